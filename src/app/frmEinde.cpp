@@ -1,0 +1,78 @@
+#include "frmEinde.h"
+
+#include <QFontMetrics>
+
+#include "app/algemeen.h"
+#include "app/schermen.h"
+
+const QString frmEinde::kTekst =
+    QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) + QStringLiteral("Fijn zo !") +
+    QString(16, QLatin1Char(' ')) + QStringLiteral("Bedankt voor je moeite en ...") +
+    QString(10, QLatin1Char(' ')) + QStringLiteral("tot een volgende keer !");
+
+namespace {
+constexpr unsigned kGrijs = 0x00E0E0E0;
+constexpr unsigned kDonkerblauw = 0x00C00000;
+constexpr unsigned kRood = 0x000000FF;
+constexpr int kEindeMs = 3500;
+// A name shrinks down to this part of its designed size before it is cut off.
+constexpr double kKleinsteNaam = 0.4;
+}  // namespace
+
+frmEinde::frmEinde(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), schermen_(schermen)
+{
+    setWindowTitle(QStringLiteral("  VERFVONK"));
+    setBackColor(vf::vbColor(kGrijs));
+
+    imgEinde = place(new vf::Image(this), {240, 120, 6480, 7920});
+
+    Label2 = place(new vf::Label(QStringLiteral("Bedankt,"), this), {6480, 1920, 1815, 495},
+                   {QStringLiteral("Arial"), 20.25, true});
+    Label2->setForeColor(vf::vbColor(kDonkerblauw));
+
+    lblNaam = place(new vf::Label(QStringLiteral("vriendje"), this), {8280, 1920, 1590, 480},
+                    {QStringLiteral("Arial"), 20.25, true}, vf::AutoSize::KeepLeft);
+    lblNaam->setForeColor(vf::vbColor(kRood));
+
+    Label1 = place(new vf::Label(kTekst, this), {6480, 2640, 4815, 1455}, {QStringLiteral("Arial"), 15.75, true});
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setForeColor(vf::vbColor(kDonkerblauw));
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kEindeMs);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, [this] { schermen_.eindeProgramma(); });
+}
+
+void frmEinde::Load()
+{
+    naam_ = gNaam.isEmpty() ? QStringLiteral("vriendje") : gNaam;
+    imgEinde->setPicture(schermen_.paths().beeld(QStringLiteral("schilder.gif")),
+                         QStringLiteral("De schilderkunst"));
+    Timer1->start();
+    fitName();
+}
+
+void frmEinde::relaid() { fitName(); }
+
+void frmEinde::fitName()
+{
+    // The name label grows with the name; a very long one is made smaller, and only a name
+    // that still does not fit is cut off, so the window never needs to be wider.
+    if (!lblNaam || naam_.isEmpty())
+        return;
+    lblNaam->setCaption(naam_);
+    const int room = width() - lblNaam->x() - static_cast<int>(fit().length(240));
+    if (room <= 0 || lblNaam->width() <= room)
+        return;
+    QFont font = lblNaam->font();
+    const int designed = font.pixelSize();
+    const double factor = std::max(kKleinsteNaam, static_cast<double>(room) / lblNaam->width());
+    font.setPixelSize(std::max(1, static_cast<int>(designed * factor)));
+    const QFontMetrics fm(font);
+    lblNaam->setFont(font);
+    lblNaam->setText(fm.elidedText(naam_, Qt::ElideRight, room));
+    lblNaam->setGeometry(lblNaam->x(), lblNaam->y(), std::min(room, fm.horizontalAdvance(lblNaam->text()) + 2),
+                         std::max(lblNaam->height(), fm.height()));
+}

@@ -1,0 +1,89 @@
+#include "frmIntro.h"
+
+#include "app/algemeen.h"
+#include "app/schermen.h"
+#include "menu/frmMenu.h"
+#include "music/frmMuziek.h"
+#include "music/muziek.h"
+#include "toolkit/dialogs.h"
+
+const QString frmIntro::kNaamVraag = QStringLiteral(
+    "Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+    "Gebruik in dit scherm even de knop 'HELP'\r\n"
+    "voor iets meer uitleg bij dit programma.");
+const QString frmIntro::kNaamTitel = QStringLiteral("JE NAAM IS ...");
+const QString frmIntro::kVriendje = QStringLiteral("vriendje");
+
+namespace {
+constexpr unsigned kGrijs = 0x00E0E0E0;
+constexpr unsigned kRood = 0x000000FF;
+constexpr unsigned kBlauw = 0x00FF0000;
+constexpr int kStartUpMs = 3000;
+}  // namespace
+
+frmIntro::frmIntro(Schermen& schermen)
+    : Form(Kind::FixedCentred, QSizeF(7305, 5145)), schermen_(schermen)
+{
+    setWindowTitle(QStringLiteral("Verfvonk"));
+    setBackColor(vf::vbColor(kGrijs));
+
+    FrameIntro = place(new vf::Frame(QString(), this), {240, 120, 6720, 4770});
+    FrameIntro->setBackColor(vf::vbColor(kGrijs));
+
+    imgTulpwerk = place(new vf::Image(FrameIntro), {120, 240, 3255, 2175});
+    imgTulpwerk->setDrawing(QStringLiteral(":/pictures/tulpwerk.svg"));
+
+    Label1 = place(new vf::Label(QStringLiteral("Verfvonk"), FrameIntro), {3630, 240, 2790, 765},
+                   {QStringLiteral("Arial"), 32.25, true}, vf::AutoSize::KeepLeft);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setForeColor(vf::vbColor(kRood));
+
+    lblVersion = place(new vf::Label(QStringLiteral("Versie 1.0"), FrameIntro), {4440, 2160, 1125, 285},
+                       {QStringLiteral("Arial"), 12, true}, vf::AutoSize::KeepLeft);
+    lblVersion->setAlignment(Qt::AlignCenter);
+    lblVersion->setForeColor(vf::vbColor(kBlauw));
+
+    lblIntro3 = place(new vf::Label(QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP "
+                                                   "\"INFO TULPWERK\" VOOR MEER UITLEG."),
+                                    FrameIntro),
+                      {720, 3480, 5055, 615}, {QStringLiteral("Arial"), 9.75, true});
+    lblIntro3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblIntro3->setWordWrap(true);
+    lblIntro3->setForeColor(vf::vbColor(kBlauw));
+    lblIntro3->setBackColor(vf::vbColor(kGrijs));
+
+    lblDank = place(new vf::Label(QStringLiteral("Met dank aan alle juffen, meesters en kinderen die meetestten."),
+                                  FrameIntro),
+                    {720, 4200, 5295, 375}, {QStringLiteral("Arial"), 9.75, true});
+    lblDank->setForeColor(vf::vbColor(kRood));
+    lblDank->setBackColor(vf::vbColor(kGrijs));
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kStartUpMs);
+    connect(Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
+}
+
+void frmIntro::Load() { Timer1->start(); }
+
+void frmIntro::Timer1_Timer()
+{
+    // The name box below waits for the player while this timer keeps ticking; the
+    // sequence must run only once.
+    if (sequenceStarted_)
+        return;
+    sequenceStarted_ = true;
+
+    frmMuziek& muziek = schermen_.muziek();
+    Muziek::MuziekStarten(muziek);
+    Muziek::MuziekAanUit(muziek);
+    Muziek::MuziekAanUit(muziek);
+
+    frmMenu& menu = schermen_.toonMenu();
+
+    const QString antwoord = vf::dialogs().inputBox(&menu, kNaamVraag, kNaamTitel);
+    gNaam = antwoord;
+    if (gNaam.isEmpty())
+        gNaam = kVriendje;
+
+    Unload();
+}

@@ -1,0 +1,140 @@
+#include "schermen.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include "app/frmEinde.h"
+#include "app/frmIntro.h"
+#include "about/frmGebruik.h"
+#include "catalogue/frmInfo.h"
+#include "help/frmHelp.h"
+#include "puzzle/frmPuzzel.h"
+#include "menu/frmMenu.h"
+#include "music/frmMuziek.h"
+#include "music/mediaplayer.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/pictures.h"
+
+Schermen::Schermen(vf::Paths paths, PlayerFactory makePlayer)
+    : paths_(std::move(paths)), makePlayer_(std::move(makePlayer)),
+      catalogus_(paths_.programFolder.toStdString()), endAction_([] { QCoreApplication::exit(0); })
+{
+    // Queued: a picture is found missing while a control paints, and a window must not
+    // appear in the middle of that.
+    connect(&vf::Pictures::instance(), &vf::Pictures::missing, this, &Schermen::reportMissingPicture,
+            Qt::QueuedConnection);
+}
+
+Schermen::~Schermen()
+{
+    // Forms still loaded at the end go without their unload handlers, as at any end.
+    for (const auto& help : helpWindows_)
+        delete help;
+    delete gebruik_;
+    delete info_;
+    delete puzzel_;
+    delete einde_;
+    delete menu_;
+    delete intro_;
+    delete muziek_;
+}
+
+frmIntro* Schermen::intro() const { return static_cast<frmIntro*>(intro_.data()); }
+frmMuziek* Schermen::muziekIfLoaded() const { return static_cast<frmMuziek*>(muziek_.data()); }
+frmMenu* Schermen::menu() const { return static_cast<frmMenu*>(menu_.data()); }
+frmEinde* Schermen::einde() const { return static_cast<frmEinde*>(einde_.data()); }
+
+frmPuzzel* Schermen::puzzel() const { return static_cast<frmPuzzel*>(puzzel_.data()); }
+frmInfo* Schermen::info() const { return static_cast<frmInfo*>(info_.data()); }
+frmGebruik* Schermen::gebruik() const { return static_cast<frmGebruik*>(gebruik_.data()); }
+
+frmPuzzel& Schermen::toonPuzzel()
+{
+    auto* puzzel = new frmPuzzel(*this);
+    puzzel_ = puzzel;
+    puzzel->Show();
+    if (menu_)
+        menu_->Hide();
+    return *puzzel;
+}
+
+frmInfo& Schermen::toonInfo()
+{
+    if (!info_)
+        info_ = new frmInfo(*this);
+    info_->Show();
+    return *info();
+}
+
+frmHelp& Schermen::toonHelp()
+{
+    std::erase_if(helpWindows_, [](const QPointer<vf::Form>& w) { return w.isNull(); });
+    auto* help = new frmHelp(*this);
+    helpWindows_.emplace_back(help);
+    help->Show();
+    return *help;
+}
+
+frmGebruik& Schermen::toonGebruik()
+{
+    auto* gebruik = new frmGebruik(*this);
+    gebruik_ = gebruik;
+    gebruik->Show();
+    if (menu_)
+        menu_->Hide();
+    return *gebruik;
+}
+
+void Schermen::start()
+{
+    auto* intro = new frmIntro(*this);
+    intro_ = intro;
+    intro->Show();
+}
+
+frmMuziek& Schermen::muziek()
+{
+    if (!muziek_) {
+        auto* muziek = new frmMuziek(paths_, makePlayer_ ? makePlayer_() : std::make_unique<vf::SilentPlayer>());
+        muziek_ = muziek;
+        muziek->Hide();
+    }
+    return *muziekIfLoaded();
+}
+
+frmMenu& Schermen::toonMenu()
+{
+    if (!menu_)
+        menu_ = new frmMenu(*this);
+    menu_->Show();
+    return *menu();
+}
+
+void Schermen::toonEinde()
+{
+    if (!einde_)
+        einde_ = new frmEinde(*this);
+    einde_->Show();
+    if (menu_)
+        menu_->Unload();
+}
+
+void Schermen::eindeProgramma()
+{
+    if (muziek_)
+        muziekIfLoaded()->MediaPlayer1().stop();
+    endAction_();
+}
+
+void Schermen::reportMissingPicture(const QString& path)
+{
+    if (missingReported_)
+        return;
+    missingReported_ = true;
+    const QFileInfo file(path);
+    vf::dialogs().notice(QApplication::activeWindow(),
+                         QStringLiteral("De afbeelding \"%1\" ontbreekt of is beschadigd.\n"
+                                        "Gezocht in: %2\n\nVerfvonk werkt gewoon verder.")
+                             .arg(file.fileName(), file.absolutePath()),
+                         QStringLiteral("VERFVONK"));
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The flow between the screens: which forms exist, who creates, shows, hides and unloads
+// them, and the end of the program. Every screen gets this object in its constructor.
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "catalogue/catalogus.h"
+#include "toolkit/paths.h"
+
+namespace vf {
+class Form;
+}
+
+namespace vf {
+class MediaPlayer;
+}
+class frmIntro;
+class frmMenu;
+class frmMuziek;
+class frmEinde;
+class frmPuzzel;
+class frmInfo;
+class frmHelp;
+class frmGebruik;
+
+class Schermen : public QObject {
+    Q_OBJECT
+public:
+    using PlayerFactory = std::function<std::unique_ptr<vf::MediaPlayer>()>;
+
+    Schermen(vf::Paths paths, PlayerFactory makePlayer);
+    ~Schermen() override;
+
+    const vf::Paths& paths() const { return paths_; }
+    const verfvonk::Catalogus& catalogus() const { return catalogus_; }
+
+    // Program start: load and show the start-up screen.
+    void start();
+
+    // The music host, loaded hidden on first use (its load starts the start tune).
+    frmMuziek& muziek();
+    frmMuziek* muziekIfLoaded() const;
+
+    // The one main menu: created and shown by the start-up sequence.
+    frmMenu& toonMenu();
+    frmMenu* menu() const;
+
+    frmIntro* intro() const;
+    frmEinde* einde() const;
+
+    // A new puzzle of the painter in gKeuze; the menu hides behind it.
+    frmPuzzel& toonPuzzel();
+    frmPuzzel* puzzel() const;
+    // The painter information screen, loaded afresh; after a puzzle it stands in its place.
+    frmInfo& toonInfo();
+    frmInfo* info() const;
+    // A further help window; the menu stays shown.
+    frmHelp& toonHelp();
+    // The maker information; the menu hides behind it.
+    frmGebruik& toonGebruik();
+    frmGebruik* gebruik() const;
+
+    // The closing sequence: the closing screen, then the menu unloads.
+    void toonEinde();
+    // Ends the program at once, whatever is still loaded.
+    void eindeProgramma();
+    // What ending does; the program quits the event loop, tests record it.
+    void setEndAction(std::function<void()> action) { endAction_ = std::move(action); }
+
+private:
+    void reportMissingPicture(const QString& path);
+
+    vf::Paths paths_;
+    PlayerFactory makePlayer_;
+    // Held as forms so that this header needs none of the screens' headers.
+    QPointer<vf::Form> intro_;
+    QPointer<vf::Form> muziek_;
+    QPointer<vf::Form> menu_;
+    QPointer<vf::Form> einde_;
+    QPointer<vf::Form> puzzel_;
+    QPointer<vf::Form> info_;
+    QPointer<vf::Form> gebruik_;
+    std::vector<QPointer<vf::Form>> helpWindows_;
+    verfvonk::Catalogus catalogus_;
+    std::function<void()> endAction_;
+    bool missingReported_ = false;
+};

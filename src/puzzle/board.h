@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "puzzle/geometry.h"
+
+namespace verfvonk {
+
+// The peeking moves, numbered as the modifier keys that trigger them add up
+// (Shift 1, Ctrl 2).
+enum class SpiekModus {
+    StukjeNaarHuis = 1,    // the piece under the pointer goes home
+    EigenStukjeHalen = 2,  // the slot under the pointer fetches its own piece
+    Allebei = 3,           // both of the above
+};
+
+// One game's board: which piece lies in which slot, the count of wrong
+// slots and the selection that drag and click mode share. Pieces and slots
+// are numbered 1..N x N in reading order; piece k belongs in slot k.
+//
+// Every move goes through StukjePlaatsen, which tells the screen to draw
+// the piece; moves place in pairs so the board stays a permutation. Moves
+// do not recount: callers call FoutenTellen when a move is complete.
+class Puzzelbord {
+public:
+    // "Draw piece stukje into slot vakje."
+    using Tekenaar = std::function<void(int stukje, int vakje)>;
+
+    static constexpr int kMinBlokjes = 3;
+    static constexpr int kMaxBlokjes = 10;
+
+    // Starts solved with nothing selected. Throws std::invalid_argument for
+    // a side outside kMinBlokjes..kMaxBlokjes.
+    explicit Puzzelbord(int blokjes, Tekenaar tekenaar = {});
+
+    void ZetTekenaar(Tekenaar tekenaar);
+
+    int Blokjes() const { return blokjes_; }
+    int AantalStukjes() const { return blokjes_ * blokjes_; }
+    bool GeldigVakje(int s) const { return s >= 1 && s <= AantalStukjes(); }
+
+    // Piece lying in slot s (1..AantalStukjes()).
+    int Vakje(int s) const;
+    // Indices 0..AantalStukjes(); index 0 exists and is never used.
+    const std::vector<int>& Vakjes() const { return vakjes_; }
+
+    // As of the last FoutenTellen or Oplossen; 0 means solved.
+    int AantalFout() const { return aantalFout_; }
+    bool Opgelost() const { return aantalFout_ == 0; }
+
+    // True: nothing selected, the next click selects.
+    bool EersteKlik() const { return eersteKlik_; }
+    int VanVakje() const { return vanVakje_; }
+    int VanStukje() const { return vanStukje_; }
+    int NaarVakje() const { return naarVakje_; }
+    int NaarStukje() const { return naarStukje_; }
+
+    // Lays piece p into slot s, clears the selection and has it drawn.
+    // Writes one slot only; precondition: p and s in 1..AantalStukjes().
+    void StukjePlaatsen(int p, int s);
+
+    // Takes the piece in slot s in hand (drag pick-up): VanVakje = s,
+    // VanStukje = the piece there. For an invalid slot (a press beside the
+    // board) the hand is emptied and false returned, so that no later swap
+    // acts on an old pick-up.
+    bool Oppakken(int s);
+    // Oppakken and mark the piece as selected (click mode).
+    bool Selecteren(int s);
+    void SelectieOpheffen() { eersteKlik_ = true; }
+
+    // Swaps VanVakje with slot naar. The piece moved is the one lying in
+    // VanVakje now, not the one picked up: a peeking move made while a piece
+    // is held may have moved it, and taking the old number would duplicate
+    // it. Sets VanStukje, NaarVakje, NaarStukje. Returns false, changing
+    // nothing, when either slot is invalid (nothing was picked up).
+    bool Wisselen(int naar);
+
+    // A peeking move on slot s. Returns false, changing nothing, for an
+    // invalid slot or mode.
+    bool SpiekZet(int s, SpiekModus modus);
+
+    // Recounts the wrong slots, stores and returns the count.
+    int FoutenTellen();
+
+    // Every piece home, count 0. Draws nothing: the screen then shows the
+    // whole painting at once.
+    void Oplossen();
+
+private:
+    int VakjeMetStukje(int p) const;
+    void WisselPaar(int s, int t);
+
+    int blokjes_;
+    std::vector<int> vakjes_;
+    int aantalFout_ = 0;
+    bool eersteKlik_ = true;
+    int vanVakje_ = kGeenVakje;
+    int vanStukje_ = 0;
+    int naarVakje_ = kGeenVakje;
+    int naarStukje_ = 0;
+    Tekenaar tekenaar_;
+};
+
+}  // namespace verfvonk

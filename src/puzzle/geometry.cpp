@@ -1,0 +1,78 @@
+#include "puzzle/geometry.h"
+
+#include <cmath>
+
+namespace verfvonk {
+
+namespace {
+
+// Index (0-based) of the band of width lengte / blokjes holding v, or -1 when
+// v lies outside [0, lengte). Rounding in the division can push a point just
+// inside the far edge onto index blokjes; it belongs to the last band.
+int BandBinnen(double v, double lengte, int blokjes) {
+    if (!(v >= 0.0 && v < lengte)) {
+        return -1;
+    }
+    const double band = std::floor(v / (lengte / blokjes));
+    return band < blokjes ? static_cast<int>(band) : blokjes - 1;
+}
+
+// 1-based band holding v, pulled into 1..blokjes. Clamped while still a
+// double, so far-away points (or NaN) never reach an out-of-range conversion.
+int BandBegrensd(double v, double lengte, int blokjes) {
+    const double band = std::floor(v / (lengte / blokjes)) + 1.0;
+    if (!(band >= 1.0)) {
+        return 1;
+    }
+    return band > blokjes ? blokjes : static_cast<int>(band);
+}
+
+}  // namespace
+
+std::int32_t Afronden(double v) {
+    const double onder = std::floor(v);
+    const double rest = v - onder;  // exact for every value we meet
+    double gekozen = onder + 1.0;
+    if (rest < 0.5) {
+        gekozen = onder;
+    } else if (rest == 0.5 && std::fmod(onder, 2.0) == 0.0) {
+        gekozen = onder;
+    }
+    return static_cast<std::int32_t>(gekozen);
+}
+
+Rechthoek CelRechthoek(int k, int blokjes, Afmeting vlak) {
+    const int kolom = (k - 1) % blokjes;
+    const int rij = (k - 1) / blokjes;
+    return {
+        Afronden(kolom * vlak.breedte / blokjes),
+        Afronden(rij * vlak.hoogte / blokjes),
+        Afronden(vlak.breedte / blokjes),
+        Afronden(vlak.hoogte / blokjes),
+    };
+}
+
+Rechthoek BordMaten::BronRechthoek(int p) const {
+    return CelRechthoek(p, blokjes, schilderij);
+}
+
+Rechthoek BordMaten::VakRechthoek(int s) const {
+    return CelRechthoek(s, blokjes, bord);
+}
+
+int BordMaten::VakOpPunt(double x, double y) const {
+    const int kolom = BandBinnen(x, bord.breedte, blokjes);
+    const int rij = BandBinnen(y, bord.hoogte, blokjes);
+    if (kolom < 0 || rij < 0) {
+        return kGeenVakje;
+    }
+    return kolom + blokjes * rij + 1;
+}
+
+int BordMaten::VakOpPuntBegrensd(double x, double y) const {
+    const int kolom = BandBegrensd(x, bord.breedte, blokjes);
+    const int rij = BandBegrensd(y, bord.hoogte, blokjes);
+    return (rij - 1) * blokjes + kolom;
+}
+
+}  // namespace verfvonk

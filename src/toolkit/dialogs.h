@@ -1,0 +1,32 @@
+#pragma once
+// The modal message box and input box, behind one interface so that tests answer them.
+
+#include <QString>
+
+class QWidget;
+
+namespace vf {
+
+// Message box buttons and answers as the screens ask for them.
+inline constexpr int vbYesNo = 4;
+inline constexpr int vbInformation = 64;
+inline constexpr int vbYes = 6;
+inline constexpr int vbNo = 7;
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Modal; with vbYesNo, Yes is the default button. Returns vbYes or vbNo.
+    virtual int msgBox(QWidget* parent, const QString& prompt, int buttons, const QString& title) = 0;
+    // Modal; the typed text, or an empty string on Cancel.
+    virtual QString inputBox(QWidget* parent, const QString& prompt, const QString& title) = 0;
+    // A notice that does not hold up the screen behind it.
+    virtual void notice(QWidget* parent, const QString& text, const QString& title) = 0;
+};
+
+// The dialogs in use: the real ones unless a test installed its own.
+Dialogs& dialogs();
+// Installs `replacement` (not owned); nullptr restores the real dialogs.
+void setDialogs(Dialogs* replacement);
+
+}  // namespace vf

@@ -1,0 +1,238 @@
+#include "form.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vf {
+
+namespace {
+// Room that a window manager's title bar takes above a maximised window.
+constexpr int kTitleBarAllowance = 30;
+
+Qt::WindowFlags flagsFor(Form::Kind kind)
+{
+    switch (kind) {
+    case Form::Kind::Maximised:
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    case Form::Kind::FixedCentred:
+        return Qt::Tool | Qt::FramelessWindowHint;
+    case Form::Kind::ToolWindow:
+        return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    }
+    return Qt::Window;
+}
+}  // namespace
+
+QColor vbColor(unsigned bgr)
+{
+    if (bgr & 0x80000000u) {
+        // System colours: the only one used is the title-bar text, white in the classic scheme.
+        return QColor(255, 255, 255);
+    }
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+double screenPixelsPerTwip(const QWidget* widget)
+{
+    const QScreen* screen = widget ? widget->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 1.0 / kTwipsPerReferencePixel;
+    const QRect avail = screen->availableGeometry();
+    return std::min(avail.width() / kScreenArea.width(),
+                    std::max(1, avail.height() - kTitleBarAllowance) / kScreenArea.height());
+}
+
+Form::Form(Kind kind, QSizeF areaTwips, QWidget* parent)
+    : QWidget(parent, flagsFor(kind)), kind_(kind), area_(areaTwips)
+{
+    setAutoFillBackground(true);
+    if (kind_ != Kind::Maximised)
+        setFixedSize(fixedPixelSize());
+    fit_ = fitArea(area_, size());
+}
+
+Form::~Form() = default;
+
+QSize Form::fixedPixelSize() const
+{
+    const double k = screenPixelsPerTwip(this);
+    return QSize(static_cast<int>(std::lround(area_.width() * k)),
+                 static_cast<int>(std::lround(area_.height() * k)));
+}
+
+void Form::setBackColor(QColor color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, color);
+    setPalette(pal);
+}
+
+QColor Form::backColor() const { return palette().color(QPalette::Window); }
+
+void Form::ensureLoaded()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    applyFit();
+    Load();
+}
+
+void Form::Show()
+{
+    ensureLoaded();
+    switch (kind_) {
+    case Kind::Maximised:
+        showMaximized();
+        break;
+    case Kind::FixedCentred: {
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        if (screen)
+            move(screen->geometry().center() - rect().center());
+        show();
+        break;
+    }
+    case Kind::ToolWindow:
+        show();
+        break;
+    }
+}
+
+void Form::Hide()
+{
+    ensureLoaded();
+    hide();
+}
+
+void Form::Unload()
+{
+    if (unloading_)
+        return;
+    unloading_ = true;
+    if (loaded_)
+        onUnload();
+    emit unloaded();
+    hide();
+    deleteLater();
+}
+
+void Form::addControl(QWidget* widget, const QRectF& twips, const FontSpec& font, AutoSize autoSize)
+{
+    controls_.push_back(Control{widget, twips, font, autoSize});
+    applyControl(controls_.back());
+}
+
+const Form::Control* Form::findControl(const QWidget* widget) const
+{
+    const auto it = std::find_if(controls_.begin(), controls_.end(),
+                                 [widget](const Control& c) { return c.widget == widget; });
+    return it == controls_.end() ? nullptr : &*it;
+}
+
+void Form::refit(QWidget* widget)
+{
+    if (const Control* control = findControl(widget))
+        applyControl(*control);
+}
+
+void Form::moveControl(QWidget* widget, const QRectF& twips)
+{
+    auto it = std::find_if(controls_.begin(), controls_.end(),
+                           [widget](const Control& c) { return c.widget == widget; });
+    if (it == controls_.end())
+        return;
+    it->twips = twips;
+    applyControl(*it);
+}
+
+QRectF Form::controlTwips(QWidget* widget) const
+{
+    const Control* control = findControl(widget);
+    return control ? control->twips : QRectF();
+}
+
+void Form::applyControl(const Control& control)
+{
+    QWidget* w = control.widget;
+    if (!w)
+        return;
+    const double k = fit_.pixelsPerTwip;
+    if (control.font.points > 0.0)
+        w->setFont(scaledFont(control.font.family, control.font.points, k, control.font.bold,
+                              control.font.underline));
+
+    // A control inside a frame is placed relative to the frame's top-left corner.
+    const Fit local = w->parentWidget() == this ? fit_ : Fit{k, QPointF()};
+    QRect rect = local.map(control.twips);
+
+    if (control.autoSize != AutoSize::None) {
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            const QFontMetrics fm(label->font());
+            const int width = fm.horizontalAdvance(label->text()) + 2 * label->margin() + 2;
+            const int height = std::max(fm.height(), 1);
+            const int left = control.autoSize == AutoSize::KeepCentre ? rect.center().x() - width / 2
+                                                                       : rect.left();
+            rect = QRect(left, rect.top(), std::max(width, 1), height);
+        }
+    }
+    w->setGeometry(rect);
+}
+
+void Form::applyFit()
+{
+    fit_ = fitArea(area_, size());
+    for (const Control& control : controls_)
+        applyControl(control);
+    relaid();
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    applyFit();
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (kind_ != Kind::Maximised && size() != fixedPixelSize())
+        setFixedSize(fixedPixelSize());
+}
+
+Label::Label(const QString& caption, QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setText(caption);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    setText(caption);
+    if (auto* form = qobject_cast<Form*>(window()))
+        form->refit(this);
+}
+
+void Label::setForeColor(QColor color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, color);
+    setPalette(pal);
+}
+
+void Label::setBackColor(QColor color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, color);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+}  // namespace vf

@@ -1,0 +1,164 @@
+#include "image.h"
+
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+#include "pictures.h"
+
+namespace vf {
+
+QImage renderDrawing(const QString& resource, QSize logicalSize, qreal devicePixelRatio)
+{
+    const QSize pixels(static_cast<int>(std::ceil(logicalSize.width() * devicePixelRatio)),
+                       static_cast<int>(std::ceil(logicalSize.height() * devicePixelRatio)));
+    const QString key = QStringLiteral("svg|%1|%2x%3").arg(resource).arg(pixels.width()).arg(pixels.height());
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached)) {
+        QImage image = cached.toImage();
+        image.setDevicePixelRatio(devicePixelRatio);
+        return image;
+    }
+    QImage image(pixels.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(resource);
+    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(QPointF(), QSizeF(image.size())));
+    }
+    QPixmapCache::insert(key, QPixmap::fromImage(image));
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
+Image::Image(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+void Image::setPicture(const QString& path, const QString& title)
+{
+    if (path == path_ && drawing_.isEmpty() && title == title_)
+        return;
+    path_ = path;
+    title_ = title.isEmpty() ? QFileInfo(path).completeBaseName() : title;
+    drawing_.clear();
+    image_ = QImage();
+    update();
+}
+
+void Image::setPictureFrom(const Image& other)
+{
+    if (!other.drawing_.isEmpty())
+        setDrawing(other.drawing_);
+    else if (!other.path_.isEmpty())
+        setPicture(other.path_, other.title_);
+    else
+        clearPicture();
+}
+
+void Image::setDrawing(const QString& resource)
+{
+    if (resource == drawing_)
+        return;
+    drawing_ = resource;
+    path_.clear();
+    image_ = QImage();
+    update();
+}
+
+void Image::clearPicture()
+{
+    path_.clear();
+    drawing_.clear();
+    image_ = QImage();
+    update();
+}
+
+void Image::setBorder(bool on)
+{
+    border_ = on;
+    update();
+}
+
+QSize Image::deviceSize() const
+{
+    const int inset = border_ ? 2 : 0;
+    const qreal dpr = devicePixelRatioF();
+    return QSize(static_cast<int>(std::lround((width() - inset) * dpr)),
+                 static_cast<int>(std::lround((height() - inset) * dpr)))
+        .expandedTo(QSize(1, 1));
+}
+
+const QImage& Image::rendered()
+{
+    const QSize wanted = deviceSize();
+    if (!image_.isNull() && image_.size() == wanted)
+        return image_;
+    const qreal dpr = devicePixelRatioF();
+    if (!drawing_.isEmpty()) {
+        image_ = renderDrawing(drawing_, (QSizeF(wanted) / dpr).toSize(), dpr);
+    } else if (!path_.isEmpty()) {
+        image_ = Pictures::instance().load(path_, wanted);
+        if (image_.isNull())
+            image_ = placeholderImage(wanted, title_, dpr);
+        image_.setDevicePixelRatio(dpr);
+    } else {
+        image_ = QImage();
+    }
+    return image_;
+}
+
+bool Image::showsPlaceholder()
+{
+    if (path_.isEmpty())
+        return false;
+    rendered();
+    return Pictures::instance().isMissing(path_);
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    if (!hasPicture() && !border_)
+        return;
+    QPainter painter(this);
+    const int inset = border_ ? 1 : 0;
+    if (hasPicture()) {
+        const QImage& image = rendered();
+        painter.drawImage(QPointF(inset, inset), image);
+    }
+    if (border_) {
+        painter.setPen(QPen(QColor(0, 0, 0), 1));
+        painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+    }
+}
+
+void Image::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+    event->accept();
+}
+
+void Image::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
+
+void Image::mouseMoveEvent(QMouseEvent* event)
+{
+    emit mouseMoved(event->buttons(), event->modifiers(), event->position());
+    event->accept();
+}
+
+}  // namespace vf

@@ -1,0 +1,47 @@
+#pragma once
+// Picture loading: files are decoded at the size they are shown at (device pixels) and kept
+// in a cache keyed by path and size, so showing a picture again costs no decode. A file
+// that is missing or cannot be decoded gives a null image, one line on standard error and
+// one `missing` signal, and the control shows a placeholder instead.
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+namespace vf {
+
+class Pictures : public QObject {
+    Q_OBJECT
+public:
+    static Pictures& instance();
+
+    // The picture at `pixelSize` (stretched), or its full size when `pixelSize` is empty.
+    QImage load(const QString& path, QSize pixelSize = {});
+    // The stored size of the picture, without decoding it; empty when unreadable.
+    QSize sourceSize(const QString& path);
+    bool isMissing(const QString& path) const { return failed_.contains(path); }
+
+    void clear();
+    // Number of decodes done so far; the benchmarks and tests read it.
+    int decodeCount() const { return decodes_; }
+
+signals:
+    void missing(const QString& path);
+
+private:
+    Pictures();
+    void reportFailure(const QString& path, const QString& reason);
+
+    QCache<QString, QImage> cache_;
+    QHash<QString, QSize> sizes_;
+    QSet<QString> failed_;
+    int decodes_ = 0;
+};
+
+// A plain placeholder for a picture that cannot be shown: its title on a neutral background.
+QImage placeholderImage(QSize pixelSize, const QString& title, qreal devicePixelRatio);
+
+}  // namespace vf

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <ostream>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "puzzle/board.h"
+
+namespace verfvonk {
+namespace {
+
+using Tekening = std::pair<int, int>;  // piece, slot
+using Legging = std::vector<int>;      // pieces of slots 1..N x N
+
+// A board with a recorder for the drawing notification.
+class BordTest : public testing::Test {
+protected:
+    explicit BordTest(int blokjes = 3)
+        : bord(blokjes, [this](int p, int s) { getekend.emplace_back(p, s); }) {}
+
+    // Lays a whole arrangement, then forgets the drawing it caused.
+    void Leg(const Legging& legging) {
+        for (std::size_t i = 0; i < legging.size(); ++i) {
+            bord.StukjePlaatsen(legging[i], static_cast<int>(i) + 1);
+        }
+        bord.FoutenTellen();
+        getekend.clear();
+    }
+
+    Legging Ligging() const { return {bord.Vakjes().begin() + 1, bord.Vakjes().end()}; }
+
+    Puzzelbord bord;
+    std::vector<Tekening> getekend;
+};
+
+bool IsPermutatie(const Puzzelbord& bord) {
+    std::vector<int> stukjes(bord.Vakjes().begin() + 1, bord.Vakjes().end());
+    std::sort(stukjes.begin(), stukjes.end());
+    std::vector<int> alle(stukjes.size());
+    std::iota(alle.begin(), alle.end(), 1);
+    return stukjes == alle;
+}
+
+int TelFout(const Puzzelbord& bord) {
+    int fout = 0;
+    for (int s = 1; s <= bord.AantalStukjes(); ++s) {
+        fout += bord.Vakje(s) != s;
+    }
+    return fout;
+}
+
+TEST(Puzzelbord, StartsSolvedWithIndexZeroUnused) {
+    for (int n = Puzzelbord::kMinBlokjes; n <= Puzzelbord::kMaxBlokjes; ++n) {
+        Puzzelbord bord(n);
+        EXPECT_EQ(bord.AantalStukjes(), n * n);
+        ASSERT_EQ(bord.Vakjes().size(), static_cast<std::size_t>(n * n + 1));
+        EXPECT_EQ(bord.Vakjes()[0], 0);
+        EXPECT_EQ(TelFout(bord), 0);
+        EXPECT_TRUE(bord.Opgelost());
+        EXPECT_TRUE(bord.EersteKlik());
+    }
+}
+
+TEST(Puzzelbord, RejectsSidesOutsideRange) {
+    EXPECT_THROW(Puzzelbord(Puzzelbord::kMinBlokjes - 1), std::invalid_argument);
+    EXPECT_THROW(Puzzelbord(Puzzelbord::kMaxBlokjes + 1), std::invalid_argument);
+}
+
+TEST_F(BordTest, PlacingWritesOneSlotDrawsOnceAndDoesNotRecount) {
+    Leg({2, 1, 3, 4, 5, 6, 7, 8, 9});
+    bord.StukjePlaatsen(2, 2);
+    EXPECT_EQ(Ligging(), (Legging{2, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(getekend, (std::vector<Tekening>{{2, 2}}));
+    EXPECT_EQ(bord.AantalFout(), 2);
+    EXPECT_EQ(bord.FoutenTellen(), 1);
+}
+
+// Every move ends a click-mode selection through its placements.
+TEST_F(BordTest, EveryMoveClearsTheSelection) {
+    const std::vector<std::pair<std::string, std::function<void()>>> zetten = {
+        {"plaatsen", [&] { bord.StukjePlaatsen(bord.Vakje(4), 4); }},
+        {"wisselen", [&] { bord.Wisselen(9); }},
+        {"wisselen met zichzelf", [&] { bord.Wisselen(bord.VanVakje()); }},
+        {"spiek 1", [&] { bord.SpiekZet(1, SpiekModus::StukjeNaarHuis); }},
+        {"spiek 2", [&] { bord.SpiekZet(2, SpiekModus::EigenStukjeHalen); }},
+        {"spiek 3", [&] { bord.SpiekZet(3, SpiekModus::Allebei); }},
+        {"spiek op juist vakje", [&] { bord.SpiekZet(5, SpiekModus::Allebei); }},
+    };
+    for (const auto& [naam, zet] : zetten) {
+        Leg({4, 6, 1, 2, 5, 3, 9, 7, 8});
+        ASSERT_TRUE(bord.Selecteren(2));
+        ASSERT_FALSE(bord.EersteKlik());
+        zet();
+        EXPECT_TRUE(bord.EersteKlik()) << naam;
+    }
+}
+
+TEST_F(BordTest, SelectionOfNoSlotEmptiesTheHand) {
+    Leg({4, 6, 1, 2, 5, 3, 9, 7, 8});
+    ASSERT_TRUE(bord.Selecteren(2));
+    EXPECT_EQ(bord.VanStukje(), 6);
+    EXPECT_FALSE(bord.Oppakken(kGeenVakje));
+    EXPECT_EQ(bord.VanVakje(), 0);
+    EXPECT_FALSE(bord.Wisselen(1));
+    EXPECT_EQ(Ligging(), (Legging{4, 6, 1, 2, 5, 3, 9, 7, 8}));
+    EXPECT_TRUE(getekend.empty());
+}
+
+TEST_F(BordTest, SwapExchangesTheTwoSlots) {
+    Leg({4, 6, 1, 2, 5, 3, 9, 7, 8});
+    bord.Oppakken(2);
+    ASSERT_TRUE(bord.Wisselen(6));
+    EXPECT_EQ(Ligging(), (Legging{4, 3, 1, 2, 5, 6, 9, 7, 8}));
+    EXPECT_EQ(bord.VanStukje(), 6);
+    EXPECT_EQ(bord.NaarVakje(), 6);
+    EXPECT_EQ(bord.NaarStukje(), 3);
+    EXPECT_EQ(getekend, (std::vector<Tekening>{{6, 6}, {3, 2}}));
+    EXPECT_EQ(bord.FoutenTellen(), 7);
+}
+
+TEST_F(BordTest, SwapWithItselfOnlyRedraws) {
+    Leg({4, 6, 1, 2, 5, 3, 9, 7, 8});
+    bord.Oppakken(7);
+    ASSERT_TRUE(bord.Wisselen(7));
+    EXPECT_EQ(Ligging(), (Legging{4, 6, 1, 2, 5, 3, 9, 7, 8}));
+    EXPECT_EQ(getekend, (std::vector<Tekening>{{9, 7}, {9, 7}}));
+}
+
+// A peeking move while a piece is held moves that piece away; the drop must
+// move what lies in the vacated slot now, or a piece would be duplicated.
+TEST_F(BordTest, SwapTakesThePieceLyingInTheSourceSlotNow) {
+    Leg({4, 6, 1, 2, 5, 3, 9, 7, 8});
+    bord.Oppakken(2);  // piece 6 in hand
+    bord.SpiekZet(2, SpiekModus::StukjeNaarHuis);  // 6 goes home, 3 comes to slot 2
+    ASSERT_TRUE(bord.Wisselen(9));
+    EXPECT_EQ(bord.VanStukje(), 3);
+    EXPECT_EQ(Ligging(), (Legging{4, 8, 1, 2, 5, 6, 9, 7, 3}));
+    EXPECT_TRUE(IsPermutatie(bord));
+}
+
+struct SpiekGeval {
+    std::string naam;
+    Legging voor;
+    int vakje;
+    SpiekModus modus;
+    Legging na;
+    std::vector<Tekening> tekeningen;
+};
+
+std::ostream& operator<<(std::ostream& os, const SpiekGeval& g) { return os << g.naam; }
+
+class SpiekZetTest : public BordTest, public testing::WithParamInterface<SpiekGeval> {};
+
+TEST_P(SpiekZetTest, MovesAndDrawsAsTabled) {
+    const auto& g = GetParam();
+    Leg(g.voor);
+    ASSERT_TRUE(bord.SpiekZet(g.vakje, g.modus));
+    EXPECT_EQ(Ligging(), g.na);
+    EXPECT_EQ(getekend, g.tekeningen);
+    EXPECT_TRUE(IsPermutatie(bord));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, SpiekZetTest,
+    testing::Values(
+        // Slot 2 holds 6; piece 6 goes home and slot 6's piece 3 takes its place.
+        SpiekGeval{"StukjeNaarHuis", {4, 6, 1, 2, 5, 3, 9, 7, 8}, 2, SpiekModus::StukjeNaarHuis,
+                   {4, 3, 1, 2, 5, 6, 9, 7, 8}, {{6, 6}, {3, 2}}},
+        // Slot 5's own piece lies in slot 7 and it holds 3.
+        SpiekGeval{"EigenStukjeHalen", {4, 6, 1, 2, 3, 8, 5, 7, 9}, 5, SpiekModus::EigenStukjeHalen,
+                   {4, 6, 1, 2, 5, 8, 3, 7, 9}, {{3, 7}, {5, 5}}},
+        // Mode 2 for slot 5, then piece 3, now in slot 7, goes home and slot
+        // 3's piece 1 moves to slot 7.
+        SpiekGeval{"Allebei", {4, 6, 1, 2, 3, 8, 5, 7, 9}, 5, SpiekModus::Allebei,
+                   {4, 6, 3, 2, 5, 8, 1, 7, 9}, {{3, 7}, {5, 5}, {3, 3}, {1, 7}}},
+        // Slots 2 and 6 hold each other's pieces: both right after the first
+        // half; the second half only redraws.
+        SpiekGeval{"AllebeiOpRuilpaar", {1, 6, 3, 4, 5, 2, 7, 8, 9}, 2, SpiekModus::Allebei,
+                   {1, 2, 3, 4, 5, 6, 7, 8, 9}, {{6, 6}, {2, 2}, {6, 6}, {6, 6}}},
+        // A slot already right: nothing changes, the slot is redrawn.
+        SpiekGeval{"JuistVakje1", {4, 6, 1, 2, 5, 3, 9, 7, 8}, 5, SpiekModus::StukjeNaarHuis,
+                   {4, 6, 1, 2, 5, 3, 9, 7, 8}, {{5, 5}, {5, 5}}},
+        SpiekGeval{"JuistVakje2", {4, 6, 1, 2, 5, 3, 9, 7, 8}, 5, SpiekModus::EigenStukjeHalen,
+                   {4, 6, 1, 2, 5, 3, 9, 7, 8}, {{5, 5}, {5, 5}}},
+        SpiekGeval{"JuistVakje3", {4, 6, 1, 2, 5, 3, 9, 7, 8}, 5, SpiekModus::Allebei,
+                   {4, 6, 1, 2, 5, 3, 9, 7, 8}, {{5, 5}, {5, 5}, {5, 5}, {5, 5}}}),
+    [](const testing::TestParamInfo<SpiekGeval>& info) { return info.param.naam; });
+
+TEST_F(BordTest, PeekingIgnoresInvalidSlotsAndModes) {
+    Leg({4, 6, 1, 2, 5, 3, 9, 7, 8});
+    EXPECT_FALSE(bord.SpiekZet(0, SpiekModus::StukjeNaarHuis));
+    EXPECT_FALSE(bord.SpiekZet(10, SpiekModus::EigenStukjeHalen));
+    EXPECT_FALSE(bord.SpiekZet(2, static_cast<SpiekModus>(0)));
+    EXPECT_FALSE(bord.SpiekZet(2, static_cast<SpiekModus>(4)));
+    EXPECT_EQ(Ligging(), (Legging{4, 6, 1, 2, 5, 3, 9, 7, 8}));
+    EXPECT_TRUE(getekend.empty());
+}
+
+TEST_F(BordTest, SolvingPutsEveryPieceHomeWithoutDrawing) {
+    Leg({4, 6, 1, 2, 5, 3, 9, 7, 8});
+    ASSERT_EQ(bord.AantalFout(), 8);
+    bord.Oplossen();
+    EXPECT_EQ(Ligging(), (Legging{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(bord.AantalFout(), 0);
+    EXPECT_TRUE(getekend.empty());
+}
+
+// Long random play, including drops after a peeking move moved the held
+// piece: the board stays a permutation and the count stays true.
+TEST(Puzzelbord, LongPlayKeepsAPermutation) {
+    std::mt19937 gen(20240611);
+    constexpr int kZetten = 5000;
+    for (int n = Puzzelbord::kMinBlokjes; n <= Puzzelbord::kMaxBlokjes; ++n) {
+        Puzzelbord bord(n);
+        std::uniform_int_distribution<int> vakje(1, bord.AantalStukjes());
+        std::uniform_int_distribution<int> soort(0, 4);
+        for (int z = 0; z < kZetten; ++z) {
+            switch (soort(gen)) {
+            case 0: bord.Oppakken(vakje(gen)); break;
+            case 1: bord.Wisselen(vakje(gen)); break;
+            default: bord.SpiekZet(vakje(gen), static_cast<SpiekModus>(soort(gen) % 3 + 1)); break;
+            }
+            if (z % 7 == 0) {
+                bord.StukjePlaatsen(bord.Vakje(1), 1);
+            }
+            ASSERT_TRUE(IsPermutatie(bord)) << "N=" << n << " zet " << z;
+            ASSERT_EQ(bord.FoutenTellen(), TelFout(bord));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace verfvonk
