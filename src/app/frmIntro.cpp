@@ -52,7 +52,7 @@ frmIntro::frmIntro(Schermen& schermen)
     lblIntro3->setForeColor(vf::vbColor(kBlauw));
     lblIntro3->setBackColor(vf::vbColor(kGrijs));
 
-    lblDank = place(new vf::Label(QStringLiteral("Met dank aan alle juffen, meesters en kinderen die meetestten."),
+    lblDank = place(new vf::Label(QStringLiteral("Met dank aan alle kinderen die meetestten !"),
                                   FrameIntro),
                     {720, 4200, 5295, 375}, {QStringLiteral("Arial"), 9.75, true});
     lblDank->setForeColor(vf::vbColor(kRood));

@@ -1,6 +1,12 @@
 #include "frmMenu.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
+#include "app/algemeen.h"
 #include "app/schermen.h"
+#include "music/frmMuziek.h"
+#include "music/muziek.h"
 #include "toolkit/cursor.h"
 
 const QString frmMenu::kCaption = QStringLiteral("  VERFVONK  -  HOOFDMENU");
@@ -8,22 +14,362 @@ const QString frmMenu::kCaption = QStringLiteral("  VERFVONK  -  HOOFDMENU");
 namespace {
 constexpr unsigned kGrijs = 0x00E0E0E0;
 constexpr unsigned kLichtgeel = 0x00C0FFFF;
+constexpr unsigned kMarine = 0x00800000;
+constexpr unsigned kZeegroen = 0x00404000;
+constexpr unsigned kDonkerblauw = 0x00C00000;
+constexpr unsigned kRood = 0x000000FF;
+constexpr unsigned kGroen = 0x0000FF00;
+constexpr unsigned kTitelTekst = 0x80000009;
+constexpr int kTitelMs = 600;
+constexpr int kLooptekstBlanco = 30;
+// The painter shown in the preview before the player points at anything.
+constexpr int kEersteVoorbeeld = 2;
+
+// Where each thumbnail stands: a top row of seven and a block of three columns by four
+// rows under its left end. Index i shows painter i + 1.
+constexpr std::array<QPointF, frmMenu::kAantalDuimpjes> kDuimpjes = {{
+    {120, 720},   {1800, 720},  {3480, 720},                                 // 0..2
+    {120, 2040},  {1800, 2040}, {3480, 2040},                                // 3..5
+    {120, 3360},  {1800, 3360}, {3480, 3360},                                // 6..8
+    {120, 4680},  {1800, 4680}, {3480, 4680},                                // 9..11
+    {120, 6000},  {1800, 6000}, {3480, 6000},                                // 12..14
+    {5160, 720},  {6840, 720},  {8520, 720},  {10200, 720},                  // 15..18
+}};
+constexpr QSizeF kDuimpje{1575, 1215};
+
+struct Knop {
+    const char* drawing;
+    const char* tip;
+    double left;
+};
+constexpr double kKnopTop = 7560;
+constexpr double kKnop = 630;
+
+// Tune options in the order they stand; the tag is the tune number.
+struct MuziekOptie {
+    const char* caption;
+    int tune;
+};
+constexpr std::array<MuziekOptie, 7> kMuziekOpties = {{
+    {"even dansen ?", 5},
+    {"Iers deuntje 1", 1},
+    {"kleine symfonie", 2},
+    {"Iers deuntje 2", 7},
+    {"piano-muziek", 4},
+    {"Iers deuntje 3", 3},
+    {"regendansje", 6},
+}};
+
+void kleur(QWidget* w, QColor fore, QColor back)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, fore);
+    pal.setColor(QPalette::ButtonText, fore);
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::Button, back);  // buttons fill their background with this role
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+QString u8(std::optional<std::string_view> text)
+{
+    return text ? QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())) : QString();
+}
 }  // namespace
 
 frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), schermen_(schermen)
 {
     setWindowTitle(kCaption);
     setBackColor(vf::vbColor(kGrijs));
+    const vf::FontSpec arial12{QStringLiteral("Arial"), 12, true};
+    const vf::FontSpec arial1575{QStringLiteral("Arial"), 15.75, true};
 
-    imgSluiten = place(new vf::Image(this), {3840, 7560, 630, 630});
-    imgSluiten->setDrawing(QStringLiteral(":/pictures/knop_sluiten.svg"));
-    imgSluiten->setToolTip(QStringLiteral("AFSLUITEN"));
+    // Bottom of the stack first: later controls lie on top of earlier ones.
     shp1 = place(new vf::Shape(vf::vbColor(kLichtgeel), Qt::black, this), {120, 7440, 4455, 855});
-    shp1->lower();
+    imgKader = place(new vf::Image(this), {5160, 2040, 6855, 5250});
+    imgGroot = place(new vf::Image(this), {5640, 2400, 5940, 4425});
+    imgGroot->setBorder(true);
+    Image1 = place(new vf::Image(this), {5400, 7440, 6240, 885});
+    Image1->setDrawing(QStringLiteral(":/pictures/naambord.svg"));
 
+    lblSchilder = place(new vf::Label(QString(), this), {7080, 7560, 3045, 285}, arial12, vf::AutoSize::KeepCentre);
+    lblSchilder->setForeColor(vf::vbColor(kMarine));
+    lblSchilderij =
+        place(new vf::Label(QString(), this), {5520, 7920, 6075, 285}, arial12, vf::AutoSize::KeepCentre);
+    lblSchilderij->setForeColor(vf::vbColor(kZeegroen));
+
+    Label5 = place(new vf::Label(QStringLiteral("Beweeg de muis over een vakje om te kiezen. Klik erop om te beginnen."),
+                                 this),
+                   {240, 120, 10860, 360}, {QStringLiteral("Arial"), 15.75, true}, vf::AutoSize::KeepLeft);
+    Label5->setForeColor(vf::vbColor(kMarine));
+
+    for (int i = 0; i < kAantalDuimpjes; ++i) {
+        auto* img = place(new vf::Image(this), QRectF(kDuimpjes[static_cast<size_t>(i)], kDuimpje));
+        img->setBorder(true);
+        img->setProperty("Tag", QString::number(i + 1));
+        img->setAccessibleName(QStringLiteral("schilder %1").arg(i + 1));
+        imgKlein[static_cast<size_t>(i)] = img;
+        connect(img, &vf::Image::mouseMoved, this, [this, i] { imgKlein_MouseMove(i); });
+        connect(img, &vf::Image::clicked, this, [this, i] { imgKlein_Click(i); });
+    }
+
+    Line1 = place(new vf::Line(vf::vbColor(kTitelTekst), this), {12000 - 15, 0, 30, 8400});
+    Line2 = place(new vf::Line(vf::vbColor(kTitelTekst), this), {0, 8400 - 15, 12000, 30});
+
+    const std::array<Knop, 6> knoppen = {{
+        {":/pictures/knop_info.svg", "Over TULPWERK", 240},
+        {":/pictures/knop_muziek.svg", "MUZIEK : aan / uit", 960},
+        {":/pictures/knop_muziekkeuze.svg", "ACHTERGRONDMUZIEK : maak je keuze", 1680},
+        {":/pictures/knop_help.svg", "HELP : Uitleg", 2400},
+        {":/pictures/knop_instellen.svg", "INSTELLINGEN", 3120},
+        {":/pictures/knop_sluiten.svg", "AFSLUITEN", 3840},
+    }};
+    std::array<vf::Image*, 6> toolbar{};
+    for (size_t i = 0; i < knoppen.size(); ++i) {
+        auto* img = place(new vf::Image(this), {knoppen[i].left, kKnopTop, kKnop, kKnop});
+        img->setDrawing(QString::fromLatin1(knoppen[i].drawing));
+        img->setToolTip(QString::fromUtf8(knoppen[i].tip));
+        img->setAccessibleName(img->toolTip());
+        toolbar[i] = img;
+    }
+    imgInfo = toolbar[0];
+    imgMuziek = toolbar[1];
+    imgMuziek2 = toolbar[2];
+    imgHelp = toolbar[3];
+    imgInstellen = toolbar[4];
+    imgSluiten = toolbar[5];
+
+    // Hidden state.
+    txtKeuze = new QLineEdit(QStringLiteral("1"), this);
+    txtAantalBlokjes = new QLineEdit(QStringLiteral("5"), this);
+    txtMethode = new QLineEdit(QStringLiteral("1"), this);
+    for (QLineEdit* hidden : {txtKeuze, txtAantalBlokjes, txtMethode})
+        hidden->hide();
+    tmrTitel = new QTimer(this);
+    tmrTitel->setInterval(kTitelMs);
+
+    // The settings panel: three frames one under the other, each overlapping the one above.
+    const vf::FontSpec kaderFont{QStringLiteral("Arial"), 14.25, false};
+    const QColor geel = vf::vbColor(kLichtgeel);
+    const QColor rood = vf::vbColor(kRood);
+    auto kader = [&](const QString& caption, const QRectF& twips) {
+        auto* fra = place(new vf::Frame(caption, this), twips, kaderFont);
+        fra->setBackColor(geel);
+        fra->setForeColor(vf::vbColor(kDonkerblauw));
+        fra->hide();
+        return fra;
+    };
+    fraInstellen1 = kader(QStringLiteral("puzzel : hoeveel stukjes ? "), {720, 360, 3855, 4215});
+    fraInstellen3 = kader(QStringLiteral("spieken ? "), {720, 4560, 3855, 855});
+    fraInstellen2 = kader(QStringLiteral("hoe de puzzel oplossen ? "), {720, 5400, 3855, 1935});
+
+    for (int i = 0; i < static_cast<int>(optAantal.size()); ++i) {
+        const int n = i + 3;
+        auto* opt = place(new QRadioButton(QStringLiteral("%1 x %1 = %2 stukjes").arg(n).arg(n * n), fraInstellen1),
+                          {120, 360.0 + 480.0 * i, i == 7 ? 3615.0 : 3255.0, 390}, arial1575);
+        opt->setProperty("Tag", QString::number(n));
+        kleur(opt, rood, geel);
+        optAantal[static_cast<size_t>(i)] = opt;
+        connect(opt, &QRadioButton::clicked, this, [this, i] { optAantal_Click(i); });
+    }
+    optAantal[2]->setChecked(true);
+
+    chkSpieken = place(new QCheckBox(QStringLiteral("toegelaten"), fraInstellen3), {240, 360, 2535, 375}, arial1575);
+    kleur(chkSpieken, rood, geel);
+    connect(chkSpieken, &QCheckBox::clicked, this, &frmMenu::chkSpieken_Click);
+
+    opt1 = place(new QRadioButton(QStringLiteral("de stukjes slepen"), fraInstellen2), {120, 360, 3135, 390}, arial1575);
+    opt2 = place(new QRadioButton(QStringLiteral("de stukjes klikken"), fraInstellen2), {120, 840, 3255, 390}, arial1575);
+    kleur(opt1, rood, geel);
+    kleur(opt2, rood, geel);
+    opt1->setChecked(true);
+    connect(opt1, &QRadioButton::clicked, this, [this] { txtMethode->setText(QStringLiteral("1")); });
+    connect(opt2, &QRadioButton::clicked, this, [this] { txtMethode->setText(QStringLiteral("2")); });
+
+    cmdInstellen = place(new QPushButton(QStringLiteral("Sluiten"), fraInstellen2), {1320, 1320, 1215, 495},
+                         {QStringLiteral("Arial"), 15.75, false});
+    cmdInstellen->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }"
+                                               "QPushButton:pressed { border: 2px inset #404040; }")
+                                    .arg(vf::vbColor(kGroen).name()));
+    connect(cmdInstellen, &QPushButton::clicked, this, &frmMenu::cmdInstellen_Click);
+
+    // The tune choice.
+    fraMuziek = place(new vf::Frame(QStringLiteral(" Kies de muziek :"), this), {840, 3840, 2295, 3495}, arial12);
+    fraMuziek->setBackColor(geel);
+    fraMuziek->setForeColor(vf::vbColor(kMarine));
+    fraMuziek->hide();
+    // A narrow sans serif keeps the captions inside their designed widths.
+    const vf::FontSpec sans12{QStringLiteral("Liberation Sans"), 12, false};
+    for (int i = 0; i < static_cast<int>(optMuziek.size()); ++i) {
+        const auto& o = kMuziekOpties[static_cast<size_t>(i)];
+        auto* opt = place(new QRadioButton(QString::fromUtf8(o.caption), fraMuziek),
+                          {120, 360.0 + 360.0 * i, (i == 0 || i == 2) ? 1935.0 : 1815.0, 345}, sans12);
+        opt->setProperty("Tag", QString::number(o.tune));
+        kleur(opt, Qt::black, geel);
+        optMuziek[static_cast<size_t>(i)] = opt;
+        connect(opt, &QRadioButton::clicked, this, [this, i] { optMuziek_Click(i); });
+    }
+    cmdMuziekKeuze = place(new QPushButton(QStringLiteral("O.K."), fraMuziek), {720, 3000, 855, 375}, sans12);
+    connect(cmdMuziekKeuze, &QPushButton::clicked, this, &frmMenu::cmdMuziekKeuze_Click);
+
+    // Every thumbnail and toolbar button shows the hand.
+    const QCursor hand = vf::handCursor();
+    for (vf::Image* img : toolbar)
+        img->setCursor(hand);
+
+    connect(tmrTitel, &QTimer::timeout, this, &frmMenu::tmrTitel_Timer);
+    connect(imgInfo, &vf::Image::clicked, this, [this] { schermen_.toonGebruik(); });
+    connect(imgMuziek, &vf::Image::clicked, this, &frmMenu::imgMuziek_Click);
+    connect(imgMuziek2, &vf::Image::clicked, this, &frmMenu::imgMuziek2_Click);
+    connect(imgHelp, &vf::Image::clicked, this, [this] { schermen_.toonHelp(); });
+    connect(imgInstellen, &vf::Image::clicked, this, &frmMenu::imgInstellen_Click);
     connect(imgSluiten, &vf::Image::clicked, this, &frmMenu::imgSluiten_Click);
 }
 
-void frmMenu::Load() {}
+void frmMenu::Load()
+{
+    Looptekst = QString(kLooptekstBlanco, QLatin1Char(' ')) + windowTitle();
+    const QCursor hand = vf::handCursor();
+    for (vf::Image* img : imgKlein)
+        img->setCursor(hand);
+    imgKader->setPicture(schermen_.paths().beeld(QStringLiteral("kader.gif")));
+
+    const auto& cat = schermen_.catalogus();
+    const int hoofd = verfvonk::Catalogus::HoofdSchilderij(kEersteVoorbeeld).value_or(1);
+    imgGroot->setPicture(QString::fromStdString(cat.SchilderijBestand(kEersteVoorbeeld, hoofd).value_or("")),
+                         u8(verfvonk::Catalogus::SchilderijTitel(kEersteVoorbeeld, hoofd)));
+    zetLabel(lblSchilderij, u8(verfvonk::Catalogus::SchilderijTitel(kEersteVoorbeeld, hoofd)));
+    zetLabel(lblSchilder, u8(verfvonk::Catalogus::SchilderNaam(kEersteVoorbeeld)));
+
+    gSpieken = Algemeen::kOnwaar;
+    VulRooster();
+    tmrTitel->start();
+}
+
+void frmMenu::relaid()
+{
+    // The round and square marks grow with the text, so small fingers hit them on a big screen.
+    const int mark = std::max(13, QFontMetrics(opt1->font()).height() * 3 / 5);
+    const QString sheet = QStringLiteral("QRadioButton::indicator, QCheckBox::indicator { width: %1px; height: %1px; }")
+                              .arg(mark);
+    for (vf::Frame* fra : {fraInstellen1, fraInstellen2, fraInstellen3, fraMuziek})
+        fra->setStyleSheet(sheet);
+}
+
+void frmMenu::zetLabel(vf::Label* label, const QString& text)
+{
+    label->setCaption(text);
+    refit(label);
+}
+
+void frmMenu::VulRooster()
+{
+    const auto& cat = schermen_.catalogus();
+    for (int i = 0; i < kAantalDuimpjes; ++i) {
+        const int k = i + 1;
+        const int j = verfvonk::Catalogus::HoofdSchilderij(k).value_or(1);
+        imgKlein[static_cast<size_t>(i)]->setPicture(QString::fromStdString(cat.SchilderijBestand(k, j).value_or("")),
+                                                     u8(verfvonk::Catalogus::SchilderijTitel(k, j)));
+    }
+}
+
+void frmMenu::ToonVoorbeeld()
+{
+    const int j = verfvonk::Catalogus::HoofdSchilderij(gKeuze).value_or(1);
+    const QString path = QString::fromStdString(schermen_.catalogus().SchilderijBestand(gKeuze, j).value_or(""));
+    // The same painter again gives the same screen; the cache makes even a change instant.
+    if (path != imgGroot->picturePath())
+        imgGroot->setPicture(path, u8(verfvonk::Catalogus::SchilderijTitel(gKeuze, j)));
+}
+
+void frmMenu::ToonSchilderNaam()
+{
+    zetLabel(lblSchilder, u8(verfvonk::Catalogus::SchilderNaam(txtKeuze->text().toInt())));
+}
+
+void frmMenu::ToonVoorbeeldTitel()
+{
+    const int j = verfvonk::Catalogus::HoofdSchilderij(gKeuze).value_or(1);
+    zetLabel(lblSchilderij, u8(verfvonk::Catalogus::SchilderijTitel(gKeuze, j)));
+}
+
+void frmMenu::kiesDuimpje(int index)
+{
+    txtKeuze->setText(imgKlein[static_cast<size_t>(index)]->property("Tag").toString());
+    gKeuze = static_cast<qint16>(txtKeuze->text().toInt());
+}
+
+void frmMenu::imgKlein_MouseMove(int index)
+{
+    kiesDuimpje(index);
+    ToonVoorbeeld();
+    ToonSchilderNaam();
+    ToonVoorbeeldTitel();
+}
+
+void frmMenu::imgKlein_Click(int index)
+{
+    kiesDuimpje(index);
+    schermen_.toonPuzzel();
+}
+
+void frmMenu::tmrTitel_Timer()
+{
+    if (Looptekst.isEmpty())
+        return;
+    Looptekst = Looptekst.mid(1) + Looptekst.front();
+    setWindowTitle(Looptekst);
+}
+
+void frmMenu::imgInstellen_Click()
+{
+    fraInstellen1->show();
+    fraInstellen2->show();
+    fraInstellen3->show();
+    for (vf::Frame* fra : {fraInstellen1, fraInstellen3, fraInstellen2})
+        fra->raise();
+}
+
+void frmMenu::cmdInstellen_Click()
+{
+    fraInstellen1->hide();
+    fraInstellen2->hide();
+    fraInstellen3->hide();
+}
+
+void frmMenu::optAantal_Click(int index)
+{
+    txtAantalBlokjes->setText(optAantal[static_cast<size_t>(index)]->property("Tag").toString());
+}
+
+void frmMenu::chkSpieken_Click()
+{
+    gSpieken = chkSpieken->isChecked() ? Algemeen::kWaar : Algemeen::kOnwaar;
+}
+
+void frmMenu::imgMuziek_Click() { Muziek::MuziekAanUit(schermen_.muziek()); }
+
+void frmMenu::imgMuziek2_Click()
+{
+    imgMuziek2->setEnabled(false);
+    fraMuziek->show();
+    fraMuziek->raise();
+}
+
+void frmMenu::optMuziek_Click(int index)
+{
+    QRadioButton* opt = optMuziek[static_cast<size_t>(index)];
+    opt->setChecked(true);
+    schermen_.muziek().txtMuziek->setText(opt->property("Tag").toString());
+}
+
+void frmMenu::cmdMuziekKeuze_Click()
+{
+    fraMuziek->hide();
+    imgMuziek2->setEnabled(true);
+    frmMuziek& host = schermen_.muziek();
+    Muziek::MuziekAanUit(host);
+    Muziek::GekozenMuziek(host);
+}
 
 void frmMenu::imgSluiten_Click() { schermen_.toonEinde(); }

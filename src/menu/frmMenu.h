@@ -1,8 +1,16 @@
 #pragma once
 // The main menu: the home screen, loaded once per run and only hidden while other screens
-// are open.
+// are open. Its hidden text boxes and preview labels are what the puzzle reads.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <array>
 
 #include "toolkit/form.h"
+#include "toolkit/frame.h"
 #include "toolkit/image.h"
 #include "toolkit/shape.h"
 
@@ -14,15 +22,76 @@ public:
     explicit frmMenu(Schermen& schermen);
 
     static const QString kCaption;
+    static constexpr int kAantalDuimpjes = 19;
 
+    // The grid; thumbnail i shows painter i + 1 (its Tag).
+    std::array<vf::Image*, kAantalDuimpjes> imgKlein{};
+    vf::Label* Label5 = nullptr;
+    vf::Image* imgKader = nullptr;
+    vf::Image* imgGroot = nullptr;
+    vf::Image* Image1 = nullptr;
+    vf::Label* lblSchilder = nullptr;
+    vf::Label* lblSchilderij = nullptr;
     vf::Shape* shp1 = nullptr;
+    vf::Line* Line1 = nullptr;
+    vf::Line* Line2 = nullptr;
+
+    // The toolbar.
+    vf::Image* imgInfo = nullptr;
+    vf::Image* imgMuziek = nullptr;
+    vf::Image* imgMuziek2 = nullptr;
+    vf::Image* imgHelp = nullptr;
+    vf::Image* imgInstellen = nullptr;
     vf::Image* imgSluiten = nullptr;
+
+    // Hidden state that other screens read.
+    QLineEdit* txtKeuze = nullptr;
+    QLineEdit* txtAantalBlokjes = nullptr;
+    QLineEdit* txtMethode = nullptr;
+    QTimer* tmrTitel = nullptr;
+
+    // The settings panel.
+    vf::Frame* fraInstellen1 = nullptr;
+    vf::Frame* fraInstellen2 = nullptr;
+    vf::Frame* fraInstellen3 = nullptr;
+    std::array<QRadioButton*, 8> optAantal{};
+    QCheckBox* chkSpieken = nullptr;
+    QRadioButton* opt1 = nullptr;
+    QRadioButton* opt2 = nullptr;
+    QPushButton* cmdInstellen = nullptr;
+
+    // The tune choice.
+    vf::Frame* fraMuziek = nullptr;
+    std::array<QRadioButton*, 7> optMuziek{};
+    QPushButton* cmdMuziekKeuze = nullptr;
+
+    QString looptekst() const { return Looptekst; }
 
 protected:
     void Load() override;
+    void relaid() override;
 
 private:
+    void zetLabel(vf::Label* label, const QString& text);
+    void VulRooster();
+    void ToonVoorbeeld();
+    void ToonSchilderNaam();
+    void ToonVoorbeeldTitel();
+    void kiesDuimpje(int index);
+
+    void imgKlein_MouseMove(int index);
+    void imgKlein_Click(int index);
+    void tmrTitel_Timer();
+    void imgInstellen_Click();
+    void cmdInstellen_Click();
+    void optAantal_Click(int index);
+    void chkSpieken_Click();
+    void imgMuziek_Click();
+    void imgMuziek2_Click();
+    void optMuziek_Click(int index);
+    void cmdMuziekKeuze_Click();
     void imgSluiten_Click();
 
     Schermen& schermen_;
+    QString Looptekst;
 };

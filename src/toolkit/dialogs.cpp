@@ -1,11 +1,33 @@
 #include "dialogs.h"
 
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
+
+#include "toolkit/form.h"
 
 namespace vf {
 
 namespace {
+
+// Dialogs grow with the screens, so the name box is as easy to read on a 4K monitor as the
+// rest of the program, and stand in the middle of the screen, a little above centre.
+void prepare(QDialog& dialog, QWidget* parent)
+{
+    const double scale = screenPixelsPerTwip(parent) * kTwipsPerReferencePixel;
+    if (scale > 1.0) {
+        QFont font = dialog.font();
+        font.setPointSizeF(font.pointSizeF() * scale);
+        dialog.setFont(font);
+    }
+    dialog.adjustSize();
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    dialog.move(area.left() + (area.width() - dialog.width()) / 2, area.top() + (area.height() - dialog.height()) / 3);
+}
 
 class QtDialogs final : public Dialogs {
 public:
@@ -23,6 +45,7 @@ public:
         } else {
             box.setStandardButtons(QMessageBox::Ok);
         }
+        prepare(box, parent);
         return box.exec() == QMessageBox::Yes ? vbYes : vbNo;
     }
 
@@ -33,6 +56,7 @@ public:
         dialog.setLabelText(prompt);
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setTextValue(QString());
+        prepare(dialog, parent);
         if (dialog.exec() != QDialog::Accepted)
             return {};
         return dialog.textValue();
@@ -44,6 +68,7 @@ public:
         box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::NonModal);
+        prepare(*box, parent);
         box->show();
     }
 };

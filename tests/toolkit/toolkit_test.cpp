@@ -1,0 +1,176 @@
+// The toolkit layer: fitting the twips area into windows of every size, picture decoding
+// with its cache and placeholder, the asset paths and the hand cursor.
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "sessie.h"
+#include "toolkit/cursor.h"
+#include "toolkit/form.h"
+#include "toolkit/image.h"
+#include "toolkit/paths.h"
+#include "toolkit/pictures.h"
+#include "toolkit/twips.h"
+
+class ToolkitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void areaFitsUniformlyAndCentred_data();
+    void areaFitsUniformlyAndCentred();
+    void neighbouringControlsMeetWithoutGaps();
+    void controlsFollowTheWindow();
+    void picturesDecodeAtTheirSizeOnce();
+    void brokenPictureShowsPlaceholderAndIsReportedOnce_data();
+    void brokenPictureShowsPlaceholderAndIsReportedOnce();
+    void pathsUseTheirOwnBaseFolders();
+    void tunesFallBackToTheProgramFolder();
+    void handCursorPointsWithItsFingertip();
+};
+
+void ToolkitTest::areaFitsUniformlyAndCentred_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<double>("pixelsPerTwip");
+    QTest::addColumn<QPointF>("origin");
+    // The reference display: 800 x 560 pixels hold the area at 15 twips per pixel.
+    QTest::newRow("reference") << QSize(800, 560) << 1.0 / 15 << QPointF(0, 0);
+    QTest::newRow("small laptop, height limits") << QSize(1024, 570) << 570.0 / 8400 << QPointF((1024 - 12000 * 570.0 / 8400) / 2, 0);
+    QTest::newRow("full HD") << QSize(1920, 1050) << 1050.0 / 8400 << QPointF((1920 - 1500) / 2.0, 0);
+    QTest::newRow("4K") << QSize(3840, 2130) << 2130.0 / 8400 << QPointF((3840 - 12000 * 2130.0 / 8400) / 2, 0);
+    QTest::newRow("tall, width limits") << QSize(600, 1000) << 600.0 / 12000 << QPointF(0, (1000 - 420) / 2.0);
+}
+
+void ToolkitTest::areaFitsUniformlyAndCentred()
+{
+    QFETCH(QSize, client);
+    QFETCH(double, pixelsPerTwip);
+    QFETCH(QPointF, origin);
+    const vf::Fit fit = vf::fitArea(vf::kScreenArea, client);
+    QVERIFY(qAbs(fit.pixelsPerTwip - pixelsPerTwip) < 1e-9);
+    QVERIFY(qAbs(fit.origin.x() - origin.x()) < 1e-6);
+    QVERIFY(qAbs(fit.origin.y() - origin.y()) < 1e-6);
+    const QRect whole = fit.map(QRectF(QPointF(0, 0), vf::kScreenArea));
+    QVERIFY(QRect(QPoint(0, 0), client).contains(whole));
+}
+
+void ToolkitTest::neighbouringControlsMeetWithoutGaps()
+{
+    // Thumbnails 1680 twips apart and 1575 wide keep the same gap at any scale.
+    const vf::Fit fit = vf::fitArea(vf::kScreenArea, QSize(1024, 570));
+    const QRect a = fit.map(QRectF(120, 720, 1680, 1215));
+    const QRect b = fit.map(QRectF(1800, 720, 1680, 1215));
+    QCOMPARE(a.right() + 1, b.left());
+}
+
+void ToolkitTest::controlsFollowTheWindow()
+{
+    vf::Form form(vf::Form::Kind::Maximised, vf::kScreenArea);
+    auto* label = form.place(new vf::Label(QStringLiteral("x"), &form), {6000, 4200, 1200, 840},
+                             {QStringLiteral("Arial"), 12, true});
+    form.show();
+    form.resize(800, 560);
+    QCOMPARE(label->geometry(), QRect(400, 280, 80, 56));
+    QCOMPARE(label->font().pixelSize(), 16);
+    form.resize(1600, 1120);
+    QCOMPARE(label->geometry(), QRect(800, 560, 160, 112));
+    QCOMPARE(label->font().pixelSize(), 32);
+}
+
+void ToolkitTest::picturesDecodeAtTheirSizeOnce()
+{
+    Sessie sessie(false);
+    const QString path = sessie.beeld(QStringLiteral("groot.jpg"));
+    QImage source(1600, 1200, QImage::Format_RGB32);
+    source.fill(Qt::darkGreen);
+    QVERIFY(source.save(path, "JPG"));
+
+    auto& pictures = vf::Pictures::instance();
+    const int before = pictures.decodeCount();
+    const QImage small = pictures.load(path, QSize(160, 120));
+    QCOMPARE(small.size(), QSize(160, 120));
+    QCOMPARE(pictures.sourceSize(path), QSize(1600, 1200));
+    pictures.load(path, QSize(160, 120));
+    QCOMPARE(pictures.decodeCount(), before + 1);
+    // Another size is another entry: nothing is drawn blurred from a smaller decode.
+    QCOMPARE(pictures.load(path, QSize(320, 240)).size(), QSize(320, 240));
+    QCOMPARE(pictures.decodeCount(), before + 2);
+}
+
+void ToolkitTest::brokenPictureShowsPlaceholderAndIsReportedOnce_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("truncated") << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10) << true;
+}
+
+void ToolkitTest::brokenPictureShowsPlaceholderAndIsReportedOnce()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, exists);
+    Sessie sessie(false);
+    const QString path = sessie.beeld(QStringLiteral("kapot.jpg"));
+    if (exists) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QSignalSpy missing(&vf::Pictures::instance(), &vf::Pictures::missing);
+    vf::Image image(nullptr);
+    image.resize(200, 150);
+    image.setPicture(path, QStringLiteral("De schilderij"));
+    QVERIFY(image.showsPlaceholder());
+    const QImage shot = image.grab().toImage();
+    QVERIFY(!shot.isNull());
+    vf::Image again(nullptr);
+    again.resize(100, 75);
+    again.setPicture(path);
+    QVERIFY(again.showsPlaceholder());
+    QCOMPARE(missing.count(), 1);
+    QCOMPARE(missing.first().first().toString(), path);
+}
+
+void ToolkitTest::pathsUseTheirOwnBaseFolders()
+{
+    const vf::Paths paths{QStringLiteral("/opt/verfvonk"), QStringLiteral("/home/kind")};
+    QCOMPARE(paths.beeld(QStringLiteral("kader.gif")), QStringLiteral("/opt/verfvonk/Beeld/kader.gif"));
+    QCOMPARE(paths.helpText(), QStringLiteral("/opt/verfvonk/Data/Help.txt"));
+    QCOMPARE(paths.geluid(QStringLiteral("cooleys.mid")), QStringLiteral("/home/kind/Geluid/cooleys.mid"));
+}
+
+void ToolkitTest::tunesFallBackToTheProgramFolder()
+{
+    QTemporaryDir dir;
+    const QString program = dir.path() + QStringLiteral("/programma");
+    const QString current = dir.path() + QStringLiteral("/elders");
+    QDir().mkpath(program + QStringLiteral("/Geluid"));
+    QDir().mkpath(current + QStringLiteral("/Geluid"));
+    auto touch = [](const QString& path) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    };
+    touch(program + QStringLiteral("/Geluid/ballet.mid"));
+    touch(program + QStringLiteral("/Geluid/duits.mid"));
+    touch(current + QStringLiteral("/Geluid/duits.mid"));
+    const vf::Paths paths{program, current};
+    // The working directory comes first; the program folder is the fallback.
+    QCOMPARE(paths.findTune(QStringLiteral("duits.mid")), current + QStringLiteral("/Geluid/duits.mid"));
+    QCOMPARE(paths.findTune(QStringLiteral("ballet.mid")), program + QStringLiteral("/Geluid/ballet.mid"));
+    QCOMPARE(paths.findTune(QStringLiteral("geen.mid")), current + QStringLiteral("/Geluid/geen.mid"));
+}
+
+void ToolkitTest::handCursorPointsWithItsFingertip()
+{
+    const QCursor hand = vf::handCursor();
+    QCOMPARE(hand.shape(), Qt::BitmapCursor);
+    QCOMPARE(hand.hotSpot(), QPoint(13, 5));
+    const QImage image = hand.pixmap().toImage();
+    QCOMPARE(image.deviceIndependentSize().toSize(), QSize(32, 32));
+    // The fingertip is drawn; the corner is transparent.
+    QVERIFY(qAlpha(image.pixel(0, 0)) == 0);
+}
+
+QTEST_MAIN(ToolkitTest)
+#include "toolkit_test.moc"
