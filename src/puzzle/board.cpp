@@ -1,7 +1,6 @@
 #include "puzzle/board.h"
 
 #include <algorithm>
-#include <cassert>
 #include <stdexcept>
 #include <utility>
 
@@ -21,17 +20,22 @@ void Puzzelbord::ZetTekenaar(Tekenaar tekenaar) {
 }
 
 int Puzzelbord::Vakje(int s) const {
-    assert(GeldigVakje(s));
-    return vakjes_[static_cast<std::size_t>(s)];
+    return GeldigVakje(s) ? vakjes_[static_cast<std::size_t>(s)] : 0;
 }
 
 void Puzzelbord::StukjePlaatsen(int p, int s) {
-    assert(GeldigVakje(p) && GeldigVakje(s));
+    if (!GeldigVakje(p) || !GeldigVakje(s)) {
+        return;
+    }
     vakjes_[static_cast<std::size_t>(s)] = p;
     eersteKlik_ = true;
     if (tekenaar_) {
         tekenaar_(p, s);
     }
+}
+
+void Puzzelbord::Leegmaken() {
+    std::fill(vakjes_.begin(), vakjes_.end(), 0);
 }
 
 bool Puzzelbord::Oppakken(int s) {
@@ -54,13 +58,14 @@ bool Puzzelbord::Selecteren(int s) {
 }
 
 bool Puzzelbord::Wisselen(int naar) {
-    if (!GeldigVakje(vanVakje_) || !GeldigVakje(naar)) {
+    const int van = Vakje(vanVakje_);
+    const int oud = Vakje(naar);
+    if (!WisselPaar(vanVakje_, naar)) {
         return false;
     }
-    vanStukje_ = Vakje(vanVakje_);
+    vanStukje_ = van;
     naarVakje_ = naar;
-    naarStukje_ = Vakje(naar);
-    WisselPaar(vanVakje_, naar);
+    naarStukje_ = oud;
     return true;
 }
 
@@ -70,15 +75,15 @@ bool Puzzelbord::SpiekZet(int s, SpiekModus modus) {
     }
     switch (modus) {
     case SpiekModus::StukjeNaarHuis:
-        WisselPaar(s, Vakje(s));
-        return true;
+        return WisselPaar(s, Vakje(s));
     case SpiekModus::EigenStukjeHalen:
-        WisselPaar(s, VakjeMetStukje(s));
-        return true;
+        return WisselPaar(s, VakjeMetStukje(s));
     case SpiekModus::Allebei: {
         const int p = Vakje(s);
         const int j = VakjeMetStukje(s);
-        WisselPaar(s, j);
+        if (!WisselPaar(s, j)) {
+            return false;
+        }
         WisselPaar(j, p);  // p now lies in j; when p = j this redraws only
         return true;
     }
@@ -102,22 +107,26 @@ void Puzzelbord::Oplossen() {
     aantalFout_ = 0;
 }
 
-// Lowest slot holding piece p; always found while the board is a permutation.
+// Lowest slot holding piece p. Always found while the board is a
+// permutation; kGeenVakje when single placements have left it otherwise.
 int Puzzelbord::VakjeMetStukje(int p) const {
-    const auto eerste = vakjes_.begin() + 1;
-    const auto gevonden = std::find(eerste, vakjes_.end(), p);
-    assert(gevonden != vakjes_.end());
-    return static_cast<int>(gevonden - vakjes_.begin());
+    const auto gevonden = std::find(vakjes_.begin() + 1, vakjes_.end(), p);
+    return gevonden == vakjes_.end() ? kGeenVakje : static_cast<int>(gevonden - vakjes_.begin());
 }
 
 // The one move of the board: the piece in s goes to t, then the piece that
 // lay in t goes to s, each drawn as it is laid. With s = t the board stays
-// as it is and the slot is redrawn.
-void Puzzelbord::WisselPaar(int s, int t) {
+// as it is and the slot is redrawn. All or nothing: with a slot or either
+// piece missing nothing is placed, so no half move can leave a piece twice.
+bool Puzzelbord::WisselPaar(int s, int t) {
     const int uitS = Vakje(s);
     const int uitT = Vakje(t);
+    if (!GeldigVakje(uitS) || !GeldigVakje(uitT)) {
+        return false;
+    }
     StukjePlaatsen(uitS, t);
     StukjePlaatsen(uitT, s);
+    return true;
 }
 
 }  // namespace verfvonk

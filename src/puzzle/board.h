@@ -40,7 +40,8 @@ public:
     int AantalStukjes() const { return blokjes_ * blokjes_; }
     bool GeldigVakje(int s) const { return s >= 1 && s <= AantalStukjes(); }
 
-    // Piece lying in slot s (1..AantalStukjes()).
+    // Piece lying in slot s (1..AantalStukjes()); 0 for any other s, and for
+    // a slot left empty by Leegmaken.
     int Vakje(int s) const;
     // Indices 0..AantalStukjes(); index 0 exists and is never used.
     const std::vector<int>& Vakjes() const { return vakjes_; }
@@ -57,8 +58,14 @@ public:
     int NaarStukje() const { return naarStukje_; }
 
     // Lays piece p into slot s, clears the selection and has it drawn.
-    // Writes one slot only; precondition: p and s in 1..AantalStukjes().
+    // Writes one slot only. A piece or slot outside 1..AantalStukjes() is
+    // ignored: nothing is written or drawn.
     void StukjePlaatsen(int p, int s);
+
+    // Every slot empty (0); the count and the selection stay. Only for a
+    // shuffle about to lay every piece again, so nothing of an earlier game
+    // can show through.
+    void Leegmaken();
 
     // Takes the piece in slot s in hand (drag pick-up): VanVakje = s,
     // VanStukje = the piece there. For an invalid slot (a press beside the
@@ -73,11 +80,13 @@ public:
     // VanVakje now, not the one picked up: a peeking move made while a piece
     // is held may have moved it, and taking the old number would duplicate
     // it. Sets VanStukje, NaarVakje, NaarStukje. Returns false, changing
-    // nothing, when either slot is invalid (nothing was picked up).
+    // nothing, when either slot is invalid (nothing was picked up) or holds
+    // no piece.
     bool Wisselen(int naar);
 
     // A peeking move on slot s. Returns false, changing nothing, for an
-    // invalid slot or mode.
+    // invalid slot or mode, or when the board is not whole (the piece to
+    // fetch lies nowhere).
     bool SpiekZet(int s, SpiekModus modus);
 
     // Recounts the wrong slots, stores and returns the count.
@@ -89,7 +98,7 @@ public:
 
 private:
     int VakjeMetStukje(int p) const;
-    void WisselPaar(int s, int t);
+    bool WisselPaar(int s, int t);
 
     int blokjes_;
     std::vector<int> vakjes_;

@@ -1,6 +1,8 @@
 #include "puzzle/geometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace verfvonk {
 
@@ -30,6 +32,13 @@ int BandBegrensd(double v, double lengte, int blokjes) {
 }  // namespace
 
 std::int32_t Afronden(double v) {
+    // Beyond the type's range (or NaN) the conversion below is undefined.
+    constexpr double kLaagst = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHoogst = std::numeric_limits<std::int32_t>::max();
+    if (std::isnan(v)) {
+        return 0;
+    }
+    v = std::clamp(v, kLaagst, kHoogst);
     const double onder = std::floor(v);
     const double rest = v - onder;  // exact for every value we meet
     double gekozen = onder + 1.0;
@@ -42,6 +51,11 @@ std::int32_t Afronden(double v) {
 }
 
 Rechthoek CelRechthoek(int k, int blokjes, Afmeting vlak) {
+    // Guards the division and the remainder, which for k < 1 would not be
+    // the column counted from 0.
+    if (blokjes < 1 || k < 1 || k > blokjes * blokjes) {
+        return {};
+    }
     const int kolom = (k - 1) % blokjes;
     const int rij = (k - 1) / blokjes;
     return {
@@ -61,6 +75,9 @@ Rechthoek BordMaten::VakRechthoek(int s) const {
 }
 
 int BordMaten::VakOpPunt(double x, double y) const {
+    if (blokjes < 1) {
+        return kGeenVakje;
+    }
     const int kolom = BandBinnen(x, bord.breedte, blokjes);
     const int rij = BandBinnen(y, bord.hoogte, blokjes);
     if (kolom < 0 || rij < 0) {
@@ -70,6 +87,9 @@ int BordMaten::VakOpPunt(double x, double y) const {
 }
 
 int BordMaten::VakOpPuntBegrensd(double x, double y) const {
+    if (blokjes < 1) {
+        return kGeenVakje;
+    }
     const int kolom = BandBegrensd(x, bord.breedte, blokjes);
     const int rij = BandBegrensd(y, bord.hoogte, blokjes);
     return (rij - 1) * blokjes + kolom;

@@ -24,11 +24,13 @@ struct Rechthoek {
 inline constexpr int kGeenVakje = 0;
 
 // Nearest integer, ties to even, whatever the floating-point rounding mode is.
+// Saturates beyond the 32-bit range; NaN gives 0.
 std::int32_t Afronden(double v);
 
 // Rectangle of cell k (1-based, reading order) when an area is cut into
 // blokjes x blokjes equal cells. x and w are rounded separately, so
-// neighbours may overlap or part by one twip; that is accepted.
+// neighbours may overlap or part by one twip; that is accepted. An empty
+// rectangle for a k outside 1..blokjes x blokjes or no cells at all.
 Rechthoek CelRechthoek(int k, int blokjes, Afmeting vlak);
 
 // The sizes of one game: the painting the pieces are cut from and the
@@ -47,7 +49,8 @@ struct BordMaten {
     // of another row or one that does not exist).
     int VakOpPunt(double x, double y) const;
     // Slot under a point, column and row pulled onto the board, for drops:
-    // a piece dropped beside the board lands on the nearest edge.
+    // a piece dropped beside the board lands on the nearest edge. Both
+    // lookups give kGeenVakje while blokjes is not set.
     int VakOpPuntBegrensd(double x, double y) const;
 };
 

@@ -75,6 +75,7 @@ bool KandidaatToegestaan(const Puzzelbord& bord, int i, int kandidaat) {
 void StukjesSchudden(Puzzelbord& bord, Willekeur& willekeur) {
     const int aantal = bord.AantalStukjes();
     Pool pool(aantal);
+    bord.Leegmaken();
     for (int i = 1; i <= aantal; ++i) {
         const int resterend = aantal + 1 - i;
         const int r = KiesPositie(bord, i, pool, resterend, willekeur);

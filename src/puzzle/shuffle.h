@@ -16,9 +16,10 @@ int PoolPositie(double r, int resterend);
 // The last three slots take anything.
 bool KandidaatToegestaan(const Puzzelbord& bord, int i, int kandidaat);
 
-// Lays every piece on the board in an order hard to start from, slot 1
-// first, each through StukjePlaatsen so it is drawn as it is laid, then
-// counts. The caller clears the board picture beforehand.
+// Lays every piece on an emptied board in an order hard to start from, slot
+// 1 first, each through StukjePlaatsen so it is drawn as it is laid, then
+// counts. Nothing of an earlier game is kept. The caller clears the board
+// picture beforehand.
 //
 // A draw that gives a forbidden piece is drawn again from the same pool.
 // With a real source that ends quickly (at least one in four remaining

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <numeric>
 #include <ostream>
 #include <random>
 #include <stdexcept>
@@ -10,13 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "board_helpers.h"
 #include "puzzle/board.h"
 
 namespace verfvonk {
 namespace {
 
-using Tekening = std::pair<int, int>;  // piece, slot
-using Legging = std::vector<int>;      // pieces of slots 1..N x N
+using test::IsPermutatie;
+using test::Legging;
+using test::Tekening;
 
 // A board with a recorder for the drawing notification.
 class BordTest : public testing::Test {
@@ -33,19 +33,11 @@ protected:
         getekend.clear();
     }
 
-    Legging Ligging() const { return {bord.Vakjes().begin() + 1, bord.Vakjes().end()}; }
+    Legging Ligging() const { return test::Ligging(bord); }
 
     Puzzelbord bord;
     std::vector<Tekening> getekend;
 };
-
-bool IsPermutatie(const Puzzelbord& bord) {
-    std::vector<int> stukjes(bord.Vakjes().begin() + 1, bord.Vakjes().end());
-    std::sort(stukjes.begin(), stukjes.end());
-    std::vector<int> alle(stukjes.size());
-    std::iota(alle.begin(), alle.end(), 1);
-    return stukjes == alle;
-}
 
 int TelFout(const Puzzelbord& bord) {
     int fout = 0;
@@ -192,14 +184,69 @@ INSTANTIATE_TEST_SUITE_P(
                    {4, 6, 1, 2, 5, 3, 9, 7, 8}, {{5, 5}, {5, 5}, {5, 5}, {5, 5}}}),
     [](const testing::TestParamInfo<SpiekGeval>& info) { return info.param.naam; });
 
-TEST_F(BordTest, PeekingIgnoresInvalidSlotsAndModes) {
-    Leg({4, 6, 1, 2, 5, 3, 9, 7, 8});
-    EXPECT_FALSE(bord.SpiekZet(0, SpiekModus::StukjeNaarHuis));
-    EXPECT_FALSE(bord.SpiekZet(10, SpiekModus::EigenStukjeHalen));
-    EXPECT_FALSE(bord.SpiekZet(2, static_cast<SpiekModus>(0)));
-    EXPECT_FALSE(bord.SpiekZet(2, static_cast<SpiekModus>(4)));
-    EXPECT_EQ(Ligging(), (Legging{4, 6, 1, 2, 5, 3, 9, 7, 8}));
-    EXPECT_TRUE(getekend.empty());
+// Numbers from outside the board (a press beside it, a bad modifier sum)
+// must neither write past the board nor draw.
+TEST_F(BordTest, InvalidSlotsPiecesAndModesChangeNothing) {
+    const std::vector<std::pair<std::string, std::function<void()>>> zetten = {
+        {"plaatsen in vakje 0", [&] { bord.StukjePlaatsen(1, 0); }},
+        {"plaatsen voorbij het bord", [&] { bord.StukjePlaatsen(1, 10); }},
+        {"stukje 0 plaatsen", [&] { bord.StukjePlaatsen(0, 2); }},
+        {"stukje -1 plaatsen", [&] { bord.StukjePlaatsen(-1, 2); }},
+        {"stukje 10 plaatsen", [&] { bord.StukjePlaatsen(10, 2); }},
+        {"wisselen naar vakje 0", [&] { EXPECT_FALSE(bord.Wisselen(0)); }},
+        {"wisselen voorbij het bord", [&] { EXPECT_FALSE(bord.Wisselen(10)); }},
+        {"spiek op vakje 0", [&] { EXPECT_FALSE(bord.SpiekZet(0, SpiekModus::StukjeNaarHuis)); }},
+        {"spiek voorbij het bord", [&] { EXPECT_FALSE(bord.SpiekZet(10, SpiekModus::EigenStukjeHalen)); }},
+        {"spiek modus 0", [&] { EXPECT_FALSE(bord.SpiekZet(2, static_cast<SpiekModus>(0))); }},
+        {"spiek modus 4", [&] { EXPECT_FALSE(bord.SpiekZet(2, static_cast<SpiekModus>(4))); }},
+    };
+    for (const auto& [naam, zet] : zetten) {
+        Leg({4, 6, 1, 2, 5, 3, 9, 7, 8});
+        ASSERT_TRUE(bord.Selecteren(2));
+        zet();
+        EXPECT_EQ(Ligging(), (Legging{4, 6, 1, 2, 5, 3, 9, 7, 8})) << naam;
+        EXPECT_TRUE(getekend.empty()) << naam;
+        EXPECT_FALSE(bord.EersteKlik()) << naam;
+    }
+    EXPECT_EQ(bord.Vakje(0), 0);
+    EXPECT_EQ(bord.Vakje(10), 0);
+    EXPECT_EQ(bord.Vakje(-1), 0);
+}
+
+// Single placements can leave the board not whole (a piece twice, another
+// nowhere; an emptied board). A move must then refuse as a whole instead of
+// searching past the board or doing half of itself.
+TEST_F(BordTest, MovesOnABoardThatIsNotWholeDoNothing) {
+    struct Geval {
+        std::string naam;
+        std::function<void()> voorbereiding;
+        std::function<bool()> zet;
+    };
+    const auto stukjeWeg = [&] { bord.StukjePlaatsen(1, 5); };  // piece 5 lies nowhere
+    const auto leeg = [&] { bord.Leegmaken(); };
+    const std::vector<Geval> gevallen = {
+        {"eigen stukje halen dat nergens ligt", stukjeWeg,
+         [&] { return bord.SpiekZet(5, SpiekModus::EigenStukjeHalen); }},
+        {"allebei met een stukje dat nergens ligt", stukjeWeg,
+         [&] { return bord.SpiekZet(5, SpiekModus::Allebei); }},
+        {"stukje naar huis op een leeg bord", leeg,
+         [&] { return bord.SpiekZet(3, SpiekModus::StukjeNaarHuis); }},
+        {"allebei op een leeg bord", leeg, [&] { return bord.SpiekZet(3, SpiekModus::Allebei); }},
+        {"wisselen op een leeg bord", leeg,
+         [&] {
+             bord.Oppakken(2);
+             return bord.Wisselen(3);
+         }},
+    };
+    for (const auto& g : gevallen) {
+        Leg({1, 2, 3, 4, 5, 6, 7, 8, 9});
+        g.voorbereiding();
+        const Legging voor = Ligging();
+        getekend.clear();
+        EXPECT_FALSE(g.zet()) << g.naam;
+        EXPECT_EQ(Ligging(), voor) << g.naam;
+        EXPECT_TRUE(getekend.empty()) << g.naam;
+    }
 }
 
 TEST_F(BordTest, SolvingPutsEveryPieceHomeWithoutDrawing) {

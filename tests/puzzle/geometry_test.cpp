@@ -26,6 +26,9 @@ TEST(Afronden, NearestWithTiesToEven) {
         {0.5, 0},       {1.5, 2},       {2.5, 2},        {2077.5, 2078}, {6232.5, 6232},
         {-0.5, 0},      {-1.5, -2},     {2.4999999, 2},  {2.5000001, 3}, {5142.857142857143, 5143},
         {-2.5000001, -3}, {0.0, 0},     {1714.2857, 1714},
+        // Beyond the 32-bit range or undefined: saturated, never undefined.
+        {1e12, 2147483647}, {-1e12, -2147483647 - 1}, {kBoven, 2147483647},
+        {kOnder, -2147483647 - 1}, {kGeenGetal, 0},
     };
     for (const auto& g : gevallen) {
         EXPECT_EQ(Afronden(g.in), g.uit) << "in " << g.in;
@@ -69,7 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
         RechthoekGeval{3, {900.0, 600.0}, 1, {0, 0, 300, 200}},
         RechthoekGeval{3, {900.0, 600.0}, 3, {600, 0, 300, 200}},
         RechthoekGeval{3, {900.0, 600.0}, 4, {0, 200, 300, 200}},
-        RechthoekGeval{3, {900.0, 600.0}, 9, {600, 400, 300, 200}}));
+        RechthoekGeval{3, {900.0, 600.0}, 9, {600, 400, 300, 200}},
+        // No such cell: empty, not a rectangle off the area.
+        RechthoekGeval{3, {900.0, 600.0}, 0, {}},
+        RechthoekGeval{3, {900.0, 600.0}, -2, {}},
+        RechthoekGeval{3, {900.0, 600.0}, 10, {}},
+        RechthoekGeval{0, {900.0, 600.0}, 1, {}}));
 
 TEST(BordMaten, PiecesComeFromThePaintingAndSlotsFromTheBoard) {
     const BordMaten maten{3, {900.0, 600.0}, {12000.0, 8310.0}};
@@ -77,15 +85,24 @@ TEST(BordMaten, PiecesComeFromThePaintingAndSlotsFromTheBoard) {
     EXPECT_EQ(maten.VakRechthoek(5), (Rechthoek{4000, 2770, 4000, 2770}));
 }
 
+// Which lookup a row of the table asks: presses take the slot as it is,
+// drops pull it onto the board.
+enum class Zoeken { Los, Begrensd };
+
 struct PuntGeval {
+    Zoeken zoeken;
     double x;
     double y;
     int vakje;
 };
 
 std::ostream& operator<<(std::ostream& os, const PuntGeval& g) {
-    return os << "(" << g.x << ", " << g.y << ") -> " << g.vakje;
+    return os << (g.zoeken == Zoeken::Los ? "VakOpPunt" : "VakOpPuntBegrensd") << "(" << g.x << ", "
+              << g.y << ") -> " << g.vakje;
 }
+
+PuntGeval Los(double x, double y, int vakje) { return {Zoeken::Los, x, y, vakje}; }
+PuntGeval Begrensd(double x, double y, int vakje) { return {Zoeken::Begrensd, x, y, vakje}; }
 
 // N = 4 on the 12000 x 8310 board: columns every 3000, rows every 2077.5.
 const BordMaten kVier{4, {}, kBord};
@@ -94,48 +111,51 @@ class VakOpPuntTest : public testing::TestWithParam<PuntGeval> {};
 
 TEST_P(VakOpPuntTest, MatchesTable) {
     const auto& g = GetParam();
-    EXPECT_EQ(kVier.VakOpPunt(g.x, g.y), g.vakje);
+    const int vakje = g.zoeken == Zoeken::Los ? kVier.VakOpPunt(g.x, g.y) : kVier.VakOpPuntBegrensd(g.x, g.y);
+    EXPECT_EQ(vakje, g.vakje);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BinnenEnBuiten, VakOpPuntTest,
+    Los, VakOpPuntTest,
     testing::Values(
         // Corners and edges from inside.
-        PuntGeval{0.0, 0.0, 1}, PuntGeval{NetOnder(12000.0), 0.0, 4},
-        PuntGeval{0.0, NetOnder(8310.0), 13}, PuntGeval{NetOnder(12000.0), NetOnder(8310.0), 16},
-        PuntGeval{11999.999f, 8309.999f, 16},
+        Los(0.0, 0.0, 1), Los(NetOnder(12000.0), 0.0, 4),
+        Los(0.0, NetOnder(8310.0), 13), Los(NetOnder(12000.0), NetOnder(8310.0), 16),
+        Los(11999.999f, 8309.999f, 16),
         // Borders between slots: the lower edge belongs to the next one.
-        PuntGeval{2999.999, 0.0, 1}, PuntGeval{3000.0, 0.0, 2},
-        PuntGeval{0.0, 2077.499, 1}, PuntGeval{0.0, 2077.5, 5},
+        Los(2999.999, 0.0, 1), Los(3000.0, 0.0, 2),
+        Los(0.0, 2077.499, 1), Los(0.0, 2077.5, 5),
         // Beyond each edge: no slot, never one of another row.
-        PuntGeval{-0.001, 10.0, kGeenVakje}, PuntGeval{12000.0, 10.0, kGeenVakje},
-        PuntGeval{10.0, -0.001, kGeenVakje}, PuntGeval{10.0, 8310.0, kGeenVakje},
-        PuntGeval{12000.0, 8310.0, kGeenVakje}, PuntGeval{60000.0, 10.0, kGeenVakje},
-        PuntGeval{kOnder, 10.0, kGeenVakje}, PuntGeval{10.0, kBoven, kGeenVakje},
-        PuntGeval{kGeenGetal, 10.0, kGeenVakje}));
-
-class VakOpPuntBegrensdTest : public testing::TestWithParam<PuntGeval> {};
-
-TEST_P(VakOpPuntBegrensdTest, MatchesTable) {
-    const auto& g = GetParam();
-    EXPECT_EQ(kVier.VakOpPuntBegrensd(g.x, g.y), g.vakje);
-}
+        Los(-0.001, 10.0, kGeenVakje), Los(12000.0, 10.0, kGeenVakje),
+        Los(10.0, -0.001, kGeenVakje), Los(10.0, 8310.0, kGeenVakje),
+        Los(12000.0, 8310.0, kGeenVakje), Los(60000.0, 10.0, kGeenVakje),
+        Los(kOnder, 10.0, kGeenVakje), Los(10.0, kBoven, kGeenVakje),
+        Los(kGeenGetal, 10.0, kGeenVakje)));
 
 INSTANTIATE_TEST_SUITE_P(
-    BinnenEnBuiten, VakOpPuntBegrensdTest,
+    Begrensd, VakOpPuntTest,
     testing::Values(
-        PuntGeval{0.0, 0.0, 1}, PuntGeval{NetOnder(12000.0), NetOnder(8310.0), 16},
-        PuntGeval{3000.0, 2077.5, 6},
+        Begrensd(0.0, 0.0, 1), Begrensd(NetOnder(12000.0), NetOnder(8310.0), 16),
+        Begrensd(3000.0, 2077.5, 6),
         // Left of and above the board: first column or row, in the pointer's
         // row or column.
-        PuntGeval{-0.001, 2100.0, 5}, PuntGeval{-1e6, 8000.0, 13},
-        PuntGeval{3100.0, -0.001, 2}, PuntGeval{-5.0, -5.0, 1},
+        Begrensd(-0.001, 2100.0, 5), Begrensd(-1e6, 8000.0, 13),
+        Begrensd(3100.0, -0.001, 2), Begrensd(-5.0, -5.0, 1),
         // At and beyond the right and bottom edges: last column or row.
-        PuntGeval{12000.0, 0.0, 4}, PuntGeval{5 * 12000.0, 2100.0, 8},
-        PuntGeval{3100.0, 8310.0, 14}, PuntGeval{100.0, 5 * 8310.0, 13},
-        PuntGeval{1e300, 1e300, 16},
+        Begrensd(12000.0, 0.0, 4), Begrensd(5 * 12000.0, 2100.0, 8),
+        Begrensd(3100.0, 8310.0, 14), Begrensd(100.0, 5 * 8310.0, 13),
+        Begrensd(1e300, 1e300, 16),
         // Nothing far away or undefined reaches an out-of-range conversion.
-        PuntGeval{kOnder, kBoven, 13}, PuntGeval{kGeenGetal, kGeenGetal, 1}));
+        Begrensd(kOnder, kBoven, 13), Begrensd(kGeenGetal, kGeenGetal, 1)));
+
+// Sizes the screen has not set yet: no division by zero, no slot.
+TEST(BordMaten, UnsetSizesGiveNoSlot) {
+    const BordMaten leeg{};
+    EXPECT_EQ(leeg.VakOpPunt(10.0, 10.0), kGeenVakje);
+    EXPECT_EQ(leeg.VakOpPuntBegrensd(10.0, 10.0), kGeenVakje);
+    EXPECT_EQ(leeg.VakRechthoek(1), Rechthoek{});
+    EXPECT_EQ(leeg.BronRechthoek(1), Rechthoek{});
+}
 
 // Every slot's centre leads back to that slot, and a point just inside the
 // far edge stays in the last column even where the division rounds up to N

@@ -1,28 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 #include <utility>
 #include <vector>
 
+#include "board_helpers.h"
 #include "puzzle/shuffle.h"
 #include "scripted_random.h"
 
 namespace verfvonk {
 namespace {
 
+using test::IsPermutatie;
+using test::Legging;
+using test::Ligging;
 using test::ScriptWillekeur;
 using test::VasteWillekeur;
-
-bool IsPermutatie(const Puzzelbord& bord) {
-    std::vector<int> stukjes(bord.Vakjes().begin() + 1, bord.Vakjes().end());
-    std::sort(stukjes.begin(), stukjes.end());
-    std::vector<int> alle(stukjes.size());
-    std::iota(alle.begin(), alle.end(), 1);
-    return stukjes == alle;
-}
 
 // The three rules, written out again from their meaning rather than
 // through KandidaatToegestaan.
@@ -129,8 +123,7 @@ TEST(StukjesSchudden, ScriptedDrawsGiveAFixedBoard) {
     });
     Puzzelbord bord(3);
     StukjesSchudden(bord, script);
-    EXPECT_EQ(std::vector<int>(bord.Vakjes().begin() + 1, bord.Vakjes().end()),
-              (std::vector<int>{5, 1, 8, 7, 6, 4, 9, 2, 3}));
+    EXPECT_EQ(Ligging(bord), (Legging{5, 1, 8, 7, 6, 4, 9, 2, 3}));
     EXPECT_EQ(script.Gebruikt(), 17U);
     EXPECT_EQ(bord.AantalFout(), 9);
 }
@@ -149,16 +142,33 @@ TEST(StukjesSchudden, EndsWithASourceThatNeverChanges) {
     }
 }
 
-TEST(StukjesSchudden, OverwritesAnEarlierGame) {
+// Shuffling a board that holds a game in progress gives what a new board
+// gets from the same draws, and while each piece is laid the slots after it
+// are empty: nothing of the earlier game shows through.
+TEST(StukjesSchudden, StartsFromAnEmptyBoard) {
+    Puzzelbord nieuw(4);
+    StandaardWillekeur zelfde(8);
+    StukjesSchudden(nieuw, zelfde);
+
     Puzzelbord bord(4);
     StandaardWillekeur eerste(7);
     StukjesSchudden(bord, eerste);
-    bord.Oplossen();
+    bord.Oppakken(3);
+    bord.Wisselen(16);
+    int gelegd = 0;
+    bord.ZetTekenaar([&](int p, int s) {
+        ++gelegd;
+        EXPECT_EQ(s, gelegd);
+        EXPECT_EQ(bord.Vakje(s), p);
+        for (int later = s + 1; later <= bord.AantalStukjes(); ++later) {
+            EXPECT_EQ(bord.Vakje(later), 0) << "vakje " << later << " bij het leggen van " << s;
+        }
+    });
     StandaardWillekeur tweede(8);
     StukjesSchudden(bord, tweede);
-    EXPECT_TRUE(IsPermutatie(bord));
-    ControleerRegels(bord);
-    EXPECT_EQ(bord.AantalFout(), bord.FoutenTellen());
+    EXPECT_EQ(gelegd, 16);
+    EXPECT_EQ(Ligging(bord), Ligging(nieuw));
+    EXPECT_EQ(bord.AantalFout(), nieuw.AantalFout());
 }
 
 TEST(StukjesSchudden, TwoNewGamesDiffer) {
