@@ -1,6 +1,7 @@
 #include "frmEinde.h"
 
 #include <QFontMetrics>
+#include <QRegularExpression>
 
 #include "app/algemeen.h"
 #include "app/schermen.h"
@@ -34,7 +35,11 @@ frmEinde::frmEinde(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea),
                     {QStringLiteral("Arial"), 20.25, true}, vf::AutoSize::KeepLeft);
     lblNaam->setForeColor(vf::vbColor(kRood));
 
-    Label1 = place(new vf::Label(kTekst, this), {6480, 2640, 4815, 1455}, {QStringLiteral("Arial"), 15.75, true});
+    // The runs of blanks in the text were meant to start each phrase on a line of its own;
+    // fonts differ in width, so the breaks are made where the runs stand.
+    QString regels = kTekst;
+    regels.replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral("\n"));
+    Label1 = place(new vf::Label(regels, this), {6480, 2640, 4815, 1455}, {QStringLiteral("Arial"), 15.75, true});
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setForeColor(vf::vbColor(kDonkerblauw));

@@ -2,7 +2,7 @@
 #include <QIcon>
 
 #include "app/schermen.h"
-#include "music/mediaplayer.h"
+#include "music/fluidplayer.h"
 #include "toolkit/translations.h"
 
 int main(int argc, char* argv[])
@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     vf::installDutchTranslations(app);
 
-    Schermen schermen(vf::Paths::fromProcess(), [] { return std::make_unique<vf::SilentPlayer>(); });
+    Schermen schermen(vf::Paths::fromProcess(), [] { return std::make_unique<vf::FluidPlayer>(); });
     schermen.start();
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include "music/frmMuziek.h"
 #include "music/muziek.h"
 #include "toolkit/cursor.h"
+#include "toolkit/pictures.h"
 
 const QString frmMenu::kCaption = QStringLiteral("  VERFVONK  -  HOOFDMENU");
 
@@ -254,6 +255,29 @@ void frmMenu::relaid()
                               .arg(mark);
     for (vf::Frame* fra : {fraInstellen1, fraInstellen2, fraInstellen3, fraMuziek})
         fra->setStyleSheet(sheet);
+    voorladen();
+}
+
+void frmMenu::voorladen()
+{
+    if (!isVisible() || imgKlein[0]->picturePath().isEmpty())
+        return;
+    // The grid is decoded on every core before it is drawn; the large previews follow in
+    // the background, so pointing at any painter shows it at once.
+    QList<vf::Pictures::Request> duimpjes;
+    QList<vf::Pictures::Request> voorbeelden;
+    for (vf::Image* img : imgKlein)
+        duimpjes.append({img->picturePath(), img->pictureSize()});
+    duimpjes.append({imgGroot->picturePath(), imgGroot->pictureSize()});
+    duimpjes.append({imgKader->picturePath(), imgKader->pictureSize()});
+    const auto& cat = schermen_.catalogus();
+    for (int k = 1; k <= kAantalDuimpjes; ++k) {
+        const int j = verfvonk::Catalogus::HoofdSchilderij(k).value_or(1);
+        voorbeelden.append({QString::fromStdString(cat.SchilderijBestand(k, j).value_or("")), imgGroot->pictureSize()});
+    }
+    auto& pictures = vf::Pictures::instance();
+    pictures.preload(duimpjes, vf::Pictures::Wait::Yes);
+    pictures.preload(voorbeelden, vf::Pictures::Wait::No);
 }
 
 void frmMenu::zetLabel(vf::Label* label, const QString& text)

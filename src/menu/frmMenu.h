@@ -74,6 +74,7 @@ protected:
 private:
     void zetLabel(vf::Label* label, const QString& text);
     void VulRooster();
+    void voorladen();
     void ToonVoorbeeld();
     void ToonSchilderNaam();
     void ToonVoorbeeldTitel();

@@ -131,6 +131,9 @@ void Image::paintEvent(QPaintEvent*)
     const int inset = border_ ? 1 : 0;
     if (hasPicture()) {
         const QImage& image = rendered();
+        // A photograph covers the control: nothing behind it needs painting first, which
+        // keeps a preview that follows the pointer cheap.
+        setAttribute(Qt::WA_OpaquePaintEvent, !image.hasAlphaChannel());
         painter.drawImage(QPointF(inset, inset), image);
     }
     if (border_) {

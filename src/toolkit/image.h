@@ -29,6 +29,8 @@ public:
     bool showsPlaceholder();
 
     void setBorder(bool on);
+    // The size in device pixels at which the picture file is decoded for this control.
+    QSize pictureSize() const { return deviceSize(); }
 
 signals:
     void clicked();

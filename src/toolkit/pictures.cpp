@@ -1,6 +1,11 @@
 #include "pictures.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+#include <atomic>
 #include <QImageReader>
 #include <QPainter>
 
@@ -61,34 +66,112 @@ QSize Pictures::sourceSize(const QString& path)
     return size;
 }
 
-QImage Pictures::load(const QString& path, QSize pixelSize)
-{
-    if (path.isEmpty() || failed_.contains(path))
-        return {};
-    const QString key = cacheKey(path, pixelSize);
-    if (const QImage* hit = cache_.object(key))
-        return *hit;
+namespace {
+struct Decoded {
+    QImage image;
+    QSize sourceSize;
+    QString error;
+};
 
+// Safe on any thread: touches nothing shared.
+Decoded decode(const QString& path, QSize pixelSize)
+{
     QImageReader reader(path);
     reader.setAutoTransform(true);
     if (!pixelSize.isEmpty()) {
         // JPEG decodes straight to a smaller size, which saves both time and memory.
         reader.setScaledSize(pixelSize);
     }
-    QImage image = reader.read();
-    ++decodes_;
-    if (image.isNull()) {
-        reportFailure(path, reader.errorString());
-        return {};
+    Decoded result{reader.read(), reader.size(), {}};
+    if (result.image.isNull()) {
+        result.error = reader.errorString();
+        return result;
     }
+    QImage& image = result.image;
     if (!pixelSize.isEmpty() && image.size() != pixelSize)
         image = image.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                               : QImage::Format_RGB32);
-    sizes_.insert(path, reader.size().isValid() ? reader.size() : image.size());
-    cache_.insert(key, new QImage(image), static_cast<int>(std::min<qsizetype>(image.sizeInBytes(), kCacheBytes)));
-    return image;
+    if (!result.sourceSize.isValid())
+        result.sourceSize = image.size();
+    return result;
+}
+}  // namespace
+
+void Pictures::store(const QString& path, QSize pixelSize, const QImage& image, QSize sourceSize)
+{
+    sizes_.insert(path, sourceSize);
+    cache_.insert(cacheKey(path, pixelSize), new QImage(image),
+                  static_cast<int>(std::min<qsizetype>(image.sizeInBytes(), kCacheBytes)));
+}
+
+QImage Pictures::load(const QString& path, QSize pixelSize)
+{
+    if (path.isEmpty() || failed_.contains(path))
+        return {};
+    if (const QImage* hit = cache_.object(cacheKey(path, pixelSize)))
+        return *hit;
+
+    Decoded decoded = decode(path, pixelSize);
+    ++decodes_;
+    if (decoded.image.isNull()) {
+        reportFailure(path, decoded.error);
+        return {};
+    }
+    store(path, pixelSize, decoded.image, decoded.sourceSize);
+    return decoded.image;
+}
+
+void Pictures::preload(const QList<Request>& requests, Wait wait)
+{
+    QList<Request> todo;
+    for (const Request& r : requests)
+        if (!r.path.isEmpty() && !failed_.contains(r.path) && !cache_.contains(cacheKey(r.path, r.pixelSize)) &&
+            !todo.contains(r))
+            todo << r;
+    if (todo.isEmpty())
+        return;
+    decodes_ += static_cast<int>(todo.size());
+
+    if (wait == Wait::Yes) {
+        // Every core decodes one picture at a time; this thread takes its share too.
+        QList<Decoded> results(todo.size());
+        std::atomic<qsizetype> next{0};
+        auto work = [&] {
+            for (qsizetype i; (i = next.fetch_add(1)) < todo.size();)
+                results[i] = decode(todo[i].path, todo[i].pixelSize);
+        };
+        QThreadPool& pool = *QThreadPool::globalInstance();
+        const int helpers = std::max(0, std::min(pool.maxThreadCount(), static_cast<int>(todo.size())) - 1);
+        QList<QFuture<void>> running;
+        for (int h = 0; h < helpers; ++h)
+            running << QtConcurrent::run(&pool, work);
+        work();
+        for (auto& f : running)
+            f.waitForFinished();
+        // Failures are left for load(), which reports them where the picture is shown.
+        for (qsizetype i = 0; i < todo.size(); ++i)
+            if (!results[i].image.isNull())
+                store(todo[i].path, todo[i].pixelSize, results[i].image, results[i].sourceSize);
+        return;
+    }
+
+    // In the background: each picture lands in the cache when it is ready.
+    QPointer<Pictures> self(this);
+    for (const Request& r : todo) {
+        QThreadPool::globalInstance()->start([self, r] {
+            Decoded decoded = decode(r.path, r.pixelSize);
+            if (decoded.image.isNull())
+                return;
+            QMetaObject::invokeMethod(
+                qApp, [self, r, decoded] {
+                    if (self && !self->cache_.contains(cacheKey(r.path, r.pixelSize)))
+                        self->store(r.path, r.pixelSize, decoded.image, decoded.sourceSize);
+                },
+                Qt::QueuedConnection);
+        });
+    }
 }
 
 QImage placeholderImage(QSize pixelSize, const QString& title, qreal devicePixelRatio)

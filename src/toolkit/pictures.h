@@ -20,6 +20,16 @@ public:
 
     // The picture at `pixelSize` (stretched), or its full size when `pixelSize` is empty.
     QImage load(const QString& path, QSize pixelSize = {});
+    struct Request {
+        QString path;
+        QSize pixelSize;
+        bool operator==(const Request&) const = default;
+    };
+    enum class Wait { Yes, No };
+    // Decodes pictures that are not cached yet on every core. With Wait::Yes it returns
+    // when all are in the cache; with Wait::No they arrive in the background.
+    void preload(const QList<Request>& requests, Wait wait);
+
     // The stored size of the picture, without decoding it; empty when unreadable.
     QSize sourceSize(const QString& path);
     bool isMissing(const QString& path) const { return failed_.contains(path); }
@@ -34,6 +44,7 @@ signals:
 private:
     Pictures();
     void reportFailure(const QString& path, const QString& reason);
+    void store(const QString& path, QSize pixelSize, const QImage& image, QSize sourceSize);
 
     QCache<QString, QImage> cache_;
     QHash<QString, QSize> sizes_;

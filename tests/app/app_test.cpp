@@ -127,7 +127,9 @@ void AppTest::closingScreenThanksByNameThenEnds()
     QCOMPARE(menuGone.count(), 1);
     QCOMPARE(einde->Label2->text(), QStringLiteral("Bedankt,"));
     QCOMPARE(einde->lblNaam->text(), shown);
-    QCOMPARE(einde->Label1->text(), frmEinde::kTekst);
+    QCOMPARE(einde->Label1->text().split(QLatin1Char('\n')),
+             QStringList({QStringLiteral("Vond je het de moeite waard ?"), QStringLiteral("Fijn zo !"),
+                          QStringLiteral("Bedankt voor je moeite en ..."), QStringLiteral("tot een volgende keer !")}));
     QVERIFY(einde->lblNaam->x() > einde->Label2->x() + einde->Label2->width() / 2);
 
     QCOMPARE(einde->Timer1->interval(), 3500);

@@ -1,0 +1,134 @@
+// Times the menu as the player meets it: the load with all 19 thumbnails drawn, and the
+// pointer sweeping over the grid with the preview following. Each figure stands beside the
+// naive way, measured in the same run. Run offscreen:
+//   build/dev/bench/menu/verfvonk_menu_bench
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+#include "app/schermen.h"
+#include "catalogue/catalogus.h"
+#include "menu/frmMenu.h"
+#include "music/mediaplayer.h"
+#include "toolkit/pictures.h"
+
+namespace {
+
+constexpr int kSweeps = 5;
+
+QString bestand(int k)
+{
+    const auto name = verfvonk::Catalogus::SchilderijBestandsnaam(k, *verfvonk::Catalogus::HoofdSchilderij(k));
+    return QStringLiteral(VERFVONK_PROGRAM_DIR "/Beeld/") + QString::fromUtf8(name->data(), qsizetype(name->size()));
+}
+
+// The naive way: the file decoded at full size, then scaled to the control, every time.
+void naiefTekenen(const QString& path, QSize size, QPainter& painter)
+{
+    const QImage full(path);
+    painter.drawImage(QRect(QPoint(0, 0), size), full);
+}
+
+double ms(qint64 ns) { return ns / 1e6; }
+
+void regel(const char* what, double ours, double naive, const char* budget)
+{
+    std::printf("%-44s %10.3f ms %10.3f ms %8.1fx   %s\n", what, ours, naive, naive / ours, budget);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    // Without a display: an offscreen full-HD screen, so the menu is drawn at that size at once.
+    QTemporaryDir dir;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        QFile config(dir.filePath(QStringLiteral("scherm.json")));
+        if (config.open(QIODevice::WriteOnly))
+            config.write(R"({"screens":[{"name":"fullhd","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96}]})");
+        config.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    }
+    QApplication app(argc, argv);
+    if (!QFileInfo::exists(bestand(1))) {
+        std::printf("No paintings in %s/Beeld: build the program folder with the painting pack first.\n",
+                    VERFVONK_PROGRAM_DIR);
+        return 1;
+    }
+    Schermen schermen(vf::Paths{QStringLiteral(VERFVONK_PROGRAM_DIR), QStringLiteral(VERFVONK_PROGRAM_DIR)},
+                      [] { return std::make_unique<vf::SilentPlayer>(); });
+    vf::Pictures::instance().clear();
+
+    // What the start-up screen has already done before its tick: fonts, image plug-ins.
+    {
+        QLabel warm(QStringLiteral("Verfvonk"));
+        warm.setFont(QFont(QStringLiteral("Arial"), 20, QFont::Bold));
+        warm.grab();
+        QImage(bestand(1)).isNull();
+    }
+
+    // The load: from the start-up tick to the menu drawn with every thumbnail.
+    QElapsedTimer clock;
+    clock.start();
+    frmMenu& menu = schermen.toonMenu();
+    QApplication::processEvents();
+    const QPixmap drawn = menu.grab();
+    const qint64 load = clock.nsecsElapsed();
+
+    const QSize thumb = menu.imgKlein[0]->size();
+    const QSize preview = menu.imgGroot->size();
+    QImage canvas(menu.size(), QImage::Format_ARGB32_Premultiplied);
+    clock.restart();
+    {
+        QPainter painter(&canvas);
+        for (int k = 1; k <= frmMenu::kAantalDuimpjes; ++k)
+            naiefTekenen(bestand(k), thumb, painter);
+        naiefTekenen(bestand(2), preview, painter);
+        naiefTekenen(QStringLiteral(VERFVONK_PROGRAM_DIR "/Beeld/kader.gif"), menu.imgKader->size(), painter);
+    }
+    const qint64 loadNaive = clock.nsecsElapsed();
+
+    // The hover sweep: every move over a thumbnail shows its painter and repaints the preview.
+    QWindow* window = menu.windowHandle();
+    int moves = 0;
+    // The player needs a moment to reach the grid; background work may finish meanwhile.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    const int decodesBefore = vf::Pictures::instance().decodeCount();
+    clock.restart();
+    for (int sweep = 0; sweep < kSweeps; ++sweep)
+        for (vf::Image* img : menu.imgKlein)
+            for (const QPoint at : {QPoint(10, 10), QPoint(30, 20)}) {
+                QTest::mouseMove(window, img->mapTo(&menu, at));
+                menu.imgGroot->repaint();
+                menu.lblSchilder->repaint();
+                menu.lblSchilderij->repaint();
+                ++moves;
+            }
+    const double hover = ms(clock.nsecsElapsed()) / moves;
+
+    clock.restart();
+    {
+        QPainter painter(&canvas);
+        for (int sweep = 0; sweep < kSweeps; ++sweep)
+            for (int k = 1; k <= frmMenu::kAantalDuimpjes; ++k)
+                for (int twice = 0; twice < 2; ++twice)
+                    naiefTekenen(bestand(k), preview, painter);
+    }
+    const double hoverNaive = ms(clock.nsecsElapsed()) / moves;
+
+    std::printf("%-44s %13s %13s %9s   %s\n", "on a 1920 x 1080 screen", "ours", "naive", "ratio", "budget");
+    regel("menu load, 19 thumbnails drawn", ms(load), ms(loadNaive), "<= 250 ms");
+    regel("one pointer move, preview repainted", hover, hoverNaive, "<= 2 ms, >= 20x");
+    std::printf("(%d moves, %d decodes during the sweep; menu drawn at %dx%d)\n", moves,
+                vf::Pictures::instance().decodeCount() - decodesBefore, drawn.width(), drawn.height());
+    return 0;
+}

@@ -1,0 +1,237 @@
+#include "fluidplayer.h"
+
+#include <QFileInfo>
+#include <QObject>
+
+#include <algorithm>
+
+#include <dlfcn.h>
+#include <fluidsynth.h>
+
+#include "toolkit/log.h"
+
+namespace vf {
+
+namespace {
+
+// FluidSynth's own messages are summed up in our one line; the last error of the worker
+// thread says why opening failed.
+thread_local QString lastSynthError;
+
+void keepSynthMessage(int level, const char* message, void*)
+{
+    if (level <= FLUID_ERR)
+        lastSynthError = QString::fromUtf8(message);
+}
+
+// ALSA writes its complaints about a missing sound card straight to standard error. When
+// FluidSynth pulled libasound in, we give it a handler that says nothing.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void quietenLibraries()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int level = 0; level < LAST_LOG_LEVEL; ++level)
+            fluid_set_log_function(level, keepSynthMessage, nullptr);
+        using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+        if (void* set = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+            reinterpret_cast<int (*)(AlsaHandler)>(set)(quietAlsa);
+    });
+}
+
+QByteArray local(const QString& path) { return QFile::encodeName(path); }
+
+}  // namespace
+
+struct FluidPlayer::Engine {
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_audio_driver_t* driver = nullptr;
+    QString problem;  // why nothing is heard; empty when all is well
+
+    ~Engine()
+    {
+        if (driver)
+            delete_fluid_audio_driver(driver);
+        if (synth)
+            delete_fluid_synth(synth);
+        if (settings)
+            delete_fluid_settings(settings);
+    }
+
+    bool hasSound() const { return driver != nullptr; }
+
+    static std::unique_ptr<Engine> open(const SynthSettings& wanted);
+};
+
+std::unique_ptr<FluidPlayer::Engine> FluidPlayer::Engine::open(const SynthSettings& wanted)
+{
+    quietenLibraries();
+    auto engine = std::make_unique<Engine>();
+    engine->settings = new_fluid_settings();
+    fluid_settings_t* s = engine->settings;
+    // The player keeps its own clock, so that players can come and go while the audio
+    // thread renders (a player on the synth's sample clock may not).
+    fluid_settings_setstr(s, "player.timing-source", "system");
+    // Background music needs no low latency; bigger periods wake the audio thread less.
+    fluid_settings_setint(s, "audio.period-size", 1024);
+    fluid_settings_setint(s, "audio.periods", 3);
+    fluid_settings_setint(s, "synth.chorus.active", 0);
+    fluid_settings_setnum(s, "synth.gain", 0.4);
+    if (!wanted.audioDriver.isEmpty())
+        fluid_settings_setstr(s, "audio.driver", wanted.audioDriver.toUtf8().constData());
+    if (!wanted.audioFile.isEmpty())
+        fluid_settings_setstr(s, "audio.file.name", local(wanted.audioFile).constData());
+
+    engine->synth = new_fluid_synth(s);
+    if (!engine->synth) {
+        engine->problem = QStringLiteral("synthesizer niet te maken (%1)").arg(lastSynthError);
+        return engine;
+    }
+    lastSynthError.clear();
+    // Checked first: handing FluidSynth a file of another kind makes its DLS loader complain
+    // on standard error.
+    const QByteArray font = local(wanted.soundFont);
+    if (!fluid_is_soundfont(font.constData()) || fluid_synth_sfload(engine->synth, font.constData(), 1) == FLUID_FAILED) {
+        engine->problem = QStringLiteral("soundfont niet te laden: %1").arg(wanted.soundFont);
+        return engine;
+    }
+    lastSynthError.clear();
+    engine->driver = new_fluid_audio_driver(s, engine->synth);
+    if (!engine->driver)
+        engine->problem = QStringLiteral("geen audio-apparaat (%1)").arg(lastSynthError);
+    return engine;
+}
+
+FluidPlayer::FluidPlayer(SynthSettings settings) : context_(std::make_unique<QObject>())
+{
+    // The destructor joins the worker before the context goes, so the worker may use it.
+    worker_ = std::thread([this, settings = std::move(settings)] {
+        auto engine = Engine::open(settings);
+        {
+            const std::lock_guard lock(openedLock_);
+            opened_ = std::move(engine);
+        }
+        // Taken over on the thread that made the player, between two of its events, so the
+        // state never changes in the middle of a handler.
+        QMetaObject::invokeMethod(context_.get(), [this] { adoptEngine(); }, Qt::QueuedConnection);
+    });
+}
+
+FluidPlayer::~FluidPlayer()
+{
+    if (worker_.joinable())
+        worker_.join();
+    endTune();
+    // Destroying the context drops a hand-over that has not been delivered yet.
+    context_.reset();
+}
+
+void FluidPlayer::adoptEngine()
+{
+    {
+        const std::lock_guard lock(openedLock_);
+        engine_ = std::move(opened_);
+    }
+    ready_ = true;
+    if (!engine_->problem.isEmpty())
+        reportOnce(QStringLiteral("muziek blijft stil: ") + engine_->problem);
+    if (pendingPlay_) {
+        pendingPlay_ = false;
+        startTune();
+    }
+}
+
+bool FluidPlayer::hasSound() const { return engine_ && engine_->hasSound(); }
+
+void FluidPlayer::setFileName(const QString& path)
+{
+    // A new file ends the tune that plays, as a player opening another file does.
+    pendingPlay_ = false;
+    silentPlaying_ = false;
+    endTune();
+    fileName_ = path;
+}
+
+void FluidPlayer::setPlayCount(int count) { playCount_ = count; }
+
+int FluidPlayer::playState() const
+{
+    if (!ready_)
+        return pendingPlay_ ? kOpening : kStopped;
+    if (!hasSound())
+        return silentPlaying_ ? kPlaying : kStopped;
+    return player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING ? kPlaying : kStopped;
+}
+
+void FluidPlayer::play()
+{
+    if (playState() == kPlaying)
+        return;
+    if (!fluid_is_midifile(local(fileName_).constData())) {
+        if (!fileName_.isEmpty())
+            reportOnce(QStringLiteral("muziek blijft stil: geen MIDI-bestand: ") + fileName_);
+        pendingPlay_ = false;
+        return;
+    }
+    if (!ready_) {
+        pendingPlay_ = true;
+        return;
+    }
+    startTune();
+}
+
+void FluidPlayer::stop()
+{
+    pendingPlay_ = false;
+    silentPlaying_ = false;
+    endTune();
+}
+
+void FluidPlayer::startTune()
+{
+    endTune();
+    if (!hasSound()) {
+        // Without a device the states still behave, so the menu's controls keep working.
+        silentPlaying_ = true;
+        return;
+    }
+    player_ = new_fluid_player(engine_->synth);
+    if (!player_)
+        return;
+    fluid_player_set_playback_callback(player_, &FluidPlayer::forwardEvent, this);
+    fluid_player_add(player_, local(fileName_).constData());
+    // The player counts its plays down to zero; a tune is played at least once.
+    fluid_player_set_loop(player_, std::max(playCount_, 1));
+    fluid_player_play(player_);
+}
+
+void FluidPlayer::endTune()
+{
+    if (!player_)
+        return;
+    fluid_player_stop(player_);
+    delete_fluid_player(player_);
+    player_ = nullptr;
+    // Notes still sounding and their reverb tails end now, not when they would have.
+    fluid_synth_all_sounds_off(engine_->synth, -1);
+}
+
+int FluidPlayer::forwardEvent(void* data, fluid_midi_event_t* event)
+{
+    auto* self = static_cast<FluidPlayer*>(data);
+    if (fluid_midi_event_get_type(event) == 0x90 && fluid_midi_event_get_velocity(event) > 0)
+        ++self->notesStarted_;
+    return fluid_synth_handle_midi_event(self->engine_->synth, event);
+}
+
+void FluidPlayer::reportOnce(const QString& line)
+{
+    if (reported_.contains(line))
+        return;
+    reported_.append(line);
+    qCWarning(lcVerfvonk).noquote() << line;
+}
+
+}  // namespace vf

@@ -1,0 +1,81 @@
+#pragma once
+// The media player that makes the music: a FluidSynth synthesiser with a General MIDI sound
+// font and a MIDI file player per tune.
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "music/mediaplayer.h"
+
+class QObject;
+typedef struct _fluid_player_t fluid_player_t;
+typedef struct _fluid_midi_event_t fluid_midi_event_t;
+
+namespace vf {
+
+// How the synthesiser is set up. The program keeps no configuration file, so these defaults
+// are the setting; tests and the benchmark pass their own.
+struct SynthSettings {
+    QString soundFont = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
+    QString audioDriver;  // empty: FluidSynth picks one
+    QString audioFile;    // where the "file" driver writes; empty: FluidSynth's default
+};
+
+class FluidPlayer final : public MediaPlayer {
+public:
+    // Returns at once: the sound font and the audio device are opened on a worker thread.
+    explicit FluidPlayer(SynthSettings settings = {});
+    ~FluidPlayer() override;
+
+    FluidPlayer(const FluidPlayer&) = delete;
+    FluidPlayer& operator=(const FluidPlayer&) = delete;
+
+    // A play requested while the synthesiser opens is remembered; the state then reads
+    // neither playing nor stopped.
+    static constexpr int kOpening = 1;
+
+    void setFileName(const QString& path) override;
+    void setPlayCount(int count) override;
+    int playState() const override;
+    void play() override;
+    void stop() override;
+
+    // The worker has finished (with or without sound); set from the event loop.
+    bool isReady() const { return ready_; }
+    // Sound font and audio device are both open.
+    bool hasSound() const;
+    // Note-ons sent to the synthesiser since this player was made.
+    int notesStarted() const { return notesStarted_; }
+
+private:
+    struct Engine;
+
+    void adoptEngine();
+    void startTune();
+    void endTune();
+    void reportOnce(const QString& line);
+
+    static int forwardEvent(void* data, fluid_midi_event_t* event);
+
+    std::unique_ptr<QObject> context_;  // lives on the creating thread; receives the worker's result
+    std::thread worker_;
+    std::mutex openedLock_;
+    std::unique_ptr<Engine> opened_;  // handed over from the worker under openedLock_
+
+    std::unique_ptr<Engine> engine_;
+    fluid_player_t* player_ = nullptr;
+    bool ready_ = false;
+    bool pendingPlay_ = false;
+    bool silentPlaying_ = false;  // the state a player without sound keeps
+    QString fileName_;
+    int playCount_ = 20;
+    QStringList reported_;
+    std::atomic<int> notesStarted_{0};
+};
+
+}  // namespace vf

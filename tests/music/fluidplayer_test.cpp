@@ -1,0 +1,256 @@
+// The FluidSynth player: opening off the user-interface thread, play count, stop, and
+// silence with one line of explanation when a tune, the sound font or the device is missing.
+// The audio goes to FluidSynth's file driver inside a temporary folder, never to a device.
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "music/fluidplayer.h"
+#include "music/frmMuziek.h"
+#include "music/muziek.h"
+
+namespace {
+
+constexpr int kWait = 15000;
+
+// Lines the program wrote through its logging category.
+QStringList logged;
+QtMessageHandler previousHandler = nullptr;
+
+void recordLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category && QByteArray(context.category) == "verfvonk")
+        logged << message;
+    else if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+// A standard MIDI file of `notes` short notes (about 30 ms each) on a piano.
+void writeTinyTune(const QString& path, int notes)
+{
+    QByteArray track;
+    for (int i = 0; i < notes; ++i) {
+        const char key = char(60 + 2 * i);
+        track.append("\x00\x90", 2).append(key).append('\x64');
+        track.append('\x06').append('\x80').append(key).append('\x40');
+    }
+    track.append("\x00\xFF\x2F\x00", 4);
+    QByteArray file("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60", 14);
+    file.append("MTrk", 4);
+    const quint32 size = quint32(track.size());
+    file.append(char(size >> 24)).append(char(size >> 16)).append(char(size >> 8)).append(char(size));
+    file.append(track);
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    QString tune = dir.filePath(QStringLiteral("twee.mid"));  // two notes
+    vf::SynthSettings settings;
+
+    Fixture()
+    {
+        writeTinyTune(tune, 2);
+        settings.audioDriver = QStringLiteral("file");
+        settings.audioFile = dir.filePath(QStringLiteral("uit.wav"));
+        logged.clear();
+    }
+};
+
+}  // namespace
+
+class FluidPlayerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { previousHandler = qInstallMessageHandler(recordLog); }
+    void playRequestedWhileOpeningIsKept();
+    void playCount_data();
+    void playCount();
+    void stopAndToggleAgain();
+    void newFileEndsTheTuneThatPlays();
+    void missingTune_data();
+    void missingTune();
+    void withoutSound_data();
+    void withoutSound();
+    void startSequenceEndsPlayingTheStartTune();
+};
+
+void FluidPlayerTest::playRequestedWhileOpeningIsKept()
+{
+    Fixture f;
+    vf::FluidPlayer player(f.settings);
+    // Readiness arrives through the event loop only, so nothing has arrived yet.
+    QVERIFY(!player.isReady());
+    QCOMPARE(player.playState(), int(vf::MediaPlayer::kStopped));
+    player.setFileName(f.tune);
+    player.setPlayCount(1000);
+    player.play();
+    QCOMPARE(player.playState(), vf::FluidPlayer::kOpening);
+    QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), kWait);
+    QVERIFY(player.hasSound());
+    QCOMPARE(player.playState(), int(vf::MediaPlayer::kPlaying));
+    QTRY_VERIFY_WITH_TIMEOUT(player.notesStarted() > 0, kWait);
+    QVERIFY(logged.isEmpty());
+}
+
+void FluidPlayerTest::playCount_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("once") << 1;
+    QTest::newRow("three times") << 3;
+    QTest::newRow("twenty times") << 20;
+}
+
+void FluidPlayerTest::playCount()
+{
+    QFETCH(int, count);
+    Fixture f;
+    vf::FluidPlayer player(f.settings);
+    QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), kWait);
+    player.setFileName(f.tune);
+    player.setPlayCount(count);
+    player.play();
+    QCOMPARE(player.playState(), int(vf::MediaPlayer::kPlaying));
+    // After its plays the tune stops by itself, and the state says so.
+    QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(vf::MediaPlayer::kStopped), kWait);
+    QCOMPARE(player.notesStarted(), 2 * count);
+}
+
+void FluidPlayerTest::stopAndToggleAgain()
+{
+    Fixture f;
+    vf::FluidPlayer player(f.settings);
+    QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), kWait);
+    player.setFileName(f.tune);
+    player.setPlayCount(100000);
+    player.play();
+    QTRY_VERIFY_WITH_TIMEOUT(player.notesStarted() >= 4, kWait);
+    player.stop();
+    QCOMPARE(player.playState(), int(vf::MediaPlayer::kStopped));
+    const int heard = player.notesStarted();
+    QTest::qWait(200);
+    QCOMPARE(player.notesStarted(), heard);
+    player.play();
+    QCOMPARE(player.playState(), int(vf::MediaPlayer::kPlaying));
+    QTRY_VERIFY_WITH_TIMEOUT(player.notesStarted() > heard, kWait);
+}
+
+void FluidPlayerTest::newFileEndsTheTuneThatPlays()
+{
+    Fixture f;
+    vf::FluidPlayer player(f.settings);
+    QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), kWait);
+    player.setFileName(f.tune);
+    player.setPlayCount(100000);
+    player.play();
+    QCOMPARE(player.playState(), int(vf::MediaPlayer::kPlaying));
+    const QString other = f.dir.filePath(QStringLiteral("drie.mid"));
+    writeTinyTune(other, 3);
+    player.setFileName(other);
+    QCOMPARE(player.playState(), int(vf::MediaPlayer::kStopped));
+    player.play();
+    QCOMPARE(player.playState(), int(vf::MediaPlayer::kPlaying));
+}
+
+void FluidPlayerTest::missingTune_data()
+{
+    QTest::addColumn<QString>("content");  // empty: no file at all
+    QTest::newRow("no file") << QString();
+    QTest::newRow("not a MIDI file") << QStringLiteral("geen muziek");
+}
+
+void FluidPlayerTest::missingTune()
+{
+    QFETCH(QString, content);
+    Fixture f;
+    const QString path = f.dir.filePath(QStringLiteral("Geluid/cooleys.mid"));
+    if (!content.isEmpty()) {
+        QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("Geluid")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content.toUtf8());
+    }
+    vf::FluidPlayer player(f.settings);
+    for (bool ready : {false, true}) {
+        if (ready)
+            QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), kWait);
+        player.setFileName(path);
+        player.play();
+        QCOMPARE(player.playState(), int(vf::MediaPlayer::kStopped));
+        // Stopped, so the toggle asks to play again; still nothing, and no second line.
+        player.play();
+        QCOMPARE(player.playState(), int(vf::MediaPlayer::kStopped));
+    }
+    QCOMPARE(logged.size(), 1);
+    QVERIFY2(logged.first().contains(path), qPrintable(logged.first()));
+}
+
+void FluidPlayerTest::withoutSound_data()
+{
+    QTest::addColumn<QString>("soundFont");
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QString>("reason");
+    const QString font = vf::SynthSettings{}.soundFont;
+    QTest::newRow("no such audio driver") << font << "geen-apparaat" << "audio";
+    QTest::newRow("no sound font") << "weg.sf2" << "file" << "soundfont";
+    QTest::newRow("sound font unreadable") << "twee.mid" << "file" << "soundfont";
+}
+
+// Without a sound font or device the music is silent, one line says why, and the states
+// still behave, so the menu's controls go on working.
+void FluidPlayerTest::withoutSound()
+{
+    QFETCH(QString, soundFont);
+    QFETCH(QString, driver);
+    QFETCH(QString, reason);
+    Fixture f;
+    f.settings.soundFont = QDir(f.dir.path()).filePath(soundFont);  // an absolute path stays
+    f.settings.audioDriver = driver;
+    vf::FluidPlayer player(f.settings);
+    player.setFileName(f.tune);
+    player.play();
+    QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), kWait);
+    QVERIFY(!player.hasSound());
+    QCOMPARE(player.playState(), int(vf::MediaPlayer::kPlaying));
+    player.stop();
+    QCOMPARE(player.playState(), int(vf::MediaPlayer::kStopped));
+    player.play();
+    QCOMPARE(player.playState(), int(vf::MediaPlayer::kPlaying));
+    player.setFileName(f.dir.filePath(QStringLiteral("weg.mid")));
+    player.play();
+    QCOMPARE(player.playState(), int(vf::MediaPlayer::kStopped));
+    QCOMPARE(player.notesStarted(), 0);
+    QCOMPARE(logged.size(), 2);  // the sound, then the missing tune
+    QVERIFY2(logged.first().contains(reason), qPrintable(logged.first()));
+}
+
+// The real player opens its synthesiser while the host loads; the start sequence still ends
+// with the start tune playing.
+void FluidPlayerTest::startSequenceEndsPlayingTheStartTune()
+{
+    Fixture f;
+    QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("cwd/Geluid")));
+    QVERIFY(QFile::copy(f.tune, f.dir.filePath(QStringLiteral("cwd/Geluid/cooleys.mid"))));
+    auto fluid = std::make_unique<vf::FluidPlayer>(f.settings);
+    vf::FluidPlayer* player = fluid.get();
+    frmMuziek host(vf::Paths{f.dir.filePath(QStringLiteral("program")), f.dir.filePath(QStringLiteral("cwd"))},
+                   std::move(fluid));
+    host.Hide();
+    Muziek::MuziekStarten(host);
+    Muziek::MuziekAanUit(host);
+    Muziek::MuziekAanUit(host);
+    QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(vf::MediaPlayer::kPlaying), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(player->notesStarted() > 0, kWait);
+    // The toggle stops it and starts it again.
+    Muziek::MuziekAanUit(host);
+    QCOMPARE(player->playState(), int(vf::MediaPlayer::kStopped));
+    Muziek::MuziekAanUit(host);
+    QCOMPARE(player->playState(), int(vf::MediaPlayer::kPlaying));
+    QVERIFY(logged.isEmpty());
+}
+
+QTEST_MAIN(FluidPlayerTest)
+#include "fluidplayer_test.moc"
