@@ -41,7 +41,7 @@ endif()
 if(VERFVONK_CONVERT AND EXISTS "${CMAKE_SOURCE_DIR}/assets/pictures/kader.svg")
   add_custom_command(
     OUTPUT "${beeld}/kader.gif"
-    COMMAND verfvonk_svgrender "${CMAKE_SOURCE_DIR}/assets/pictures/kader.svg" "${CMAKE_BINARY_DIR}/kader.png" 1200 919
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:verfvonk_svgrender> "${CMAKE_SOURCE_DIR}/assets/pictures/kader.svg" "${CMAKE_BINARY_DIR}/kader.png" 1200 919
     COMMAND ${VERFVONK_CONVERT} "${CMAKE_BINARY_DIR}/kader.png" -dither FloydSteinberg -colors 255 "${beeld}/kader.gif"
     DEPENDS "${CMAKE_SOURCE_DIR}/assets/pictures/kader.svg" verfvonk_svgrender
     COMMENT "Making Beeld/kader.gif"

@@ -60,7 +60,8 @@ frmPuzzel& Schermen::toonPuzzel()
 
 frmInfo& Schermen::toonInfo()
 {
-    if (!info_)
+    // A form that was just unloaded is not used again: a new one loads afresh.
+    if (!info_ || info_->isUnloading())
         info_ = new frmInfo(*this);
     info_->Show();
     return *info();
@@ -104,7 +105,7 @@ frmMuziek& Schermen::muziek()
 
 frmMenu& Schermen::toonMenu()
 {
-    if (!menu_)
+    if (!menu_ || menu_->isUnloading())
         menu_ = new frmMenu(*this);
     menu_->Show();
     return *menu();

@@ -1,5 +1,185 @@
 #include "frmInfo.h"
 
-#include "app/schermen.h"
+#include <QFontMetricsF>
+#include <QScrollBar>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 
-frmInfo::frmInfo(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), schermen_(schermen) {}
+#include "app/algemeen.h"
+#include "app/schermen.h"
+#include "catalogue/catalogus.h"
+#include "toolkit/cursor.h"
+
+using verfvonk::Catalogus;
+
+namespace {
+constexpr unsigned kGrijs = 0x00E0E0E0;
+constexpr unsigned kLichtgeel = 0x00C0FFFF;
+constexpr unsigned kDonkerblauw = 0x00C00000;
+constexpr unsigned kTitelTekst = 0x80000009;
+
+QString Tekst(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+}  // namespace
+
+frmInfo::frmInfo(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), schermen_(schermen)
+{
+    setWindowTitle(QStringLiteral("XXX"));
+    setBackColor(vf::vbColor(kGrijs));
+    const vf::FontSpec arial12{QStringLiteral("Arial"), 12, true};
+    const vf::FontSpec arial14{QStringLiteral("Arial"), 14.25, true};
+
+    // Front to back, as they overlap.
+    txtInfo      = place(new QTextEdit(this),               {120, 0, 11775, 1575}, arial12);
+    lblTitel     = place(new vf::Label(QString(), this),    {2520, 7920, 9015, 375}, arial14);
+    Image2       = place(new vf::Image(this),               {3360, 7800, 7185, 525});
+    imgSluiten   = place(new vf::Image(this),               {720, 7560, 630, 630});
+    shp1         = place(new vf::Shape(vf::vbColor(kLichtgeel), Qt::black, this), {600, 7440, 855, 855});
+    for (int i = 0; i < kAantalKleintjes; ++i)
+        imgKlein[i] = place(new vf::Image(this),            {120, 1680.0 + 1440.0 * i, 1815, 1335});
+    imgGroot     = place(new vf::Image(this),               {2040, 1680, 9855, 6135});
+    Line1        = place(new vf::Line(vf::vbColor(kTitelTekst), this), {12000 - 15, 0, 30, 8400});
+    Line2        = place(new vf::Line(vf::vbColor(kTitelTekst), this), {0, 8400 - 15, 12000, 30});
+    txtKeuze     = place(new QLineEdit(QStringLiteral("1"), this), {1800, 8760, 375, 375});
+    txtKeuzeMenu = place(new QLineEdit(this),               {2400, 8760, 375, 375});
+    curHand      = place(new vf::Image(this),               {240, 8760, 465, 480});
+    curHand2     = place(new vf::Image(this),               {840, 8760, 465, 480});
+
+    // Qt draws later siblings in front: raise from the back so the list above holds.
+    for (QWidget* w : std::initializer_list<QWidget*>{Line2, Line1, imgGroot, imgKlein[3], imgKlein[2], imgKlein[1],
+                                                      imgKlein[0], shp1, imgSluiten, Image2, lblTitel, txtInfo})
+        w->raise();
+
+    // The biography: the player scrolls and selects in it but cannot change it.
+    txtInfo->setReadOnly(true);
+    txtInfo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Focus (and its caret) only once the player clicks into the text.
+    txtInfo->setFocusPolicy(Qt::ClickFocus);
+    txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtInfo->setLineWrapMode(QTextEdit::WidgetWidth);
+    txtInfo->setAcceptRichText(false);
+    {
+        QPalette pal = txtInfo->palette();
+        pal.setColor(QPalette::Base, vf::vbColor(kLichtgeel));
+        pal.setColor(QPalette::Text, vf::vbColor(kDonkerblauw));
+        txtInfo->setPalette(pal);
+    }
+
+    lblTitel->setAlignment(Qt::AlignCenter);
+    lblTitel->setForeColor(vf::vbColor(kDonkerblauw));
+    Image2->setDrawing(QStringLiteral(":/pictures/naambord.svg"));
+
+    imgSluiten->setDrawing(QStringLiteral(":/pictures/knop_sluiten.svg"));
+    imgSluiten->setToolTip(QStringLiteral("AFSLUITEN"));
+
+    for (vf::Image* klein : imgKlein)
+        klein->setBorder(true);
+    imgGroot->setBorder(true);
+
+    txtKeuze->hide();
+    txtKeuzeMenu->hide();
+    curHand->setDrawing(QStringLiteral(":/pictures/hand.svg"));
+    curHand->hide();
+    curHand2->hide();  // a second cursor that this screen never uses
+
+    for (int i = 0; i < kAantalKleintjes; ++i) {
+        connect(imgKlein[i], &vf::Image::mouseMoved, this, [this, i] { imgKlein_MouseMove(i); });
+        connect(imgKlein[i], &vf::Image::clicked, this, [this, i] { imgKlein_Click(i); });
+    }
+    connect(imgSluiten, &vf::Image::clicked, this, &frmInfo::imgSluiten_Click);
+}
+
+void frmInfo::Load()
+{
+    const QCursor hand = vf::handCursor();
+    for (vf::Image* klein : imgKlein)
+        klein->setCursor(hand);
+    if (const auto hoofd = Catalogus::HoofdSchilderij(gKeuze))
+        txtKeuze->setText(QString::number(*hoofd));
+    ToonKop();
+    ToonGroot();
+    ToonBio();
+    ToonKleintjes();
+    ToonTitel();
+}
+
+void frmInfo::imgKlein_MouseMove(int index) { KiesKleintje(index); }
+
+void frmInfo::imgKlein_Click(int index) { KiesKleintje(index); }
+
+void frmInfo::KiesKleintje(int index)
+{
+    // Tag = index + 1. The large picture takes the thumbnail's own picture, so an empty
+    // thumbnail leaves it empty too.
+    txtKeuze->setText(QString::number(index + 1));
+    bool ok = false;
+    const int p = txtKeuze->text().toInt(&ok);
+    if (ok && p >= 1 && p <= kAantalKleintjes)
+        imgGroot->setPictureFrom(*imgKlein[p - 1]);
+    ToonTitel();
+}
+
+void frmInfo::imgSluiten_Click()
+{
+    Unload();
+    schermen_.toonMenu();
+}
+
+void frmInfo::ToonKop()
+{
+    if (const auto kop = Catalogus::SchilderKop(gKeuze))
+        setWindowTitle(Tekst(*kop));
+}
+
+void frmInfo::ToonGroot()
+{
+    const auto hoofd = Catalogus::HoofdSchilderij(gKeuze);
+    if (!hoofd)
+        return;
+    const auto pad = schermen_.catalogus().SchilderijBestand(gKeuze, *hoofd);
+    const auto titel = Catalogus::SchilderijTitel(gKeuze, *hoofd);
+    if (pad && titel)
+        imgGroot->setPicture(QString::fromStdString(*pad), Tekst(*titel));
+}
+
+void frmInfo::ToonBio()
+{
+    if (const auto bio = Catalogus::SchilderBio(gKeuze)) {
+        txtInfo->setPlainText(Tekst(*bio));
+        AlineaWit();
+        txtInfo->verticalScrollBar()->setValue(0);
+    }
+}
+
+void frmInfo::relaid() { AlineaWit(); }
+
+void frmInfo::AlineaWit()
+{
+    // A little room after each paragraph makes the text easier for children to follow; it
+    // grows with the font when the window scales.
+    QTextBlockFormat opmaak;
+    opmaak.setBottomMargin(0.4 * QFontMetricsF(txtInfo->font()).height());
+    QTextCursor alles(txtInfo->document());
+    alles.select(QTextCursor::Document);
+    alles.mergeBlockFormat(opmaak);
+}
+
+void frmInfo::ToonKleintjes()
+{
+    for (int j = 1; j <= kAantalKleintjes; ++j) {
+        const auto pad = schermen_.catalogus().SchilderijBestand(gKeuze, j);
+        const auto titel = Catalogus::SchilderijTitel(gKeuze, j);
+        if (pad && titel)
+            imgKlein[j - 1]->setPicture(QString::fromStdString(*pad), Tekst(*titel));
+    }
+}
+
+void frmInfo::ToonTitel()
+{
+    bool ok = false;
+    const int p = txtKeuze->text().toInt(&ok);
+    if (!ok)
+        return;
+    if (const auto titel = Catalogus::SchilderijTitel(gKeuze, p))
+        lblTitel->setCaption(Tekst(*titel));
+}

@@ -1,7 +1,16 @@
 #pragma once
-// The painter information screen.
+// The painter information screen: after every puzzle it presents the painter in gKeuze with
+// the biography, four paintings in a column and one of them large with its title on the
+// nameplate. Pointing at a thumbnail makes it the large one; the close button leads back
+// to the menu. Loaded afresh for every visit, so it always opens on the main painting.
+
+#include <QLineEdit>
+#include <QTextEdit>
+#include <array>
 
 #include "toolkit/form.h"
+#include "toolkit/image.h"
+#include "toolkit/shape.h"
 
 class Schermen;
 
@@ -10,6 +19,41 @@ class frmInfo : public vf::Form {
 public:
     explicit frmInfo(Schermen& schermen);
 
+    static constexpr int kAantalKleintjes = 4;
+
+    vf::Label* lblTitel = nullptr;
+    QTextEdit* txtInfo = nullptr;
+    vf::Image* Image2 = nullptr;
+    vf::Image* imgSluiten = nullptr;
+    vf::Shape* shp1 = nullptr;
+    // Thumbnail i shows position i + 1 (its Tag).
+    std::array<vf::Image*, kAantalKleintjes> imgKlein{};
+    vf::Image* imgGroot = nullptr;
+    vf::Line* Line1 = nullptr;
+    vf::Line* Line2 = nullptr;
+
+    // Hidden: the position of the large painting, "1".."4".
+    QLineEdit* txtKeuze = nullptr;
+    QLineEdit* txtKeuzeMenu = nullptr;
+    vf::Image* curHand = nullptr;
+    vf::Image* curHand2 = nullptr;
+
+protected:
+    void Load() override;
+    void relaid() override;
+
 private:
+    void imgKlein_MouseMove(int index);
+    void imgKlein_Click(int index);
+    void imgSluiten_Click();
+
+    void KiesKleintje(int index);
+    void ToonKop();
+    void ToonGroot();
+    void ToonBio();
+    void ToonKleintjes();
+    void ToonTitel();
+    void AlineaWit();
+
     Schermen& schermen_;
 };

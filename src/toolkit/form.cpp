@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QCloseEvent>
 #include <QResizeEvent>
 #include <QScreen>
 
@@ -66,6 +67,18 @@ QSize Form::fixedPixelSize() const
     const double k = screenPixelsPerTwip(this);
     return QSize(static_cast<int>(std::lround(area_.width() * k)),
                  static_cast<int>(std::lround(area_.height() * k)));
+}
+
+void Form::moveToTwips(QPointF twips)
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        move((twips / kTwipsPerReferencePixel).toPoint());
+        return;
+    }
+    const QRect avail = screen->availableGeometry();
+    const Fit area = fitArea(kScreenArea, QSize(avail.width(), std::max(1, avail.height() - kTitleBarAllowance)));
+    move(avail.topLeft() + area.map(twips).toPoint());
 }
 
 void Form::setBackColor(QColor color)
@@ -193,6 +206,8 @@ void Form::applyFit()
         applyControl(control);
     relaid();
 }
+
+void Form::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void Form::resizeEvent(QResizeEvent* event)
 {

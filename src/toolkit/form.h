@@ -43,6 +43,8 @@ public:
     // Runs the unload handler, closes the form and destroys it.
     void Unload();
     bool isLoaded() const { return loaded_; }
+    // True from Unload on, while the form waits to be destroyed.
+    bool isUnloading() const { return unloading_; }
 
     const Fit& fit() const { return fit_; }
     void setBackColor(QColor color);
@@ -64,6 +66,9 @@ public:
 
     // The fixed window size in pixels that a fixed or tool form takes on its screen.
     QSize fixedPixelSize() const;
+    // Moves the window's outer corner to a twips place on the screen, mapped as the
+    // maximised screens map their area, so a tool window keeps its place beside them.
+    void moveToTwips(QPointF twips);
 
 signals:
     void unloaded();
@@ -76,6 +81,9 @@ protected:
     // Called after the fit changed and every control was placed again.
     virtual void relaid() {}
 
+    // These windows have no close button; a window manager's close (Alt+F4) would leave
+    // the program without a screen, so it is refused unless a form says otherwise.
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -1,0 +1,294 @@
+// The catalogue table: held against the painting pack's manifest, and every row against
+// the rules the screens rely on (heading form, biography form, lookups out of range).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogus.h"
+
+using verfvonk::Catalogus;
+
+namespace {
+
+constexpr int kSchilders = Catalogus::kAantalSchilders;
+constexpr int kPerSchilder = Catalogus::kSchilderijenPerSchilder;
+
+// Number of characters (code points) in UTF-8 text; -1 when the bytes are not valid UTF-8.
+int Tekens(std::string_view utf8)
+{
+    int count = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++count) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (len == 0 || i + len > utf8.size())
+            return -1;
+        for (std::size_t n = 1; n < len; ++n)
+            if ((static_cast<unsigned char>(utf8[i + n]) >> 6) != 0x2)
+                return -1;
+        i += len;
+    }
+    return count;
+}
+
+std::string Tekst(std::optional<std::string_view> v) { return v ? std::string(*v) : std::string("<geen>"); }
+
+// Capitals without accents, for the few accented letters that occur in Western names.
+std::string Hoofdletters(std::string_view utf8)
+{
+    static const std::map<std::string, char> accenten = {
+        {"à", 'A'}, {"á", 'A'}, {"â", 'A'}, {"ä", 'A'}, {"À", 'A'}, {"Á", 'A'}, {"è", 'E'}, {"é", 'E'},
+        {"ê", 'E'}, {"ë", 'E'}, {"É", 'E'}, {"È", 'E'}, {"ì", 'I'}, {"í", 'I'}, {"î", 'I'}, {"ï", 'I'},
+        {"ò", 'O'}, {"ó", 'O'}, {"ô", 'O'}, {"ö", 'O'}, {"ù", 'U'}, {"ú", 'U'}, {"û", 'U'}, {"ü", 'U'},
+        {"ç", 'C'}, {"ñ", 'N'},
+    };
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(std::toupper(c));
+            ++i;
+            continue;
+        }
+        const std::string letter(utf8.substr(i, 2));
+        const auto it = accenten.find(letter);
+        out += it == accenten.end() ? '?' : it->second;
+        i += 2;
+    }
+    return out;
+}
+
+// The heading form: two blanks, then capital words two blanks apart, none at the end.
+TEST(SchilderKop, HasTheHeadingFormForEveryPainter)
+{
+    const std::regex vorm("  [A-Z]+(-[A-Z]+)*(  [A-Z]+(-[A-Z]+)*)*");
+    for (int k = 1; k <= kSchilders; ++k) {
+        const std::string kop = Tekst(Catalogus::SchilderKop(k));
+        EXPECT_TRUE(std::regex_match(kop, vorm)) << "painter " << k << ": \"" << kop << "\"";
+        EXPECT_LE(kop.size(), 34u) << "painter " << k;
+    }
+}
+
+TEST(SchilderKop, SpellsOurDisplayNamesInPlainCapitals)
+{
+    // Not a rule (a heading may spell a name differently), but in our rows it does not:
+    // a mismatch here is a typing error in one of the two.
+    for (int k = 1; k <= kSchilders; ++k) {
+        std::string verwacht = "  " + Hoofdletters(Tekst(Catalogus::SchilderNaam(k)));
+        for (std::size_t pos = 2; (pos = verwacht.find(' ', pos)) != std::string::npos; pos += 2)
+            verwacht.insert(pos, " ");
+        EXPECT_EQ(Tekst(Catalogus::SchilderKop(k)), verwacht) << "painter " << k;
+    }
+}
+
+TEST(Catalogus, LookupsOutsideTheValidRangeGiveNoResult)
+{
+    const Catalogus cat("/programma");
+    for (const int k : {-32768, -1, 0, 20, 21, 32767}) {
+        SCOPED_TRACE("painter " + std::to_string(k));
+        EXPECT_FALSE(Catalogus::SchilderNaam(k));
+        EXPECT_FALSE(Catalogus::SchilderKop(k));
+        EXPECT_FALSE(Catalogus::SchilderBio(k));
+        EXPECT_FALSE(Catalogus::HoofdSchilderij(k));
+        for (const int j : {1, 4}) {
+            EXPECT_FALSE(Catalogus::SchilderijTitel(k, j));
+            EXPECT_FALSE(Catalogus::SchilderijBestandsnaam(k, j));
+            EXPECT_FALSE(cat.SchilderijBestand(k, j));
+        }
+    }
+    for (const int k : {1, 19}) {
+        for (const int j : {-1, 0, 5, 32767}) {
+            SCOPED_TRACE("painter " + std::to_string(k) + ", position " + std::to_string(j));
+            EXPECT_FALSE(Catalogus::SchilderijTitel(k, j));
+            EXPECT_FALSE(Catalogus::SchilderijBestandsnaam(k, j));
+            EXPECT_FALSE(cat.SchilderijBestand(k, j));
+        }
+    }
+}
+
+TEST(Catalogus, EveryPainterAndPositionGivesAResultAtTheEdges)
+{
+    for (const int k : {1, 19}) {
+        EXPECT_TRUE(Catalogus::SchilderNaam(k));
+        EXPECT_TRUE(Catalogus::SchilderBio(k));
+        for (const int j : {1, 4})
+            EXPECT_TRUE(Catalogus::SchilderijTitel(k, j)) << k << "," << j;
+    }
+}
+
+TEST(SchilderijBestand, IsTheProgramFolderThenBeeldThenTheStoredFileName)
+{
+    const Catalogus cat("/home/kind/Verfvonk");
+    EXPECT_EQ(Tekst(cat.SchilderijBestand(2, 4)), "/home/kind/Verfvonk/Beeld/Bruegel-De jagers in de sneeuw.jpg");
+    // Stored, not built from the title: the question mark is not in the file name.
+    EXPECT_EQ(Tekst(cat.SchilderijBestand(7, 3)), "/home/kind/Verfvonk/Beeld/Gauguin-Wanneer trouw je.jpg");
+    EXPECT_EQ(Tekst(Catalogus::SchilderijTitel(7, 3)), "Wanneer trouw je?");
+}
+
+TEST(Catalogus, TableWideRules)
+{
+    std::set<std::string> bestanden;
+    std::set<int> hoofdposities;
+    for (int k = 1; k <= kSchilders; ++k) {
+        const auto hoofd = Catalogus::HoofdSchilderij(k);
+        ASSERT_TRUE(hoofd);
+        EXPECT_GE(*hoofd, 1);
+        EXPECT_LE(*hoofd, kPerSchilder);
+        hoofdposities.insert(*hoofd);
+        EXPECT_LE(Tekens(Tekst(Catalogus::SchilderNaam(k))), 25) << "painter " << k;
+        for (int j = 1; j <= kPerSchilder; ++j) {
+            const std::string titel = Tekst(Catalogus::SchilderijTitel(k, j));
+            const std::string bestand = Tekst(Catalogus::SchilderijBestandsnaam(k, j));
+            EXPECT_TRUE(bestanden.insert(bestand).second) << "file name used twice: " << bestand;
+            EXPECT_GT(Tekens(titel), 0);
+            EXPECT_LE(Tekens(titel), 47) << titel;
+            EXPECT_LE(Tekens(bestand), 56) << bestand;
+            EXPECT_TRUE(bestand.ends_with(".jpg")) << bestand;
+            EXPECT_EQ(bestand.find('/'), std::string::npos) << bestand;
+        }
+    }
+    // The information screen must cope with the main painting anywhere in its column.
+    EXPECT_EQ(hoofdposities, (std::set<int>{1, 2, 3, 4}));
+}
+
+// ---- The biographies, one row per painter ----
+
+class Biografie : public testing::TestWithParam<int> {};
+
+TEST_P(Biografie, FollowsTheBiographyRules)
+{
+    const int k = GetParam();
+    const std::string bio = Tekst(Catalogus::SchilderBio(k));
+    const std::string naam = Tekst(Catalogus::SchilderNaam(k));
+
+    const int tekens = Tekens(bio);
+    ASSERT_GE(tekens, 0) << "not valid UTF-8";
+    EXPECT_GE(tekens, 670);
+    EXPECT_LE(tekens, 1380);
+
+    // Opens with the name and the years of birth and death in parentheses.
+    ASSERT_TRUE(bio.starts_with(naam + " (")) << bio.substr(0, 40);
+    const std::regex jaren(R"(\((\d{4})–(\d{4})\))");
+    std::smatch m;
+    const std::string opening = bio.substr(naam.size() + 1, 13);  // the dash takes three bytes
+    ASSERT_TRUE(std::regex_match(opening, m, jaren)) << opening;
+    EXPECT_LT(std::stoi(m[1]), std::stoi(m[2]));
+
+    // Paragraphs: every one, the last too, ends in CR LF; no other line breaks.
+    ASSERT_TRUE(bio.ends_with("\r\n"));
+    std::vector<std::string> alineas;
+    for (std::size_t begin = 0, eind; begin < bio.size(); begin = eind + 2) {
+        eind = bio.find("\r\n", begin);
+        alineas.push_back(bio.substr(begin, eind - begin));
+    }
+    EXPECT_GE(alineas.size(), 3u);
+    EXPECT_LE(alineas.size(), 6u);
+    for (const std::string& alinea : alineas) {
+        EXPECT_FALSE(alinea.empty());
+        EXPECT_EQ(alinea.find_first_of("\r\n\t"), std::string::npos) << alinea;
+        EXPECT_EQ(alinea.find("  "), std::string::npos) << "double blank in: " << alinea;
+        EXPECT_NE(alinea.front(), ' ') << alinea;
+        EXPECT_NE(alinea.back(), ' ') << alinea;
+        EXPECT_NE(std::string(".!?").find(alinea.back()), std::string::npos) << "unfinished: " << alinea;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleSchilders, Biografie, testing::Range(1, kSchilders + 1),
+                         [](const testing::TestParamInfo<int>& info) {
+                             std::string naam = Tekst(Catalogus::SchilderKop(info.param));
+                             naam.erase(std::remove_if(naam.begin(), naam.end(),
+                                                       [](char c) { return !std::isalpha(static_cast<unsigned char>(c)); }),
+                                        naam.end());
+                             return std::to_string(info.param) + "_" + naam;
+                         });
+
+// ---- The painting pack ----
+
+struct ManifestRij {
+    int schilder = 0;
+    std::string prefix, naam, jaren;
+    int positie = 0;
+    bool hoofd = false;
+    std::string titel, bestand;
+};
+
+class Pakket : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        map_ = VERFVONK_PAINTINGS_DIR;
+        std::ifstream in(map_ / "MANIFEST.tsv", std::ios::binary);
+        if (!in)
+            GTEST_SKIP() << "No painting pack at " << map_ << " (MANIFEST.tsv missing); pack checks skipped.";
+        std::string regel;
+        std::getline(in, regel);  // the column names
+        while (std::getline(in, regel)) {
+            if (!regel.empty() && regel.back() == '\r')
+                regel.pop_back();
+            if (regel.empty())
+                continue;
+            std::vector<std::string> veld;
+            std::stringstream ss(regel);
+            for (std::string v; std::getline(ss, v, '\t');)
+                veld.push_back(v);
+            ASSERT_GE(veld.size(), 8u) << regel;
+            const int schilder = std::stoi(veld[0]);
+            if (schilder == 0)
+                continue;  // the extra painting, not a catalogue row
+            rijen_.push_back({schilder, veld[1], veld[2], veld[3], std::stoi(veld[4]), veld[5] == "1", veld[6], veld[7]});
+        }
+    }
+
+    std::filesystem::path map_;
+    std::vector<ManifestRij> rijen_;
+};
+
+TEST_F(Pakket, EveryRowMatchesTheManifest)
+{
+    ASSERT_EQ(rijen_.size(), static_cast<std::size_t>(kSchilders * kPerSchilder));
+    std::set<std::pair<int, int>> gezien;
+    for (const ManifestRij& r : rijen_) {
+        SCOPED_TRACE(r.bestand);
+        ASSERT_TRUE(gezien.insert({r.schilder, r.positie}).second) << "row twice in the manifest";
+        EXPECT_EQ(Tekst(Catalogus::SchilderNaam(r.schilder)), r.naam);
+        EXPECT_EQ(Tekst(Catalogus::SchilderijTitel(r.schilder, r.positie)), r.titel);
+        EXPECT_EQ(Tekst(Catalogus::SchilderijBestandsnaam(r.schilder, r.positie)), r.bestand);
+        EXPECT_EQ(Catalogus::HoofdSchilderij(r.schilder) == r.positie, r.hoofd);
+        EXPECT_TRUE(r.bestand.starts_with(r.prefix + "-"));
+        EXPECT_TRUE(Tekst(Catalogus::SchilderBio(r.schilder)).starts_with(r.naam + " (" + r.jaren + ")"));
+    }
+}
+
+TEST_F(Pakket, RowsAreInTheAlphabeticalOrderOfTheFilePrefixes)
+{
+    std::map<int, std::string> prefix;
+    for (const ManifestRij& r : rijen_)
+        prefix[r.schilder] = r.prefix;
+    ASSERT_EQ(prefix.size(), static_cast<std::size_t>(kSchilders));
+    const auto klein = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        return s;
+    };
+    for (int k = 2; k <= kSchilders; ++k)
+        EXPECT_LT(klein(prefix[k - 1]), klein(prefix[k])) << "painters " << k - 1 << " and " << k;
+}
+
+TEST_F(Pakket, EveryImageFileIsInThePack)
+{
+    for (int k = 1; k <= kSchilders; ++k)
+        for (int j = 1; j <= kPerSchilder; ++j) {
+            const std::string bestand = Tekst(Catalogus::SchilderijBestandsnaam(k, j));
+            EXPECT_TRUE(std::filesystem::is_regular_file(map_ / bestand)) << bestand;
+        }
+}
+
+}  // namespace

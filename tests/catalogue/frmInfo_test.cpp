@@ -1,0 +1,312 @@
+// The painter information screen, driven through real mouse and key events offscreen. The
+// program folder is made in a temporary folder with small pictures whose colour tells the
+// painting's position, so a grab shows which painting a control really displays.
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/algemeen.h"
+#include "app/schermen.h"
+#include "catalogue/catalogus.h"
+#include "catalogue/frmInfo.h"
+#include "menu/frmMenu.h"
+#include "music/mediaplayer.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/pictures.h"
+
+using verfvonk::Catalogus;
+
+namespace {
+
+// Position j of every painter is painted in one colour.
+const QColor kKleur[] = {QColor(220, 30, 30), QColor(30, 200, 30), QColor(30, 30, 220), QColor(230, 220, 20)};
+
+QString Q(std::optional<std::string_view> v) { return v ? QString::fromUtf8(v->data(), v->size()) : QString(); }
+
+class StilleDialogen : public vf::Dialogs {
+public:
+    int msgBox(QWidget*, const QString&, int, const QString&) override { return vf::vbYes; }
+    QString inputBox(QWidget*, const QString&, const QString&) override { return QStringLiteral("Tester"); }
+    void notice(QWidget*, const QString& text, const QString&) override { notices << text; }
+    QStringList notices;
+};
+
+bool Lijkt(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) < 50 && std::abs(a.green() - b.green()) < 50 && std::abs(a.blue() - b.blue()) < 50;
+}
+
+QColor Midden(QWidget* w) { return w->grab().toImage().pixelColor(w->width() / 2, w->height() / 2); }
+
+// A real pointer move onto `w`. Qt drops a move to where the pointer already is (a window
+// that opens under a resting pointer gets none), so it comes from the window's corner.
+void Wijs(QWidget* w, std::optional<QPoint> punt = {})
+{
+    QTest::mouseMove(w->window(), QPoint(1, 1));  // (0, 0) would mean the centre
+    QTest::mouseMove(w, punt.value_or(w->rect().center()));
+}
+
+}  // namespace
+
+class FrmInfoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensOnTheMainPainting_data();
+    void opensOnTheMainPainting();
+    void pointingOrClickingMakesAThumbnailLarge();
+    void leavingAThumbnailKeepsTheLastOne();
+    void biographyScrollsButCannotBeChanged();
+    void titleStandsInFrontOfTheNameplate();
+    void closeReturnsToTheSameMenu();
+    void reopeningStartsOnTheMainPaintingAgain();
+    void painterOutsideTheCatalogueLeavesTheDesign();
+    void missingPictureShowsAPlaceholder();
+
+private:
+    frmInfo& Open(int painter);
+    QString Pad(int k, int j) const { return QString::fromStdString(*schermen_->catalogus().SchilderijBestand(k, j)); }
+
+    QTemporaryDir tmp_;
+    QString programma_;
+    StilleDialogen dialogen_;
+    std::unique_ptr<Schermen> schermen_;
+};
+
+void FrmInfoTest::initTestCase()
+{
+    QVERIFY(tmp_.isValid());
+    programma_ = tmp_.filePath(QStringLiteral("verfvonk"));
+    QVERIFY(QDir().mkpath(programma_ + QStringLiteral("/Beeld")));
+    for (int k = 1; k <= Catalogus::kAantalSchilders; ++k)
+        for (int j = 1; j <= Catalogus::kSchilderijenPerSchilder; ++j) {
+            QImage beeld(40, 30, QImage::Format_RGB32);
+            beeld.fill(kKleur[j - 1]);
+            const QString pad = programma_ + QStringLiteral("/Beeld/") + Q(Catalogus::SchilderijBestandsnaam(k, j));
+            QVERIFY2(beeld.save(pad, "JPG"), qPrintable(pad));
+        }
+    vf::setDialogs(&dialogen_);
+}
+
+void FrmInfoTest::init()
+{
+    Algemeen::beginwaarden();
+    vf::Pictures::instance().clear();
+    dialogen_.notices.clear();
+    schermen_ = std::make_unique<Schermen>(vf::Paths{programma_, tmp_.path()},
+                                           [] { return std::make_unique<vf::SilentPlayer>(); });
+    schermen_->setEndAction([] {});
+}
+
+void FrmInfoTest::cleanup()
+{
+    schermen_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+frmInfo& FrmInfoTest::Open(int painter)
+{
+    // As after a puzzle: the menu is hidden while this screen is shown.
+    if (frmMenu* menu = schermen_->menu())
+        menu->Hide();
+    gKeuze = static_cast<qint16>(painter);
+    frmInfo& info = schermen_->toonInfo();
+    if (!QTest::qWaitForWindowExposed(&info))
+        qWarning("information screen not exposed");
+    return info;
+}
+
+void FrmInfoTest::opensOnTheMainPainting_data()
+{
+    QTest::addColumn<int>("painter");
+    QTest::newRow("Bruegel, main painting last") << 2;
+    QTest::newRow("Degas, main painting first") << 4;
+    QTest::newRow("Gauguin, accented file names") << 7;
+    QTest::newRow("Mondriaan, parentheses and comma") << 10;
+    QTest::newRow("Vermeer, the last painter") << 19;
+}
+
+void FrmInfoTest::opensOnTheMainPainting()
+{
+    QFETCH(int, painter);
+    const int hoofd = *Catalogus::HoofdSchilderij(painter);
+    frmInfo& info = Open(painter);
+
+    QCOMPARE(info.windowTitle(), Q(Catalogus::SchilderKop(painter)));
+    QCOMPARE(info.txtKeuze->text(), QString::number(hoofd));
+    QCOMPARE(info.imgGroot->picturePath(), Pad(painter, hoofd));
+    QCOMPARE(info.lblTitel->caption(), Q(Catalogus::SchilderijTitel(painter, hoofd)));
+    QCOMPARE(info.txtInfo->toPlainText(), Q(Catalogus::SchilderBio(painter)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    for (int j = 1; j <= 4; ++j) {
+        QCOMPARE(info.imgKlein[j - 1]->picturePath(), Pad(painter, j));
+        QCOMPARE(info.imgKlein[j - 1]->cursor().shape(), Qt::BitmapCursor);
+        QVERIFY2(Lijkt(Midden(info.imgKlein[j - 1]), kKleur[j - 1]), "thumbnail shows another painting");
+    }
+    QVERIFY2(Lijkt(Midden(info.imgGroot), kKleur[hoofd - 1]), "the large picture is not the main painting");
+    QVERIFY(!info.imgGroot->showsPlaceholder());
+    QVERIFY(dialogen_.notices.isEmpty());
+}
+
+void FrmInfoTest::pointingOrClickingMakesAThumbnailLarge()
+{
+    const int k = 2;  // main painting at position 4
+    frmInfo& info = Open(k);
+
+    struct Stap {
+        int index;
+        bool klik;
+    };
+    for (const Stap stap : {Stap{0, false}, Stap{2, true}, Stap{1, false}, Stap{3, true}, Stap{0, true}}) {
+        vf::Image* klein = info.imgKlein[stap.index];
+        if (stap.klik)
+            QTest::mouseClick(klein, Qt::LeftButton, {}, klein->rect().center());
+        else
+            Wijs(klein);
+        const int p = stap.index + 1;
+        QCOMPARE(info.txtKeuze->text(), QString::number(p));
+        QCOMPARE(info.imgGroot->picturePath(), Pad(k, p));
+        QCOMPARE(info.lblTitel->caption(), Q(Catalogus::SchilderijTitel(k, p)));
+        QVERIFY2(Lijkt(Midden(info.imgGroot), kKleur[p - 1]), qPrintable(QStringLiteral("position %1").arg(p)));
+    }
+
+    // Pointing and then clicking the same thumbnail changes nothing further.
+    Wijs(info.imgKlein[1], QPoint(5, 5));
+    QTest::mouseClick(info.imgKlein[1], Qt::LeftButton, {}, {6, 6});
+    QCOMPARE(info.txtKeuze->text(), QStringLiteral("2"));
+    QCOMPARE(info.imgGroot->picturePath(), Pad(k, 2));
+}
+
+void FrmInfoTest::leavingAThumbnailKeepsTheLastOne()
+{
+    frmInfo& info = Open(4);
+    Wijs(info.imgKlein[2]);
+    for (QWidget* ergens : std::initializer_list<QWidget*>{info.imgGroot, info.txtInfo->viewport(), &info})
+        QTest::mouseMove(ergens, QPoint(ergens->width() - 3, ergens->height() - 3));
+    QCOMPARE(info.txtKeuze->text(), QStringLiteral("3"));
+    QCOMPARE(info.imgGroot->picturePath(), Pad(4, 3));
+    QCOMPARE(info.lblTitel->caption(), Q(Catalogus::SchilderijTitel(4, 3)));
+}
+
+void FrmInfoTest::biographyScrollsButCannotBeChanged()
+{
+    frmInfo& info = Open(10);  // one of the longest biographies
+    const QString bio = info.txtInfo->toPlainText();
+    QVERIFY(info.txtInfo->isReadOnly());
+    QCOMPARE(info.txtInfo->verticalScrollBar()->value(), 0);
+    QVERIFY2(info.txtInfo->verticalScrollBar()->maximum() > 0, "the box should need its scroll bar");
+
+    info.txtInfo->setFocus();
+    QTest::keyClicks(info.txtInfo, QStringLiteral("xyz"));
+    QTest::keyClick(info.txtInfo, Qt::Key_Backspace);
+    QTest::keyClick(info.txtInfo, Qt::Key_Delete);
+    QTest::keyClick(info.txtInfo, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(info.txtInfo->toPlainText(), bio);
+
+    QTest::keyClick(info.txtInfo, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY2(info.txtInfo->verticalScrollBar()->value() > 0, "the end of the biography is reached by scrolling");
+}
+
+void FrmInfoTest::titleStandsInFrontOfTheNameplate()
+{
+    frmInfo& info = Open(2);
+    const auto topAt = [&info](QWidget* w) { return info.childAt(w->geometry().center()); };
+    QCOMPARE(topAt(info.lblTitel), static_cast<QWidget*>(info.lblTitel));
+    QCOMPARE(topAt(info.imgSluiten), static_cast<QWidget*>(info.imgSluiten));
+    // Where the nameplate overlaps the lower edge of the large picture, it lies over it.
+    const QRect overlap = info.Image2->geometry() & info.imgGroot->geometry();
+    if (!overlap.isEmpty())
+        QCOMPARE(info.childAt(overlap.topLeft()), static_cast<QWidget*>(info.Image2));
+}
+
+void FrmInfoTest::closeReturnsToTheSameMenu()
+{
+    frmMenu& menu = schermen_->toonMenu();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    frmInfo& info = Open(2);
+    QVERIFY(!menu.isVisible());
+    QPointer<frmInfo> weg(&info);
+    QTest::mouseClick(info.imgSluiten, Qt::LeftButton, {}, info.imgSluiten->rect().center());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY2(weg.isNull(), "the information screen is unloaded");
+    QCOMPARE(schermen_->menu(), &menu);
+    QVERIFY(menu.isVisible());
+    QCOMPARE(gKeuze, qint16(2));
+}
+
+void FrmInfoTest::reopeningStartsOnTheMainPaintingAgain()
+{
+    frmInfo* info = &Open(2);
+    Wijs(info->imgKlein[0]);
+    QCOMPARE(info->txtKeuze->text(), QStringLiteral("1"));
+    QTest::mouseClick(info->imgSluiten, Qt::LeftButton, {}, info->imgSluiten->rect().center());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The same painter again, then another one: each visit starts on its main painting.
+    for (const int k : {2, 4}) {
+        info = &Open(k);
+        const int hoofd = *Catalogus::HoofdSchilderij(k);
+        QCOMPARE(info->txtKeuze->text(), QString::number(hoofd));
+        QCOMPARE(info->imgGroot->picturePath(), Pad(k, hoofd));
+        QCOMPARE(info->lblTitel->caption(), Q(Catalogus::SchilderijTitel(k, hoofd)));
+        QCOMPARE(info->windowTitle(), Q(Catalogus::SchilderKop(k)));
+        QTest::mouseClick(info->imgSluiten, Qt::LeftButton, {}, info->imgSluiten->rect().center());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void FrmInfoTest::painterOutsideTheCatalogueLeavesTheDesign()
+{
+    for (const int k : {0, 20}) {
+        frmInfo& info = Open(k);
+        QCOMPARE(info.windowTitle(), QStringLiteral("XXX"));
+        QCOMPARE(info.txtKeuze->text(), QStringLiteral("1"));
+        QVERIFY(!info.imgGroot->hasPicture());
+        for (vf::Image* klein : info.imgKlein)
+            QVERIFY(!klein->hasPicture());
+        QVERIFY(info.txtInfo->toPlainText().isEmpty());
+        QVERIFY(info.lblTitel->caption().isEmpty());
+
+        Wijs(info.imgKlein[1]);
+        QCOMPARE(info.txtKeuze->text(), QStringLiteral("2"));
+        QVERIFY(!info.imgGroot->hasPicture());
+        QVERIFY(info.lblTitel->caption().isEmpty());
+
+        QTest::mouseClick(info.imgSluiten, Qt::LeftButton, {}, info.imgSluiten->rect().center());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void FrmInfoTest::missingPictureShowsAPlaceholder()
+{
+    // The screen goes on; the thumbnail and, when pointed at, the large picture name the
+    // painting instead, and the player is told once.
+    const int k = 15;
+    const QString pad = Pad(k, 2);
+    const QString bewaard = pad + QStringLiteral(".bewaard");
+    QVERIFY(QFile::rename(pad, bewaard));
+    const auto terug = qScopeGuard([&] { QFile::rename(bewaard, pad); });
+
+    frmInfo& info = Open(k);
+    QVERIFY(info.imgKlein[1]->showsPlaceholder());
+    QVERIFY(!info.imgKlein[0]->showsPlaceholder());
+    Wijs(info.imgKlein[1]);
+    QVERIFY(info.imgGroot->showsPlaceholder());
+    QCOMPARE(info.lblTitel->caption(), Q(Catalogus::SchilderijTitel(k, 2)));
+    Wijs(info.imgKlein[0]);
+    QVERIFY(!info.imgGroot->showsPlaceholder());
+
+    QTRY_COMPARE(dialogen_.notices.size(), 1);
+    QVERIFY(dialogen_.notices.first().contains(QStringLiteral("Rubens-Oude vrouw en jongen met kaarsen.jpg")));
+}
+
+QTEST_MAIN(FrmInfoTest)
+#include "frmInfo_test.moc"
