@@ -1,5 +1,166 @@
 #include "frmGebruik.h"
 
-#include "app/schermen.h"
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
-frmGebruik::frmGebruik(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), schermen_(schermen) {}
+#include "about/tulpwerk.h"
+#include "app/schermen.h"
+#include "toolkit/cursor.h"
+#include "toolkit/log.h"
+
+const QString frmGebruik::kCaption = QStringLiteral("   TULPWERK - Uw partner in educatieve software");
+const QString frmGebruik::kSluitCaption = QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord");
+
+namespace {
+constexpr unsigned kGrijs = 0x00E0E0E0;
+constexpr unsigned kBlauw = 0x00FF0000;
+constexpr unsigned kRood = 0x000000FF;
+constexpr unsigned kLichtgeel = 0x00C0FFFF;
+
+// A button whose caption wraps at its width, as the long agreement caption needs; the
+// caption itself stays one string with its access key.
+class WoordenKnop : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+            flags |= Qt::TextHideMnemonic;
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(style()->subElementRect(QStyle::SE_PushButtonContents, &option, this), flags, text());
+    }
+};
+}  // namespace
+
+void LinkLabel::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
+
+frmGebruik::frmGebruik(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), schermen_(schermen)
+{
+    setWindowTitle(kCaption);
+    setBackColor(vf::vbColor(kGrijs));
+
+    const vf::FontSpec arial12{QStringLiteral("Arial"), 12, true};
+    const vf::FontSpec arial12Link{QStringLiteral("Arial"), 12, true, true};
+
+    imgTulpwerk = place(new vf::Image(this), {360, 240, 3240, 2220});
+    imgTulpwerk->setDrawing(QStringLiteral(":/pictures/tulpwerk.svg"));
+
+    lblEmail = place(new vf::Label(QStringLiteral("E-mail : "), this), {3840, 240, 1095, 375}, arial12);
+    lblEmail->setForeColor(vf::vbColor(kBlauw));
+
+    lblMail = place(new LinkLabel(QString::fromUtf8(tulpwerk::kEmail) + QLatin1Char(' '), this),
+                    {5760, 240, 3255, 375}, arial12Link);
+    lblMail->setForeColor(vf::vbColor(kBlauw));
+
+    lblWebsite = place(new vf::Label(QStringLiteral("Website : "), this), {3840, 1680, 1455, 375}, arial12);
+    lblWebsite->setForeColor(vf::vbColor(kBlauw));
+
+    lblURL = place(new LinkLabel(QString::fromUtf8(tulpwerk::kWebTekst), this), {5760, 1680, 3735, 375},
+                   arial12Link);
+    lblURL->setForeColor(vf::vbColor(kBlauw));
+
+    lblGebruik = place(new vf::Label(QStringLiteral("GEBRUIKSOVEREENKOMST"), this), {360, 2760, 4455, 495},
+                       {QStringLiteral("Arial"), 14.25, true, true});
+    lblGebruik->setForeColor(vf::vbColor(kRood));
+
+    Text2 = place(new QPlainTextEdit(this), {360, 3360, 11535, 3735}, {QStringLiteral("MS Sans Serif"), 8.25});
+    Text2->setReadOnly(true);
+    // Read-only, yet the player may still select and move through it with the keys.
+    Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette tekstPalet = Text2->palette();
+    tekstPalet.setColor(QPalette::Base, vf::vbColor(kLichtgeel));
+    tekstPalet.setColor(QPalette::Text, Qt::black);
+    Text2->setPalette(tekstPalet);
+    Text2->setPlainText(overeenkomst());
+
+    cmdSluit = place(new WoordenKnop(kSluitCaption, this), {4680, 7440, 3375, 615},
+                     {QStringLiteral("Arial"), 9.75, true});
+
+    connect(lblMail, &LinkLabel::clicked, this, &frmGebruik::lblMail_Click);
+    connect(lblURL, &LinkLabel::clicked, this, &frmGebruik::lblURL_Click);
+    connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
+}
+
+QUrl frmGebruik::mailLink()
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(QString::fromUtf8(tulpwerk::kEmail), QUrl::DecodedMode);
+    const QByteArray onderwerp = QUrl::toPercentEncoding(QString::fromUtf8(tulpwerk::kMailOnderwerp));
+    url.setQuery(QStringLiteral("subject=") + QString::fromLatin1(onderwerp), QUrl::StrictMode);
+    return url;
+}
+
+QUrl frmGebruik::webAdres() { return QUrl(QString::fromUtf8(tulpwerk::kWebAdres), QUrl::StrictMode); }
+
+QString frmGebruik::overeenkomst()
+{
+    QFile file(QStringLiteral(":/text/overeenkomst.txt"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcVerfvonk) << "gebruiksovereenkomst ontbreekt in het programma";
+        return {};
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+void frmGebruik::Load()
+{
+    lblMail->setCursor(vf::handCursor());
+    lblURL->setCursor(vf::handCursor());
+}
+
+void frmGebruik::closeEvent(QCloseEvent* event)
+{
+    // The agreement button is the only way back; closing the window otherwise would leave
+    // the hidden menu with no window to return to.
+    event->ignore();
+}
+
+namespace {
+void openLink(const QUrl& url)
+{
+    // Nothing to tell the child when no mail program or browser answers; one line for whoever looks.
+    if (!QDesktopServices::openUrl(url))
+        qCWarning(lcVerfvonk).noquote() << "link niet geopend:" << url.toString();
+}
+}  // namespace
+
+void frmGebruik::lblMail_Click() { openLink(mailLink()); }
+
+void frmGebruik::lblURL_Click() { openLink(webAdres()); }
+
+void frmGebruik::cmdSluit_Click()
+{
+    schermen_.toonMenu();
+    Unload();
+}

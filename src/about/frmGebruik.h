@@ -1,15 +1,65 @@
 #pragma once
-// The maker information and the usage agreement.
+// The maker information: the maker's logo, the e-mail and web links, and the usage
+// agreement; its one button returns to the menu.
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
 
 #include "toolkit/form.h"
+#include "toolkit/image.h"
 
 class Schermen;
+
+// A label that reports a click, for the two links.
+class LinkLabel : public vf::Label {
+    Q_OBJECT
+public:
+    using vf::Label::Label;
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
 
 class frmGebruik : public vf::Form {
     Q_OBJECT
 public:
     explicit frmGebruik(Schermen& schermen);
 
+    static const QString kCaption;
+    static const QString kSluitCaption;
+
+    // The mail link: the maker's address with the fixed subject, percent-encoded so that
+    // nothing in either can add to or change the link.
+    static QUrl mailLink();
+    static QUrl webAdres();
+    // The agreement text as shipped with the program.
+    static QString overeenkomst();
+
+    vf::Image* imgTulpwerk = nullptr;
+    vf::Label* lblEmail = nullptr;
+    LinkLabel* lblMail = nullptr;
+    vf::Label* lblWebsite = nullptr;
+    LinkLabel* lblURL = nullptr;
+    vf::Label* lblGebruik = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+    QPushButton* cmdSluit = nullptr;
+
+protected:
+    void Load() override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void lblMail_Click();
+    void lblURL_Click();
+    void cmdSluit_Click();
+
     Schermen& schermen_;
 };

@@ -1,5 +1,224 @@
 #include "frmHelp.h"
 
-#include "app/schermen.h"
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QPainter>
 
-frmHelp::frmHelp(Schermen& schermen) : Form(Kind::ToolWindow, vf::kScreenArea), schermen_(schermen) {}
+#include <algorithm>
+#include <cmath>
+
+#include "app/schermen.h"
+#include "help/helptekst.h"
+
+const QString frmHelp::kCaption = QStringLiteral("   UITLEG  BIJ  VERFVONK");
+const QString frmHelp::kNietGevonden = QStringLiteral("De helptekst is niet gevonden.");
+
+namespace {
+constexpr unsigned kGrijs = 0x00E0E0E0;
+constexpr unsigned kCyaan = 0x00FFFF00;
+// The window's inner area: the box across the top, the close button under it.
+constexpr QSizeF kVensterTwips{8415, 4920};
+constexpr QPointF kPlaatsTwips{3000, 2400};
+// The box's sunken border, in pixels of the reference display.
+constexpr int kRandPixels = 2;
+// Twips per box pixel, the unit in which the gradient is painted.
+constexpr double kTwipsPerVakPixel = vf::kTwipsPerReferencePixel;
+// A pass has ended once the last line's top is this far above the box.
+constexpr double kEindeBoven = -25.0;
+
+// Round half to even, then keep within a colour part's range.
+int kleurDeel(double v)
+{
+    return std::clamp(static_cast<int>(std::nearbyint(v)), 0, 255);
+}
+}  // namespace
+
+HelpVak::HelpVak(QWidget* parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+
+void HelpVak::toon(const QImage& image)
+{
+    beeld_ = image;
+    update(contentsRect());
+}
+
+void HelpVak::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect inner = contentsRect();
+    if (beeld_.isNull())
+        painter.fillRect(inner, Qt::black);
+    else
+        painter.drawImage(QRectF(inner), beeld_);
+    drawFrame(&painter);
+}
+
+frmHelp::frmHelp(Schermen& schermen) : Form(Kind::ToolWindow, kVensterTwips), schermen_(schermen)
+{
+    setWindowTitle(kCaption);
+    setBackColor(vf::vbColor(kGrijs));
+    font_ = vf::scaledFont(QStringLiteral("Arial"), kFontPunten, 1.0 / kTwipsPerVakPixel, true);
+
+    picEinde = place(new HelpVak(this), {0, 0, 8415, 4215});
+
+    cmdEinde = place(new QPushButton(QStringLiteral("Sluiten"), this), {3720, 4320, 1215, 495},
+                     {QStringLiteral("Arial"), 15.75});
+    cmdEinde->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }"
+                                           "QPushButton:pressed { border: 2px inset #404040; }")
+                                .arg(vf::vbColor(kCyaan).name()));
+    cmdEinde->hide();
+
+    tmrVeld = new QTimer(this);
+    tmrVeld->setInterval(1);
+
+    connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
+    connect(tmrVeld, &QTimer::timeout, this, &frmHelp::tmrVeld_Timer);
+}
+
+QColor frmHelp::RegelKleur(double y)
+{
+    if (y >= 245)
+        return QColor(255, 255, 255);
+    if (y > 30) {
+        const int grijs = kleurDeel(255.0 / 235.0 * y);
+        return QColor(grijs, grijs, kleurDeel(255.0 / 25.0 * y));
+    }
+    return QColor(0, 0, 0);
+}
+
+void frmHelp::Load() { LaadStap(); }
+
+void frmHelp::onUnload() { tmrVeld->stop(); }
+
+void frmHelp::closeEvent(QCloseEvent* event)
+{
+    // A window manager's close acts as the close button, so no hidden window keeps ticking.
+    event->ignore();
+    cmdEinde_Click();
+}
+
+void frmHelp::relaid()
+{
+    picEinde->setLineWidth(std::max(1, static_cast<int>(std::lround(kRandPixels * kTwipsPerVakPixel *
+                                                                    fit().pixelsPerTwip))));
+    maakBuffers();
+}
+
+void frmHelp::maakBuffers()
+{
+    const qreal dpr = picEinde->devicePixelRatioF();
+    const QSize inner = picEinde->contentsRect().size();
+    const QSize size(std::max(1, static_cast<int>(std::lround(inner.width() * dpr))),
+                     std::max(1, static_cast<int>(std::lround(inner.height() * dpr))));
+    if (picBackBuffer_.size() == size)
+        return;
+    picBackBuffer_ = QImage(size, QImage::Format_RGB32);
+    VerloopTekenen(picBackBuffer_);
+    picBuffer_ = QImage(size, QImage::Format_RGB32);
+    picBuffer_.fill(Qt::black);
+}
+
+QTransform frmHelp::vakNaarBuffer() const
+{
+    return QTransform::fromScale(picBuffer_.width() / double(kVakBreedte), picBuffer_.height() / double(kVakHoogte));
+}
+
+void frmHelp::LaadStap()
+{
+    moveToTwips(kPlaatsTwips);
+
+    maakBuffers();
+    picBuffer_.fill(Qt::black);
+
+    const help::HelpTekst tekst = help::leesHelpTekst(schermen_.paths().helpText());
+    gevonden_ = tekst.gevonden;
+    Regels_ = gevonden_ ? tekst.regels : QStringList{kNietGevonden};
+    const QFontMetricsF metrics(font_);
+    breedtes_.clear();
+    breedtes_.reserve(Regels_.size());
+    for (const QString& regel : Regels_)
+        breedtes_.push_back(metrics.horizontalAdvance(regel));
+
+    TekstBoven_ = kVakHoogte;
+    VerloopTekenen(picBackBuffer_);
+    tmrVeld->start(kIntervalMs);
+    cmdEinde->hide();
+
+    if (Regels_.isEmpty()) {
+        // Nothing will ever scroll past: show the gradient and let the player close at once.
+        tmrVeld->stop();
+        picBuffer_ = picBackBuffer_.copy();
+        picEinde->toon(picBuffer_);
+        cmdEinde->show();
+    } else if (!gevonden_) {
+        // Nothing to read either: no need to wait for the end of the pass.
+        cmdEinde->show();
+    }
+}
+
+void frmHelp::VerloopTekenen(QImage& surface) const
+{
+    // The gradient is laid out in twips, as designed: bands of 5 twips, each one unit
+    // taller than its step so that neighbours overlap.
+    QPainter painter(&surface);
+    painter.setTransform(QTransform::fromScale(surface.width() / (kVakBreedte * kTwipsPerVakPixel),
+                                               surface.height() / (kVakHoogte * kTwipsPerVakPixel)));
+    const auto w = static_cast<int16_t>(std::nearbyint(kVakBreedte * kTwipsPerVakPixel));
+    const auto h = static_cast<int16_t>(std::nearbyint(kVakHoogte * kTwipsPerVakPixel));
+    float blauw = 255.0f;
+    const float stap = -1275.0f / h;
+    for (int y = 0; y <= h; y += 5) {
+        painter.fillRect(QRectF(-1, y - 1, w + 1, 6), QColor(0, 0, kleurDeel(blauw)));
+        blauw += stap;
+    }
+}
+
+void frmHelp::tmrVeld_Timer()
+{
+    maakBuffers();
+    {
+        QPainter painter(&picBuffer_);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, picBackBuffer_);
+    }
+
+    const int n = AantalRegels();
+    bool passVoorbij = false;
+    {
+        QPainter painter(&picBuffer_);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setTransform(vakNaarBuffer());
+        painter.setFont(font_);
+        const QFontMetricsF metrics(font_);
+        for (int i = 1; i <= n; ++i) {
+            const auto y = static_cast<float>(kFontPunten * i + 6.0 * i + TekstBoven_);
+            if (i == n && y < kEindeBoven)
+                passVoorbij = true;
+            // Lines outside the box would leave no mark; the colour rule does not depend on them.
+            if (y + metrics.height() <= 0 || y >= kVakHoogte)
+                continue;
+            const QString& regel = Regels_[i - 1];
+            if (regel.isEmpty())
+                continue;
+            painter.setPen(RegelKleur(y));
+            painter.drawText(QPointF(kVakBreedte / 2.0 - breedtes_[i - 1] / 2.0, y + metrics.ascent()), regel);
+        }
+    }
+
+    if (passVoorbij) {
+        tmrVeld->stop();
+        LaadStap();
+        cmdEinde->show();
+    }
+
+    picEinde->toon(picBuffer_);
+    --TekstBoven_;
+}
+
+void frmHelp::cmdEinde_Click()
+{
+    tmrVeld->stop();
+    Unload();
+}

@@ -1,15 +1,85 @@
 #pragma once
-// The help viewer.
+// The help viewer: a small tool window that scrolls the help text upward over a blue
+// gradient, each line coloured by its height in the box, and offers its close button once
+// the whole text has passed.
+
+#include <QFont>
+#include <QFrame>
+#include <QImage>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+
+#include <vector>
 
 #include "toolkit/form.h"
 
 class Schermen;
+
+// The visible box: shows the finished image it is given, nothing else.
+class HelpVak : public QFrame {
+    Q_OBJECT
+public:
+    explicit HelpVak(QWidget* parent);
+    void toon(const QImage& image);
+    const QImage& beeld() const { return beeld_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage beeld_;
+};
 
 class frmHelp : public vf::Form {
     Q_OBJECT
 public:
     explicit frmHelp(Schermen& schermen);
 
+    static const QString kCaption;
+    static const QString kNietGevonden;
+
+    // The box's inner area in its own pixels (15 twips each); every height, pitch and
+    // threshold of the scrolling is measured in these, at any scale.
+    static constexpr int kVakBreedte = 557;
+    static constexpr int kVakHoogte = 277;
+    static constexpr double kFontPunten = 12.0;
+    static constexpr int kIntervalMs = 100;
+
+    // The text colour of a line whose top lies `y` box pixels below the top of the box.
+    static QColor RegelKleur(double y);
+
+    HelpVak* picEinde = nullptr;
+    QPushButton* cmdEinde = nullptr;
+    QTimer* tmrVeld = nullptr;
+
+    const QStringList& Regels() const { return Regels_; }
+    int AantalRegels() const { return static_cast<int>(Regels_.size()); }
+    int TekstBoven() const { return TekstBoven_; }
+    // The composition buffer, at the box's device pixels.
+    const QImage& picBuffer() const { return picBuffer_; }
+
+
+protected:
+    void Load() override;
+    void onUnload() override;
+    void relaid() override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void tmrVeld_Timer();
+    void LaadStap();
+    void VerloopTekenen(QImage& surface) const;
+    void cmdEinde_Click();
+    void maakBuffers();
+    QTransform vakNaarBuffer() const;
+
     Schermen& schermen_;
+    QStringList Regels_;
+    std::vector<double> breedtes_;  // each line's width in box pixels, measured once per pass
+    bool gevonden_ = true;
+    int TekstBoven_ = kVakHoogte;
+    QFont font_;
+    QImage picBackBuffer_;
+    QImage picBuffer_;
 };
