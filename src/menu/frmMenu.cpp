@@ -1,6 +1,7 @@
 #include "frmMenu.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <algorithm>
 
 #include "app/algemeen.h"
@@ -110,7 +111,10 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
         img->setProperty("Tag", QString::number(i + 1));
         img->setAccessibleName(QStringLiteral("schilder %1").arg(i + 1));
         imgKlein[static_cast<size_t>(i)] = img;
+        img->setKeyboardClickable(true);
         connect(img, &vf::Image::mouseMoved, this, [this, i] { imgKlein_MouseMove(i); });
+        // Reaching a thumbnail with the keyboard previews it as pointing does.
+        connect(img, &vf::Image::focused, this, [this, i] { imgKlein_MouseMove(i); });
         connect(img, &vf::Image::clicked, this, [this, i] { imgKlein_Click(i); });
     }
 
@@ -131,6 +135,7 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
         img->setDrawing(QString::fromLatin1(knoppen[i].drawing));
         img->setToolTip(QString::fromUtf8(knoppen[i].tip));
         img->setAccessibleName(img->toolTip());
+        img->setKeyboardClickable(true);
         toolbar[i] = img;
     }
     imgInfo = toolbar[0];
@@ -217,6 +222,17 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     const QCursor hand = vf::handCursor();
     for (vf::Image* img : toolbar)
         img->setCursor(hand);
+
+    // Tab runs through the grid in reading order, then along the toolbar.
+    std::vector<vf::Image*> volgorde(imgKlein.begin(), imgKlein.end());
+    std::stable_sort(volgorde.begin(), volgorde.end(), [](const vf::Image* a, const vf::Image* b) {
+        const QPointF pa = kDuimpjes[static_cast<size_t>(a->property("Tag").toInt() - 1)];
+        const QPointF pb = kDuimpjes[static_cast<size_t>(b->property("Tag").toInt() - 1)];
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    volgorde.insert(volgorde.end(), toolbar.begin(), toolbar.end());
+    for (size_t i = 1; i < volgorde.size(); ++i)
+        setTabOrder(volgorde[i - 1], volgorde[i]);
 
     connect(tmrTitel, &QTimer::timeout, this, &frmMenu::tmrTitel_Timer);
     connect(imgInfo, &vf::Image::clicked, this, [this] { schermen_.toonGebruik(); });
@@ -335,6 +351,54 @@ void frmMenu::imgKlein_Click(int index)
 {
     kiesDuimpje(index);
     schermen_.toonPuzzel();
+}
+
+int frmMenu::buurDuimpje(int from, int dx, int dy)
+{
+    // The nearest thumbnail in the arrow's direction; straight lines win over diagonals.
+    const QPointF here = kDuimpjes[static_cast<size_t>(from)];
+    int best = -1;
+    double bestScore = 0;
+    for (int i = 0; i < kAantalDuimpjes; ++i) {
+        const QPointF d = kDuimpjes[static_cast<size_t>(i)] - here;
+        const double along = d.x() * dx + d.y() * dy;
+        const double across = std::abs(d.x() * dy) + std::abs(d.y() * dx);
+        if (along <= 0)
+            continue;
+        const double score = along + 2 * across;
+        if (best < 0 || score < bestScore) {
+            best = i;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+void frmMenu::keyPressEvent(QKeyEvent* event)
+{
+    int dx = 0;
+    int dy = 0;
+    switch (event->key()) {
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Up: dy = -1; break;
+    case Qt::Key_Down: dy = 1; break;
+    default:
+        Form::keyPressEvent(event);
+        return;
+    }
+    const auto it = std::find(imgKlein.begin(), imgKlein.end(), focusWidget());
+    int target = 0;
+    if (it != imgKlein.end()) {
+        target = buurDuimpje(static_cast<int>(it - imgKlein.begin()), dx, dy);
+        if (target < 0) {
+            event->accept();
+            return;
+        }
+    }
+    // Arrows move on like Tab does, and preview the painter they reach.
+    imgKlein[static_cast<size_t>(target)]->setFocus(Qt::TabFocusReason);
+    event->accept();
 }
 
 void frmMenu::tmrTitel_Timer()

@@ -70,6 +70,7 @@ public:
 protected:
     void Load() override;
     void relaid() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void zetLabel(vf::Label* label, const QString& text);
@@ -79,6 +80,7 @@ private:
     void ToonSchilderNaam();
     void ToonVoorbeeldTitel();
     void kiesDuimpje(int index);
+    static int buurDuimpje(int from, int dx, int dy);
 
     void imgKlein_MouseMove(int index);
     void imgKlein_Click(int index);

@@ -1,6 +1,7 @@
 #include "image.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -81,6 +82,44 @@ void Image::clearPicture()
     update();
 }
 
+void Image::setKeyboardClickable(bool on)
+{
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void Image::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (focusPolicy() != Qt::NoFocus) {
+            event->accept();
+            emit clicked();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Image::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    // Only the keyboard moving on counts; a window that gets active again changes nothing.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        emit focused();
+}
+
+void Image::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
 void Image::setBorder(bool on)
 {
     border_ = on;
@@ -139,6 +178,14 @@ void Image::paintEvent(QPaintEvent*)
     if (border_) {
         painter.setPen(QPen(QColor(0, 0, 0), 1));
         painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+    }
+    if (hasFocus()) {
+        // A ring that stands out on dark and light paintings alike.
+        const qreal w = std::max(2.0, width() / 40.0);
+        painter.setPen(QPen(QColor(255, 200, 0), w));
+        painter.drawRect(QRectF(w / 2, w / 2, width() - w, height() - w));
+        painter.setPen(QPen(QColor(0, 0, 128), 1));
+        painter.drawRect(QRectF(w + 0.5, w + 0.5, width() - 2 * w - 1, height() - 2 * w - 1));
     }
 }
 

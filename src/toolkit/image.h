@@ -29,11 +29,14 @@ public:
     bool showsPlaceholder();
 
     void setBorder(bool on);
+    // Takes keyboard focus, shows it with a ring, and clicks on Enter or Space.
+    void setKeyboardClickable(bool on);
     // The size in device pixels at which the picture file is decoded for this control.
     QSize pictureSize() const { return deviceSize(); }
 
 signals:
     void clicked();
+    void focused();  // reached with the keyboard
     void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF pos);
 
 protected:
@@ -41,6 +44,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QSize deviceSize() const;

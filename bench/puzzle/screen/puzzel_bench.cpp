@@ -1,0 +1,327 @@
+// The puzzle screen's two costs that a player feels, each measured beside the naive way
+// in the same run:
+//  - the 10 x 10 load, from the thumbnail's click to the first frame of the board;
+//  - one drag move, from the pointer event to the repainted frame, and the CPU of 100.
+// Runs on an offscreen 1920 x 1080 screen. Arguments, both optional: a JPEG to use as the
+// painting (default: a generated 1600 x 1100 picture full of detail, as large as the
+// pack's) and another screen size such as 3840x2160.
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "app/algemeen.h"
+#include "app/schermen.h"
+#include "catalogue/catalogus.h"
+#include "menu/frmMenu.h"
+#include "music/mediaplayer.h"
+#include "puzzle/frmPuzzel.h"
+#include "toolkit/pictures.h"
+
+namespace {
+
+constexpr int kSchilder = 1;
+constexpr int kBlokjes = 10;
+constexpr int kLaadRondes = 15;
+constexpr int kZetten = 300;
+constexpr double kBudgetLadenMs = 150.0;
+constexpr double kBudgetZetMs = 4.0;
+constexpr double kBudgetCpu100 = 0.05;
+
+double cpuSeconden()
+{
+    rusage gebruik{};
+    getrusage(RUSAGE_SELF, &gebruik);
+    return gebruik.ru_utime.tv_sec + gebruik.ru_stime.tv_sec +
+           (gebruik.ru_utime.tv_usec + gebruik.ru_stime.tv_usec) / 1e6;
+}
+
+double mediaan(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// Counts paint events of a widget, to wait for the frame an event asked for.
+class Verfteller : public QObject {
+public:
+    int aantal = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++aantal;
+        return false;
+    }
+};
+
+// Processes events until the frame asked for is painted (or a little while passed).
+void wachtOpFrame(const std::function<bool()>& geverfd)
+{
+    QElapsedTimer klok;
+    klok.start();
+    while (!geverfd() && klok.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void wachtOpFrame(const Verfteller& teller, int voor)
+{
+    wachtOpFrame([&] { return teller.aantal != voor; });
+}
+
+QImage gedetailleerdSchilderij(QSize grootte)
+{
+    QImage beeld(grootte, QImage::Format_RGB32);
+    QRandomGenerator ruis(7);
+    for (int y = 0; y < grootte.height(); ++y) {
+        auto* lijn = reinterpret_cast<QRgb*>(beeld.scanLine(y));
+        for (int x = 0; x < grootte.width(); ++x) {
+            const int n = static_cast<int>(ruis.bounded(48));
+            lijn[x] = qRgb((x * 255 / grootte.width() + n) % 256, (y * 255 / grootte.height() + n) % 256,
+                           ((x ^ y) & 0xFF) / 2 + n);
+        }
+    }
+    return beeld;
+}
+
+// The naive board: every event decodes nothing new but redraws every piece from the
+// full-size painting, scaled, and repaints the whole board.
+class NaiefBord : public QWidget {
+public:
+    NaiefBord(QImage schilderij, const frmPuzzel& puzzel, QWidget* ouder)
+        : QWidget(ouder), schilderij_(std::move(schilderij)), puzzel_(puzzel)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    void allesTekenen(QPoint zwevend)
+    {
+        beeld_ = QImage(size(), QImage::Format_RGB32);
+        beeld_.fill(QColor(64, 0, 64));
+        QPainter p(&beeld_);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const auto& maten = puzzel_.maten();
+        const double sx = width() / maten.bord.breedte;
+        const double sy = height() / maten.bord.hoogte;
+        const double bx = schilderij_.width() / maten.schilderij.breedte;
+        const double by = schilderij_.height() / maten.schilderij.hoogte;
+        for (int s = 1; s <= puzzel_.bord().AantalStukjes(); ++s) {
+            const auto v = maten.VakRechthoek(s);
+            const auto b = maten.BronRechthoek(puzzel_.bord().Vakje(s));
+            p.drawImage(QRectF((v.x + 10) * sx, (v.y + 10) * sy, (v.w - 20) * sx, (v.h - 20) * sy), schilderij_,
+                        QRectF((b.x + 10) * bx, (b.y + 10) * by, (b.w - 20) * bx, (b.h - 20) * by));
+        }
+        const auto v = maten.VakRechthoek(1);
+        const auto b = maten.BronRechthoek(1);
+        p.drawImage(QRectF(zwevend, QSizeF(v.w * sx, v.h * sy)), schilderij_,
+                    QRectF(b.x * bx, b.y * by, b.w * bx, b.h * by));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawImage(0, 0, beeld_);
+    }
+
+private:
+    QImage schilderij_;
+    QImage beeld_;
+    const frmPuzzel& puzzel_;
+};
+
+void regel(const char* wat, double onze, double naief, const char* eenheid, double budget)
+{
+    std::printf("%-44s %9.3f %s  naive %9.3f %s  ratio %6.1fx  budget %.3f %s  %s\n", wat, onze, eenheid, naief,
+                eenheid, onze > 0 ? naief / onze : 0.0, budget, eenheid, onze <= budget ? "OK" : "OVER");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QTemporaryDir map;
+    if (!map.isValid())
+        return 1;
+    // A screen of the size the budgets are written for.
+    const QString scherm = map.filePath(QStringLiteral("scherm.json"));
+    {
+        QFile f(scherm);
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        // A second argument such as 3840x2160 tries another screen; the budgets stay those
+        // of 1920 x 1080.
+        const QStringList maat = QString::fromLocal8Bit(argc > 2 ? argv[2] : "1920x1080").split(QLatin1Char('x'));
+        f.write(QStringLiteral(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": %1, "height": %2,
+                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                    .arg(maat.value(0).toInt())
+                    .arg(maat.value(1).toInt())
+                    .toUtf8());
+    }
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + scherm).toLocal8Bit());
+    QApplication app(argc, argv);
+
+    QDir(map.path()).mkpath(QStringLiteral("Beeld"));
+    const auto naam = verfvonk::Catalogus::SchilderijBestandsnaam(
+        kSchilder, verfvonk::Catalogus::HoofdSchilderij(kSchilder).value());
+    const QString pad = map.filePath(QStringLiteral("Beeld/") + QString::fromUtf8(naam->data()));
+    if (argc > 1 && QFile::exists(QString::fromLocal8Bit(argv[1]))) {
+        QFile::copy(QString::fromLocal8Bit(argv[1]), pad);
+    } else {
+        gedetailleerdSchilderij(QSize(1600, 1100)).save(pad, "JPG", 90);
+    }
+
+    Schermen schermen(vf::Paths{map.path(), map.path()}, [] { return std::make_unique<vf::SilentPlayer>(); });
+    frmMenu& menu = schermen.toonMenu();
+    menu.txtAantalBlokjes->setText(QString::number(kBlokjes));
+    menu.txtMethode->setText(QStringLiteral("1"));
+    if (!QTest::qWaitForWindowExposed(&menu))
+        return 1;
+
+    // --- The 10 x 10 load, ours: from the click to the board's first frame. --------------
+    std::vector<double> laden;
+    std::vector<double> ladenNaief;
+    QSize bordApparaat;
+    for (int ronde = 0; ronde < kLaadRondes; ++ronde) {
+        vf::Pictures::instance().clear();  // a painting not seen before at this size
+        QElapsedTimer klok;
+        klok.start();
+        emit menu.imgKlein[kSchilder - 1]->mouseMoved(Qt::NoButton, {}, QPointF(3, 3));
+        emit menu.imgKlein[kSchilder - 1]->clicked();
+        frmPuzzel* p = schermen.puzzel();
+        Verfteller teller;
+        p->pic02->installEventFilter(&teller);
+        wachtOpFrame(teller, 0);
+        laden.push_back(klok.nsecsElapsed() / 1e6);
+        bordApparaat = p->pic02->beeld().size();
+
+        // The naive way at the same size: a full-size decode, every piece scaled from it.
+        klok.restart();
+        {
+            QImageReader lezer(pad);
+            const QImage vol = lezer.read();
+            QWidget venster;
+            venster.setGeometry(p->geometry());
+            NaiefBord naief(vol, *p, &venster);
+            naief.setGeometry(p->pic02->geometry());
+            Verfteller naiefTeller;
+            naief.installEventFilter(&naiefTeller);
+            naief.allesTekenen(QPoint(-1000, -1000));
+            venster.show();
+            wachtOpFrame(naiefTeller, 0);
+            ladenNaief.push_back(klok.nsecsElapsed() / 1e6);
+        }
+
+        p->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        menu.Show();
+        QCoreApplication::processEvents();
+    }
+
+    {
+        QElapsedTimer klok;
+        std::vector<double> geschaald, vol;
+        for (int i = 0; i < 5; ++i) {
+            vf::Pictures::instance().clear();
+            klok.start();
+            vf::Pictures::instance().load(pad, bordApparaat);
+            geschaald.push_back(klok.nsecsElapsed() / 1e6);
+            klok.start();
+            QImageReader(pad).read();
+            vol.push_back(klok.nsecsElapsed() / 1e6);
+        }
+        std::printf("of the load: decode at the board's %d x %d px %.1f ms (a full-size decode alone: %.1f ms)\n",
+                    bordApparaat.width(), bordApparaat.height(), mediaan(geschaald), mediaan(vol));
+    }
+
+    // --- Drag moves at 10 x 10: ours. ----------------------------------------------------
+    emit menu.imgKlein[kSchilder - 1]->clicked();
+    frmPuzzel* p = schermen.puzzel();
+    if (!QTest::qWaitForWindowExposed(p))
+        return 1;
+    QCoreApplication::processEvents();
+    Verfteller bordTeller;
+    Verfteller stukTeller;
+    p->pic02->installEventFilter(&bordTeller);
+    p->pic03->installEventFilter(&stukTeller);
+    QWindow* venster = p->windowHandle();
+    const QPoint start = p->pic02->geometry().topLeft() + QPoint(p->pic02->width() / 20, p->pic02->height() / 20);
+    QTest::mousePress(venster, Qt::LeftButton, {}, start);
+    auto baan = [&](int i) {
+        // Round and round over the board, as a child moves a piece about.
+        const double t = i / 40.0;
+        return start + QPoint(static_cast<int>(600 + 500 * std::sin(t)), static_cast<int>(400 + 300 * std::cos(t * 1.3)));
+    };
+    std::vector<double> zetten;
+    const double cpuVoor = cpuSeconden();
+    for (int i = 0; i < kZetten; ++i) {
+        QElapsedTimer klok;
+        klok.start();
+        const int voor = stukTeller.aantal + bordTeller.aantal;
+        QTest::mouseMove(venster, baan(i));
+        wachtOpFrame([&] { return stukTeller.aantal + bordTeller.aantal != voor; });
+        zetten.push_back(klok.nsecsElapsed() / 1e6);
+    }
+    const double cpu100 = (cpuSeconden() - cpuVoor) * 100.0 / kZetten;
+    QTest::mouseRelease(venster, Qt::LeftButton, {}, baan(kZetten - 1));
+    const int bordVerfbeurten = bordTeller.aantal;
+
+    // --- Drag moves, naive: every move redraws every piece and repaints the board. -------
+    std::vector<double> zettenNaief;
+    double cpu100Naief = 0.0;
+    {
+        const QImage vol = QImageReader(pad).read();
+        QWidget naiefVenster;
+        naiefVenster.setGeometry(p->geometry());
+        NaiefBord naief(vol, *p, &naiefVenster);
+        naief.setGeometry(p->pic02->geometry());
+        Verfteller teller;
+        naief.installEventFilter(&teller);
+        naiefVenster.show();
+        if (!QTest::qWaitForWindowExposed(&naiefVenster))
+            return 1;
+        const double cpuNaiefVoor = cpuSeconden();
+        for (int i = 0; i < kZetten; ++i) {
+            QElapsedTimer klok;
+            klok.start();
+            const int voor = teller.aantal;
+            naief.allesTekenen(baan(i) - p->pic02->pos());
+            wachtOpFrame(teller, voor);
+            zettenNaief.push_back(klok.nsecsElapsed() / 1e6);
+        }
+        cpu100Naief = (cpuSeconden() - cpuNaiefVoor) * 100.0 / kZetten;
+    }
+
+    std::printf("Verfvonk puzzle screen, %d x %d pieces, screen %d x %d, board %d x %d px\n", kBlokjes, kBlokjes,
+                p->screen()->size().width(), p->screen()->size().height(), p->pic02->width(), p->pic02->height());
+    regel("load, click to first frame (median)", mediaan(laden), mediaan(ladenNaief), "ms", kBudgetLadenMs);
+    regel("drag move, event to repainted frame (median)", mediaan(zetten), mediaan(zettenNaief), "ms", kBudgetZetMs);
+    std::vector<double> gesorteerd = zetten;
+    std::sort(gesorteerd.begin(), gesorteerd.end());
+    std::vector<double> gesorteerdNaief = zettenNaief;
+    std::sort(gesorteerdNaief.begin(), gesorteerdNaief.end());
+    regel("drag move, 95th percentile", gesorteerd[gesorteerd.size() * 95 / 100],
+          gesorteerdNaief[gesorteerdNaief.size() * 95 / 100], "ms", kBudgetZetMs);
+    regel("CPU per 100 drag moves (in-process)", cpu100, cpu100Naief, "s ", kBudgetCpu100);
+    std::printf("board repaints during %d moves: %d (partial, where the piece left or entered)\n", kZetten,
+                bordVerfbeurten);
+    p->Unload();
+    return 0;
+}

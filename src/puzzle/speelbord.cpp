@@ -1,0 +1,390 @@
+#include "puzzle/speelbord.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "puzzle/board.h"
+#include "toolkit/form.h"
+#include "toolkit/pictures.h"
+
+namespace puzzel {
+
+namespace {
+
+constexpr unsigned kDonkerpaars = 0x00400040;
+
+int afgerond(double v) { return static_cast<int>(std::lround(v)); }
+
+// Moves `r` into an image of `grootte` where it sticks out by a rounding pixel, and cuts
+// what still lies outside.
+QRect inBeeld(QRect r, QSize grootte)
+{
+    if (r.right() >= grootte.width())
+        r.moveRight(grootte.width() - 1);
+    if (r.bottom() >= grootte.height())
+        r.moveBottom(grootte.height() - 1);
+    if (r.left() < 0)
+        r.moveLeft(0);
+    if (r.top() < 0)
+        r.moveTop(0);
+    return r & QRect(QPoint(), grootte);
+}
+
+// The board's sunken border.
+void tekenVerzonkenRand(QPainter& painter, const QRect& buiten, int dikte)
+{
+    // Two bands, as a sunken frame: dark above and left, light below and right.
+    const int buitenBand = std::max(1, dikte / 2);
+    const struct {
+        QRect rand;
+        QColor donker;
+        QColor licht;
+    } banden[] = {
+        {buiten, QColor(128, 128, 128), QColor(255, 255, 255)},
+        {buiten.adjusted(buitenBand, buitenBand, -buitenBand, -buitenBand), QColor(48, 48, 48),
+         QColor(212, 208, 200)},
+    };
+    const int aantalBanden = dikte >= 2 ? 2 : 1;
+    for (int i = 0; i < aantalBanden; ++i) {
+        const QRect& r = banden[i].rand;
+        const int d = i == 0 ? buitenBand : dikte - buitenBand;
+        if (d <= 0 || r.isEmpty())
+            continue;
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), d), banden[i].donker);
+        painter.fillRect(QRect(r.left(), r.top(), d, r.height()), banden[i].donker);
+        painter.fillRect(QRect(r.left() + d, r.bottom() - d + 1, r.width() - d, d), banden[i].licht);
+        painter.fillRect(QRect(r.right() - d + 1, r.top() + d, d, r.height() - d), banden[i].licht);
+    }
+}
+
+}  // namespace
+
+int knopCode(Qt::MouseButtons knoppen)
+{
+    return (knoppen & Qt::LeftButton ? kLinks : 0) + (knoppen & Qt::RightButton ? kRechts : 0) +
+           (knoppen & Qt::MiddleButton ? kMidden : 0);
+}
+
+int shiftCode(Qt::KeyboardModifiers toetsen)
+{
+    return (toetsen & Qt::ShiftModifier ? 1 : 0) + (toetsen & Qt::ControlModifier ? 2 : 0) +
+           (toetsen & Qt::AltModifier ? 4 : 0);
+}
+
+QRect naarApparaat(double x0, double y0, double x1, double y1, QSize pixels, verfvonk::Afmeting vlak)
+{
+    if (vlak.breedte <= 0.0 || vlak.hoogte <= 0.0)
+        return {};
+    const double sx = pixels.width() / vlak.breedte;
+    const double sy = pixels.height() / vlak.hoogte;
+    const QPoint a(afgerond(x0 * sx), afgerond(y0 * sy));
+    const QPoint b(afgerond(x1 * sx), afgerond(y1 * sy));
+    return QRect(a, QSize(std::max(0, b.x() - a.x()), std::max(0, b.y() - a.y())));
+}
+
+// ---------------------------------------------------------------------------------------
+// The board.
+
+Speelbord::Speelbord(QWidget* parent) : QWidget(parent)
+{
+    // Every pixel is ours: nothing beneath needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Speelbord::zetSpel(const verfvonk::Puzzelbord* bord, const verfvonk::BordMaten& maten,
+                        const QString& schilderijPad, const QString& titel)
+{
+    bord_ = bord;
+    maten_ = maten;
+    pad_ = schilderijPad;
+    titel_ = titel;
+    beeld_ = QImage();
+    schilderij_ = QImage();
+    Wissen();
+}
+
+int Speelbord::randPixels() const
+{
+    const double buiten = maten_.bord.breedte + 2 * kRandTwips;
+    if (buiten <= 0.0)
+        return 1;
+    return std::max(1, afgerond(kRandTwips * width() / buiten));
+}
+
+double Speelbord::pixelsPerTwipX() const
+{
+    return maten_.bord.breedte > 0.0 ? (width() - 2 * randPixels()) / maten_.bord.breedte : 1.0;
+}
+
+double Speelbord::pixelsPerTwipY() const
+{
+    return maten_.bord.hoogte > 0.0 ? (height() - 2 * randPixels()) / maten_.bord.hoogte : 1.0;
+}
+
+QPointF Speelbord::naarTwips(QPointF pixels) const
+{
+    const int rand = randPixels();
+    return QPointF((pixels.x() - rand) / pixelsPerTwipX(), (pixels.y() - rand) / pixelsPerTwipY());
+}
+
+QSize Speelbord::apparaatGrootte() const
+{
+    const int rand = randPixels();
+    const qreal dpr = devicePixelRatioF();
+    return QSize(std::max(1, afgerond((width() - 2 * rand) * dpr)),
+                 std::max(1, afgerond((height() - 2 * rand) * dpr)));
+}
+
+bool Speelbord::beeldKlaar() const
+{
+    return !beeld_.isNull() && beeld_.size() == apparaatGrootte();
+}
+
+const QImage& Speelbord::beeld()
+{
+    if (!beeldKlaar())
+        opbouwen();
+    return beeld_;
+}
+
+const QImage& Speelbord::schilderij()
+{
+    beeld();
+    return schilderij_;
+}
+
+QRect Speelbord::vakjeInBeeld(int s, double inzet)
+{
+    const verfvonk::Rechthoek v = maten_.VakRechthoek(s);
+    return naarApparaat(v.x + inzet, v.y + inzet, v.x + v.w - inzet, v.y + v.h - inzet, beeld().size(),
+                        maten_.bord);
+}
+
+void Speelbord::opbouwen()
+{
+    const QSize grootte = apparaatGrootte();
+    // Decoded straight at the board's size: the pieces are then copies, never rescaled.
+    schilderij_ = pad_.isEmpty() ? QImage() : vf::Pictures::instance().load(pad_, grootte);
+    if (schilderij_.isNull())
+        schilderij_ = vf::placeholderImage(grootte, titel_, 1.0);
+    if (schilderij_.size() != grootte)
+        schilderij_ = schilderij_.scaled(grootte, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (schilderij_.format() != QImage::Format_RGB32)
+        schilderij_ = schilderij_.convertToFormat(QImage::Format_RGB32);
+    schilderij_.setDevicePixelRatio(1.0);
+
+    beeld_ = QImage(grootte, QImage::Format_RGB32);
+    beeld_.fill(vf::vbColor(kDonkerpaars));
+    ++opbouwTeller_;
+    if (heelSchilderij_) {
+        QPainter painter(&beeld_);
+        painter.drawImage(QPoint(), schilderij_);
+        return;
+    }
+    const int aantal = maten_.blokjes * maten_.blokjes;
+    for (int s = 1; s <= aantal; ++s) {
+        if (gemerkt_[static_cast<size_t>(s)])
+            markeringInBeeld(s);
+    }
+    if (!bord_)
+        return;
+    for (int s = 1; s <= aantal; ++s) {
+        if (!markeringOpen_[static_cast<size_t>(s)])
+            stukjeInBeeld(bord_->Vakje(s), s);
+    }
+}
+
+void Speelbord::stukjeInBeeld(int p, int s)
+{
+    const QRect doel = vakjeInBeeld(s, kInzetTwips);
+    const verfvonk::Rechthoek b = maten_.BronRechthoek(p);
+    QRect bron = naarApparaat(b.x + kInzetTwips, b.y + kInzetTwips, b.x + b.w - kInzetTwips,
+                              b.y + b.h - kInzetTwips, schilderij_.size(), maten_.schilderij);
+    // Same size as the slot: a plain copy of pixels, at most one pixel off its place.
+    bron.setSize(doel.size());
+    bron = inBeeld(bron, schilderij_.size());
+    QPainter painter(&beeld_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(doel.topLeft(), schilderij_, bron);
+}
+
+void Speelbord::markeringInBeeld(int s)
+{
+    const verfvonk::Rechthoek v = maten_.VakRechthoek(s);
+    const QRect r = naarApparaat(v.x, v.y, v.x + v.w - 2 * kInzetTwips, v.y + v.h - 2 * kInzetTwips,
+                                 beeld_.size(), maten_.bord);
+    QPainter painter(&beeld_);
+    painter.fillRect(r, Qt::black);
+}
+
+QRect Speelbord::naarWidget(const QRect& inBeeld) const
+{
+    const qreal dpr = devicePixelRatioF();
+    const int rand = randPixels();
+    const QRectF logisch(inBeeld.x() / dpr, inBeeld.y() / dpr, inBeeld.width() / dpr, inBeeld.height() / dpr);
+    return logisch.toAlignedRect().translated(rand, rand);
+}
+
+void Speelbord::pixelsVerversen(const QRect& inBeeld) { update(naarWidget(inBeeld)); }
+
+void Speelbord::Wissen()
+{
+    const size_t plaatsen = static_cast<size_t>(maten_.blokjes * maten_.blokjes) + 1;
+    gemerkt_.assign(plaatsen, 0);
+    markeringOpen_.assign(plaatsen, 0);
+    heelSchilderij_ = false;
+    if (beeldKlaar()) {
+        beeld_.fill(vf::vbColor(kDonkerpaars));
+        update();
+    }
+}
+
+void Speelbord::StukjeTekenen(int p, int s)
+{
+    if (s < 1 || static_cast<size_t>(s) >= markeringOpen_.size())
+        return;
+    markeringOpen_[static_cast<size_t>(s)] = 0;
+    // Before the board has its final size there is nothing to draw into; the first paint
+    // builds the image from the model.
+    if (!beeldKlaar())
+        return;
+    stukjeInBeeld(p, s);
+    pixelsVerversen(vakjeInBeeld(s, kInzetTwips));
+}
+
+void Speelbord::VakjeMarkeren(int s)
+{
+    if (s < 1 || static_cast<size_t>(s) >= gemerkt_.size())
+        return;
+    gemerkt_[static_cast<size_t>(s)] = 1;
+    markeringOpen_[static_cast<size_t>(s)] = 1;
+    if (!beeldKlaar())
+        return;
+    markeringInBeeld(s);
+    pixelsVerversen(vakjeInBeeld(s, 0.0));
+}
+
+void Speelbord::SchilderijTekenen()
+{
+    heelSchilderij_ = true;
+    std::fill(gemerkt_.begin(), gemerkt_.end(), 0);
+    std::fill(markeringOpen_.begin(), markeringOpen_.end(), 0);
+    if (!beeldKlaar())
+        return;
+    QPainter painter(&beeld_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(), schilderij_);
+    update();
+}
+
+QImage Speelbord::stukjeBeeld(int p, QSize pixels, QColor achtergrond)
+{
+    QImage stukje(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    stukje.fill(achtergrond);
+    const QImage& bronBeeld = schilderij();
+    const verfvonk::Rechthoek b = maten_.BronRechthoek(p);
+    const verfvonk::Rechthoek v = maten_.VakRechthoek(1);
+    QRect bron = naarApparaat(b.x, b.y, b.x + b.w - 2 * kInzetTwips, b.y + b.h - 2 * kInzetTwips,
+                              bronBeeld.size(), maten_.schilderij);
+    const QSize doel = naarApparaat(0, 0, v.w - 2 * kInzetTwips, v.h - 2 * kInzetTwips, beeld_.size(), maten_.bord)
+                           .size()
+                           .boundedTo(stukje.size());
+    bron.setSize(doel);
+    bron = inBeeld(bron, bronBeeld.size());
+    QPainter painter(&stukje);
+    painter.drawImage(QPoint(), bronBeeld, bron);
+    return stukje;
+}
+
+void Speelbord::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const int rand = randPixels();
+    const QRect binnen = rect().adjusted(rand, rand, -rand, -rand);
+    const QRect deel = event->rect() & binnen;
+    if (!binnen.contains(event->rect()))
+        tekenVerzonkenRand(painter, rect(), rand);
+    if (deel.isEmpty())
+        return;
+    const QImage& bron = beeld();
+    const qreal dpr = devicePixelRatioF();
+    painter.drawImage(QRectF(deel), bron,
+                      QRectF((deel.x() - rand) * dpr, (deel.y() - rand) * dpr, deel.width() * dpr,
+                             deel.height() * dpr));
+}
+
+void Speelbord::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF t = naarTwips(event->position());
+    event->accept();
+    emit MouseDown(knopCode(event->button()), shiftCode(event->modifiers()), static_cast<float>(t.x()),
+                   static_cast<float>(t.y()));
+}
+
+void Speelbord::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF t = naarTwips(event->position());
+    event->accept();
+    emit MouseMove(knopCode(event->buttons()), shiftCode(event->modifiers()), static_cast<float>(t.x()),
+                   static_cast<float>(t.y()));
+}
+
+void Speelbord::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPointF t = naarTwips(event->position());
+    event->accept();
+    emit MouseUp(knopCode(event->button()), shiftCode(event->modifiers()), static_cast<float>(t.x()),
+                 static_cast<float>(t.y()));
+}
+
+// ---------------------------------------------------------------------------------------
+// The floating piece.
+
+ZwevendStukje::ZwevendStukje(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ZwevendStukje::zetBeeld(QImage beeld)
+{
+    beeld_ = std::move(beeld);
+    update();
+}
+
+QSize ZwevendStukje::binnenApparaat() const
+{
+    const qreal dpr = devicePixelRatioF();
+    return QSize(std::max(1, afgerond((width() - 2 * rand_) * dpr)),
+                 std::max(1, afgerond((height() - 2 * rand_) * dpr)));
+}
+
+void ZwevendStukje::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // A lifted piece must stand out on dark and on light paintings alike: a dark outer
+    // line and a bright inner one.
+    const int buiten = std::max(1, rand_ / 2);
+    painter.fillRect(rect(), QColor(32, 32, 32));
+    if (rand_ > buiten)
+        painter.fillRect(rect().adjusted(buiten, buiten, -buiten, -buiten), QColor(255, 214, 0));
+    const QRect binnen = rect().adjusted(rand_, rand_, -rand_, -rand_);
+    if (beeld_.isNull())
+        painter.fillRect(binnen, Qt::black);
+    else
+        painter.drawImage(QRectF(binnen), beeld_, QRectF(beeld_.rect()));
+}
+
+void ZwevendStukje::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit MouseDown(knopCode(event->button()), shiftCode(event->modifiers()),
+                   static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
+}
+
+}  // namespace puzzel

@@ -1,0 +1,140 @@
+#pragma once
+// The puzzle's two drawing surfaces: the board, whose persistent image holds the laid
+// pieces, and the floating piece that lies above it while a piece is dragged or selected.
+//
+// Both work in twips for everything the game decides (slots, drops, offsets) and in device
+// pixels for everything they draw: the painting is decoded once at the board's device
+// size, so every piece is a 1:1 copy of its pixels, sharp on a small laptop and on 4K.
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+#include "puzzle/geometry.h"
+
+namespace verfvonk {
+class Puzzelbord;
+}
+
+namespace puzzel {
+
+// The board's sunken border and the floating piece's, in twips.
+inline constexpr double kRandTwips = 30.0;
+// Every piece is drawn this far inside its slot, so the back colour between neighbours
+// forms the grid.
+inline constexpr double kInzetTwips = 10.0;
+
+// Mouse buttons and modifier keys as the handlers take them: left 1, right 2, middle 4;
+// Shift 1, Ctrl 2, Alt 4.
+inline constexpr int kLinks = 1;
+inline constexpr int kRechts = 2;
+inline constexpr int kMidden = 4;
+int knopCode(Qt::MouseButtons knoppen);
+int shiftCode(Qt::KeyboardModifiers toetsen);
+
+// Where a twips rectangle lands in an image of `pixels` covering `vlak` twips: both corners
+// rounded, so neighbouring rectangles meet without a seam and strips keep one width.
+QRect naarApparaat(double x0, double y0, double x1, double y1, QSize pixels, verfvonk::Afmeting vlak);
+
+// The board (pic02).
+class Speelbord : public QWidget {
+    Q_OBJECT
+public:
+    explicit Speelbord(QWidget* parent);
+
+    // The game it shows: its model (read when the image is built anew), its sizes and
+    // the painting. Nothing is decoded yet; that waits until the board's size is known.
+    void zetSpel(const verfvonk::Puzzelbord* bord, const verfvonk::BordMaten& maten,
+                 const QString& schilderijPad, const QString& titel);
+
+    // Cls: the back colour everywhere, marks forgotten.
+    void Wissen();
+    // Piece p, inset, into slot s; repaints that slot only.
+    void StukjeTekenen(int p, int s);
+    // The black mark over a vacated slot, from its corner to W - 20, H - 20.
+    void VakjeMarkeren(int s);
+    // The whole painting over the whole board.
+    void SchilderijTekenen();
+
+    // The floating piece's picture: piece p's rectangle of the painting from its corner,
+    // (w - 20) x (h - 20), at the board's scale, cut to `pixels`.
+    QImage stukjeBeeld(int p, QSize pixels, QColor achtergrond);
+
+    // Border width and twips scale, in this widget's logical pixels.
+    int randPixels() const;
+    double pixelsPerTwipX() const;
+    double pixelsPerTwipY() const;
+    // A point of the drawing area in twips, from widget pixels.
+    QPointF naarTwips(QPointF pixels) const;
+
+    // The persistent image in device pixels (built on first use) and its painting.
+    const QImage& beeld();
+    const QImage& schilderij();
+    QRect vakjeInBeeld(int s, double inzet);
+    // Number of decodes and full rebuilds, for the benchmarks and tests.
+    int opbouwTeller() const { return opbouwTeller_; }
+
+signals:
+    void MouseDown(int Button, int Shift, float X, float Y);
+    void MouseMove(int Button, int Shift, float X, float Y);
+    void MouseUp(int Button, int Shift, float X, float Y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QSize apparaatGrootte() const;
+    bool beeldKlaar() const;
+    void opbouwen();
+    void stukjeInBeeld(int p, int s);
+    void markeringInBeeld(int s);
+    QRect naarWidget(const QRect& inBeeld) const;
+    void pixelsVerversen(const QRect& inBeeld);
+
+    const verfvonk::Puzzelbord* bord_ = nullptr;
+    verfvonk::BordMaten maten_;
+    QString pad_;
+    QString titel_;
+    QImage beeld_;
+    QImage schilderij_;
+    // What the image holds beyond the laid pieces, so that it can be built again at a new
+    // size: slots ever marked (their strips keep the mark), slots whose mark still covers
+    // the piece, and whether the finished painting covers everything.
+    std::vector<char> gemerkt_;
+    std::vector<char> markeringOpen_;
+    bool heelSchilderij_ = false;
+    int opbouwTeller_ = 0;
+};
+
+// The floating piece (pic03): a picture in a frame as wide as the board's border, so that
+// the picture lies exactly over its slot; moved over the board.
+class ZwevendStukje : public QWidget {
+    Q_OBJECT
+public:
+    explicit ZwevendStukje(QWidget* parent);
+
+    void zetBeeld(QImage beeld);
+    // The inner size in device pixels, for which the picture is made.
+    QSize binnenApparaat() const;
+    int randPixels() const { return rand_; }
+    void zetRand(int pixels) { rand_ = pixels; }
+
+signals:
+    void MouseDown(int Button, int Shift, float X, float Y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QImage beeld_;
+    int rand_ = 1;
+};
+
+}  // namespace puzzel

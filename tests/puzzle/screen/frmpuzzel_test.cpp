@@ -1,0 +1,992 @@
+// The puzzle screen driven as the player drives it: pointer events on the window, which
+// the toolkit delivers to the board, the floating piece or the close button as they lie.
+
+#include <QDir>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtGui/qtestsupport_gui.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "app/algemeen.h"
+#include "app/schermen.h"
+#include "catalogue/catalogus.h"
+#include "catalogue/frmInfo.h"
+#include "menu/frmMenu.h"
+#include "music/mediaplayer.h"
+#include "puzzle/frmPuzzel.h"
+#include "scripted_random.h"
+#include "toolkit/dialogs.h"
+
+using verfvonk::Catalogus;
+
+namespace {
+
+constexpr int kSchilder = 1;
+// No painting is written for this painter: the missing-file road.
+constexpr int kZonderSchilderij = 19;
+const QColor kDonkerpaars(64, 0, 64);
+const QColor kGrijs(224, 224, 224);
+const QColor kGeel(255, 255, 0);
+
+class GescripteDialogen final : public vf::Dialogs {
+public:
+    struct Vraag {
+        QString tekst;
+        int knoppen;
+        QString titel;
+    };
+
+    int msgBox(QWidget*, const QString& prompt, int buttons, const QString& title) override
+    {
+        vragen.push_back({prompt, buttons, title});
+        return antwoord;
+    }
+    QString inputBox(QWidget*, const QString&, const QString&) override { return {}; }
+    void notice(QWidget*, const QString&, const QString&) override { ++meldingen; }
+
+    std::vector<Vraag> vragen;
+    int antwoord = vf::vbNo;
+    int meldingen = 0;
+};
+
+// A painting whose colour tells where a pixel lies in it: red grows to the right, green
+// downwards. Any piece can then be recognised on the board by the colour at its centre.
+QImage verloop(QSize grootte)
+{
+    QImage beeld(grootte, QImage::Format_RGB32);
+    for (int y = 0; y < grootte.height(); ++y) {
+        for (int x = 0; x < grootte.width(); ++x) {
+            beeld.setPixel(x, y, qRgb(static_cast<int>(255.0 * (x + 0.5) / grootte.width()),
+                                      static_cast<int>(255.0 * (y + 0.5) / grootte.height()), 128));
+        }
+    }
+    return beeld;
+}
+
+int stukjeVanKleur(QRgb kleur, int n)
+{
+    const int kolom = std::clamp(static_cast<int>(qRed(kleur) / 255.0 * n), 0, n - 1);
+    const int rij = std::clamp(static_cast<int>(qGreen(kleur) / 255.0 * n), 0, n - 1);
+    return rij * n + kolom + 1;
+}
+
+// Collects what the board repaints.
+class VerfTeller : public QObject {
+public:
+    explicit VerfTeller(QWidget* bord) { bord->installEventFilter(this); }
+    QRegion geverfd;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            geverfd += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+void bijwerken()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(5);
+    }
+}
+
+qint64 oppervlak(const QRegion& r)
+{
+    qint64 som = 0;
+    for (const QRect& d : r)
+        som += static_cast<qint64>(d.width()) * d.height();
+    return som;
+}
+
+}  // namespace
+
+class PuzzelSchermTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void laadtInstellingen_data();
+    void laadtInstellingen();
+    void slepenWisselt();
+    void terugOpEigenVakje();
+    void naastHetBordLoslaten_data();
+    void naastHetBordLoslaten();
+    void terugOpHetAanvangspunt();
+    void loslatenMetShift();
+    void andereKnopLoslatenBeeindigtSlepen();
+    void genegeerdeDrukken_data();
+    void genegeerdeDrukken();
+    void klikSelecteertEnAnnuleert_data();
+    void klikSelecteertEnAnnuleert();
+    void klikNaarThuisvak();
+    void klikBewegenEnLoslatenDoetNiets();
+    void spieken_data();
+    void spieken();
+    void spiekenTijdensSlepen();
+    void oplossen_data();
+    void oplossen();
+    void oplossenDoorSpiekenTijdensSlepen();
+    void sluitVraag_data();
+    void sluitVraag();
+    void enterOpOpgelostePuzzel();
+    void vensterSluitenVraagtOok();
+    void methodeEnAantalPerPuzzel();
+    void aanraken();
+    void ontbrekendSchilderij();
+    void gescriptSchudden();
+    void tekentAlleenWatVerandert();
+    void formaatWijzigen();
+
+private:
+    frmMenu& menu() { return *schermen_->menu(); }
+    frmPuzzel* openPuzzel(int n, int methode, int schilder = kSchilder);
+
+    // Window coordinates of a point of slot s, as fractions of its width and height.
+    static QPoint punt(frmPuzzel& p, int s, double fx = 0.5, double fy = 0.5);
+    static void slepen(frmPuzzel& p, QPoint van, QPoint naar, Qt::KeyboardModifiers loslaten = {});
+    static void klik(frmPuzzel& p, QPoint waar, Qt::MouseButton knop = Qt::LeftButton,
+                     Qt::KeyboardModifiers toetsen = {});
+    // Moves piece s home with the method of the game, by pointer events.
+    static void naarHuis(frmPuzzel& p, int s, int methode);
+    static QStringList beeldVerschilt(frmPuzzel& p);
+    static QString verwachtBijschrift(const frmPuzzel& p);
+
+    QTemporaryDir map_;
+    GescripteDialogen dialogen_;
+    std::unique_ptr<Schermen> schermen_;
+};
+
+void PuzzelSchermTest::initTestCase()
+{
+    QVERIFY(map_.isValid());
+    QVERIFY(QDir(map_.path()).mkpath(QStringLiteral("Beeld")));
+    const QImage schilderij = verloop(QSize(360, 240));
+    for (int k = 1; k <= Catalogus::kAantalSchilders; ++k) {
+        if (k == kZonderSchilderij)
+            continue;
+        const auto naam = Catalogus::SchilderijBestandsnaam(k, Catalogus::HoofdSchilderij(k).value());
+        const QString pad =
+            map_.filePath(QStringLiteral("Beeld/") + QString::fromUtf8(naam->data(), static_cast<qsizetype>(naam->size())));
+        QVERIFY(schilderij.save(pad, "JPG", 95));
+    }
+}
+
+void PuzzelSchermTest::init()
+{
+    Algemeen::beginwaarden();
+    dialogen_ = GescripteDialogen();
+    vf::setDialogs(&dialogen_);
+    schermen_ = std::make_unique<Schermen>(vf::Paths{map_.path(), map_.path()},
+                                           [] { return std::make_unique<vf::SilentPlayer>(); });
+    schermen_->setEndAction([] {});
+    schermen_->toonMenu();
+}
+
+void PuzzelSchermTest::cleanup()
+{
+    schermen_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    vf::setDialogs(nullptr);
+}
+
+frmPuzzel* PuzzelSchermTest::openPuzzel(int n, int methode, int schilder)
+{
+    menu().txtAantalBlokjes->setText(QString::number(n));
+    menu().txtMethode->setText(QString::number(methode));
+    // The player points at the thumbnail, then clicks it.
+    vf::Image* duimpje = menu().imgKlein[static_cast<size_t>(schilder - 1)];
+    emit duimpje->mouseMoved(Qt::NoButton, {}, QPointF(4, 4));
+    emit duimpje->clicked();
+    frmPuzzel* p = schermen_->puzzel();
+    if (p && !QTest::qWaitForWindowExposed(p))
+        return nullptr;
+    bijwerken();
+    return p;
+}
+
+QPoint PuzzelSchermTest::punt(frmPuzzel& p, int s, double fx, double fy)
+{
+    const verfvonk::Rechthoek v = p.maten().VakRechthoek(s);
+    const int rand = p.pic02->randPixels();
+    const QPointF lokaal(rand + (v.x + fx * v.w) * p.pic02->pixelsPerTwipX(),
+                         rand + (v.y + fy * v.h) * p.pic02->pixelsPerTwipY());
+    return p.pic02->mapTo(&p, lokaal).toPoint();
+}
+
+void PuzzelSchermTest::slepen(frmPuzzel& p, QPoint van, QPoint naar, Qt::KeyboardModifiers loslaten)
+{
+    QWindow* venster = p.windowHandle();
+    QTest::mousePress(venster, Qt::LeftButton, {}, van);
+    for (int stap = 1; stap <= 4; ++stap)
+        QTest::mouseMove(venster, van + (naar - van) * stap / 4);
+    QTest::mouseRelease(venster, Qt::LeftButton, loslaten, naar);
+}
+
+void PuzzelSchermTest::klik(frmPuzzel& p, QPoint waar, Qt::MouseButton knop, Qt::KeyboardModifiers toetsen)
+{
+    QTest::mousePress(p.windowHandle(), knop, toetsen, waar);
+    QTest::mouseRelease(p.windowHandle(), knop, toetsen, waar);
+}
+
+void PuzzelSchermTest::naarHuis(frmPuzzel& p, int s, int methode)
+{
+    const auto& vakjes = p.bord().Vakjes();
+    const int j = static_cast<int>(std::find(vakjes.begin() + 1, vakjes.end(), s) - vakjes.begin());
+    if (j == s)
+        return;
+    if (methode == 1) {
+        slepen(p, punt(p, j), punt(p, s));
+    } else {
+        klik(p, punt(p, j));
+        klik(p, punt(p, s));
+    }
+}
+
+QStringList PuzzelSchermTest::beeldVerschilt(frmPuzzel& p)
+{
+    QStringList fouten;
+    const int n = p.bord().Blokjes();
+    const QImage& beeld = p.pic02->beeld();
+    for (int s = 1; s <= n * n; ++s) {
+        const int gezien = stukjeVanKleur(beeld.pixel(p.pic02->vakjeInBeeld(s, puzzel::kInzetTwips).center()), n);
+        if (gezien != p.bord().Vakje(s))
+            fouten << QStringLiteral("vakje %1 toont %2, bord zegt %3").arg(s).arg(gezien).arg(p.bord().Vakje(s));
+    }
+    return fouten;
+}
+
+QString PuzzelSchermTest::verwachtBijschrift(const frmPuzzel& p)
+{
+    const int fout = p.bord().AantalFout();
+    const int hoofd = Catalogus::HoofdSchilderij(gKeuze).value();
+    return QString::fromUtf8(Catalogus::SchilderNaam(gKeuze)->data()) + " - " +
+           QString::fromUtf8(Catalogus::SchilderijTitel(gKeuze, hoofd)->data()) + " --- " +
+           QString::number(p.bord().AantalStukjes() - fout) + " juist - " + QString::number(fout) +
+           " fout geplaatst.";
+}
+
+// --- Load ----------------------------------------------------------------------------------
+
+void PuzzelSchermTest::laadtInstellingen_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("methode");
+    QTest::newRow("3 x 3, slepen") << 3 << 1;
+    QTest::newRow("5 x 5, klikken") << 5 << 2;
+    QTest::newRow("10 x 10, slepen") << 10 << 1;
+}
+
+void PuzzelSchermTest::laadtInstellingen()
+{
+    QFETCH(int, n);
+    QFETCH(int, methode);
+    frmPuzzel* p = openPuzzel(n, methode);
+    QVERIFY(p);
+    QVERIFY(!menu().isVisible());
+
+    QCOMPARE(p->bord().Blokjes(), n);
+    QVERIFY(p->bord().AantalFout() >= n * n - 3);
+    QCOMPARE(p->windowTitle(), verwachtBijschrift(*p));
+    QCOMPARE(p->lblFout->caption(), QString::number(p->bord().AantalFout()));
+    QCOMPARE(p->lblJuist->caption(), QString::number(n * n - p->bord().AantalFout()));
+    QCOMPARE(p->sluitenKleur(), kGrijs);
+    QVERIFY(!p->tmrEinde->isActive());
+    QVERIFY(!p->pic03->isVisible());
+
+    // The whole board, border included, lies inside the window.
+    QVERIFY(p->rect().contains(p->pic02->geometry()));
+    QVERIFY(p->cmdSluiten->geometry().intersects(p->pic02->geometry()));
+
+    // Drawn at device resolution, built once, every piece where the model has it.
+    const QImage& beeld = p->pic02->beeld();
+    const qreal dpr = p->pic02->devicePixelRatioF();
+    const int rand = p->pic02->randPixels();
+    QCOMPARE(beeld.width(), qRound((p->pic02->width() - 2 * rand) * dpr));
+    QCOMPARE(p->pic02->opbouwTeller(), 1);
+    const QStringList fouten = beeldVerschilt(*p);
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
+
+    // The back colour between neighbours is the grid.
+    const QRect een = p->pic02->vakjeInBeeld(1, puzzel::kInzetTwips);
+    const QRect twee = p->pic02->vakjeInBeeld(2, puzzel::kInzetTwips);
+    QVERIFY(twee.left() > een.right() + 1);
+    QCOMPARE(QColor(beeld.pixel(een.right() + 1, een.center().y())), kDonkerpaars);
+    QCOMPARE(QColor(beeld.pixel(een.center().x(), een.bottom() + 1)), kDonkerpaars);
+}
+
+// --- Drag mode -----------------------------------------------------------------------------
+
+void PuzzelSchermTest::slepenWisselt()
+{
+    frmPuzzel* p = openPuzzel(4, 1);
+    QVERIFY(p);
+    const std::vector<int> voor = p->bord().Vakjes();
+    const int a = 2;
+    const int b = 11;
+    const QPoint van = punt(*p, a, 0.3, 0.6);
+    const QPoint naar = van + (punt(*p, b) - punt(*p, a));
+
+    QTest::mousePress(p->windowHandle(), Qt::LeftButton, {}, van);
+    QVERIFY(p->slepen());
+    QVERIFY(p->pic03->isVisible());
+    // Lifted over its own slot; the slot underneath is marked black.
+    const QPoint hoek = p->pic03->pos();
+    const verfvonk::Rechthoek vak = p->maten().VakRechthoek(a);
+    const QPoint verwachtHoek = p->pic02->pos() + QPointF(vak.x * p->pic02->pixelsPerTwipX(),
+                                                          vak.y * p->pic02->pixelsPerTwipY()).toPoint();
+    QVERIFY((hoek - verwachtHoek).manhattanLength() <= 1);
+    QCOMPARE(QColor(p->pic02->beeld().pixel(p->pic02->vakjeInBeeld(a, 10).center())), QColor(Qt::black));
+
+    QTest::mouseMove(p->windowHandle(), van + QPoint(37, 23));
+    QCOMPARE(p->pic03->pos(), hoek + QPoint(37, 23));
+    QTest::mouseMove(p->windowHandle(), naar);
+    QTest::mouseRelease(p->windowHandle(), Qt::LeftButton, {}, naar);
+
+    std::vector<int> verwacht = voor;
+    std::swap(verwacht[a], verwacht[b]);
+    QCOMPARE(p->bord().Vakjes(), verwacht);
+    QVERIFY(!p->slepen());
+    QVERIFY(!p->pic03->isVisible());
+    QCOMPARE(p->windowTitle(), verwachtBijschrift(*p));
+    const QStringList fouten = beeldVerschilt(*p);
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
+}
+
+void PuzzelSchermTest::terugOpEigenVakje()
+{
+    frmPuzzel* p = openPuzzel(3, 1);
+    QVERIFY(p);
+    const std::vector<int> voor = p->bord().Vakjes();
+    const QString bijschrift = p->windowTitle();
+    // Out over the neighbour and back.
+    QTest::mousePress(p->windowHandle(), Qt::LeftButton, {}, punt(*p, 5));
+    QTest::mouseMove(p->windowHandle(), punt(*p, 6));
+    QTest::mouseRelease(p->windowHandle(), Qt::LeftButton, {}, punt(*p, 5, 0.55, 0.5));
+    QCOMPARE(p->bord().Vakjes(), voor);
+    QCOMPARE(p->windowTitle(), bijschrift);
+    // The piece is drawn again over the mark.
+    const QStringList fouten = beeldVerschilt(*p);
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
+}
+
+void PuzzelSchermTest::naastHetBordLoslaten_data()
+{
+    QTest::addColumn<int>("van");
+    QTest::addColumn<QPointF>("greep");       // where the piece is taken, as fractions of its slot
+    QTest::addColumn<QPointF>("verplaatsing"); // the pointer's way, in slots
+    QTest::addColumn<int>("verwacht");
+    // 3 x 3: the floating piece's centre passes the edge while the pointer stays on the board.
+    QTest::newRow("links van het bord") << 5 << QPointF(0.95, 0.5) << QPointF(-1.6, 0.0) << 4;
+    QTest::newRow("onder het bord") << 5 << QPointF(0.5, 0.05) << QPointF(0.0, 1.6) << 8;
+    QTest::newRow("ver links, buiten het venster") << 6 << QPointF(0.5, 0.5) << QPointF(-12.0, 0.0) << 4;
+    QTest::newRow("ver boven en rechts") << 7 << QPointF(0.5, 0.5) << QPointF(9.0, -9.0) << 3;
+}
+
+void PuzzelSchermTest::naastHetBordLoslaten()
+{
+    QFETCH(int, van);
+    QFETCH(QPointF, greep);
+    QFETCH(QPointF, verplaatsing);
+    QFETCH(int, verwacht);
+    frmPuzzel* p = openPuzzel(3, 1);
+    QVERIFY(p);
+    const std::vector<int> voor = p->bord().Vakjes();
+    const QPoint start = punt(*p, van, greep.x(), greep.y());
+    const QPointF slot = QPointF(punt(*p, 2) - punt(*p, 1)).x() * QPointF(1, 0) +
+                         QPointF(punt(*p, 4) - punt(*p, 1)).y() * QPointF(0, 1);
+    const QPoint naar = start + QPointF(verplaatsing.x() * slot.x(), verplaatsing.y() * slot.y()).toPoint();
+    // The test library warns of every event past the window's right or bottom edge.
+    for (int stap = 1; stap <= 5; ++stap) {
+        const QPoint q = start + (naar - start) * std::min(stap, 4) / 4;
+        if (q.x() >= p->width() || q.y() >= p->height())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("outside target window"));
+    }
+    slepen(*p, start, naar);
+
+    std::vector<int> verwachtBord = voor;
+    std::swap(verwachtBord[van], verwachtBord[verwacht]);
+    QCOMPARE(p->bord().Vakjes(), verwachtBord);
+}
+
+void PuzzelSchermTest::terugOpHetAanvangspunt()
+{
+    frmPuzzel* p = openPuzzel(3, 1);
+    QVERIFY(p);
+    const std::vector<int> voor = p->bord().Vakjes();
+    const QPoint start = punt(*p, 1);
+    QTest::mousePress(p->windowHandle(), Qt::LeftButton, {}, start);
+    const QPointF bijOppakken = p->zwevendePositie();
+    const QPoint stap = punt(*p, 2) - start;
+    QTest::mouseMove(p->windowHandle(), start + stap);
+    const QPointF naStap = p->zwevendePositie();
+    QVERIFY(naStap.x() > bijOppakken.x() + 100);
+    // Back exactly at the press point: the piece stays where the last move put it...
+    QTest::mouseMove(p->windowHandle(), start);
+    QCOMPARE(p->zwevendePositie(), naStap);
+    // ...and so the drop lands by the piece's centre, not by the pointer.
+    QTest::mouseRelease(p->windowHandle(), Qt::LeftButton, {}, start);
+    std::vector<int> verwacht = voor;
+    std::swap(verwacht[1], verwacht[2]);
+    QCOMPARE(p->bord().Vakjes(), verwacht);
+}
+
+void PuzzelSchermTest::loslatenMetShift()
+{
+    frmPuzzel* p = openPuzzel(3, 1);
+    QVERIFY(p);
+    const std::vector<int> voor = p->bord().Vakjes();
+    slepen(*p, punt(*p, 1), punt(*p, 9), Qt::ShiftModifier);
+    std::vector<int> verwacht = voor;
+    std::swap(verwacht[1], verwacht[9]);
+    QCOMPARE(p->bord().Vakjes(), verwacht);
+    QVERIFY(!p->pic03->isVisible());
+}
+
+void PuzzelSchermTest::andereKnopLoslatenBeeindigtSlepen()
+{
+    frmPuzzel* p = openPuzzel(3, 1);
+    QVERIFY(p);
+    QWindow* venster = p->windowHandle();
+    const std::vector<int> voor = p->bord().Vakjes();
+    QTest::mousePress(venster, Qt::LeftButton, {}, punt(*p, 1));
+    QTest::mouseMove(venster, punt(*p, 3));
+    // The right button alone neither starts nor ends anything.
+    klik(*p, punt(*p, 3), Qt::RightButton);
+    QVERIFY(p->slepen());
+    QCOMPARE(p->bord().Vakjes(), voor);
+    // Any other release ends the drag: the middle button drops the piece.
+    klik(*p, punt(*p, 3), Qt::MiddleButton);
+    std::vector<int> verwacht = voor;
+    std::swap(verwacht[1], verwacht[3]);
+    QCOMPARE(p->bord().Vakjes(), verwacht);
+    QVERIFY(!p->slepen());
+    // The left release that follows ends no drag and swaps nothing.
+    QTest::mouseMove(venster, punt(*p, 5));
+    QTest::mouseRelease(venster, Qt::LeftButton, {}, punt(*p, 5));
+    QCOMPARE(p->bord().Vakjes(), verwacht);
+}
+
+void PuzzelSchermTest::genegeerdeDrukken_data()
+{
+    QTest::addColumn<int>("methode");
+    QTest::addColumn<int>("knop");
+    QTest::addColumn<int>("toetsen");
+    for (int methode : {1, 2}) {
+        const QByteArray m = methode == 1 ? "slepen: " : "klikken: ";
+        QTest::newRow(m + "links met Shift") << methode << int(Qt::LeftButton) << int(Qt::ShiftModifier);
+        QTest::newRow(m + "links met Ctrl") << methode << int(Qt::LeftButton) << int(Qt::ControlModifier);
+        QTest::newRow(m + "links met Alt") << methode << int(Qt::LeftButton) << int(Qt::AltModifier);
+        QTest::newRow(m + "middelste knop") << methode << int(Qt::MiddleButton) << 0;
+        QTest::newRow(m + "rechts alleen") << methode << int(Qt::RightButton) << 0;
+        QTest::newRow(m + "rechts met Alt") << methode << int(Qt::RightButton) << int(Qt::AltModifier);
+        QTest::newRow(m + "rechts met Shift, spieken uit")
+            << methode << int(Qt::RightButton) << int(Qt::ShiftModifier);
+    }
+}
+
+void PuzzelSchermTest::genegeerdeDrukken()
+{
+    QFETCH(int, methode);
+    QFETCH(int, knop);
+    QFETCH(int, toetsen);
+    frmPuzzel* p = openPuzzel(3, methode);
+    QVERIFY(p);
+    const std::vector<int> voor = p->bord().Vakjes();
+    const QString bijschrift = p->windowTitle();
+    QWindow* venster = p->windowHandle();
+    const auto k = static_cast<Qt::MouseButton>(knop);
+    const auto t = static_cast<Qt::KeyboardModifiers>(toetsen);
+    QTest::mousePress(venster, k, t, punt(*p, 2));
+    QTest::mouseMove(venster, punt(*p, 4));
+    QTest::mouseRelease(venster, k, t, punt(*p, 4));
+    QCOMPARE(p->bord().Vakjes(), voor);
+    QCOMPARE(p->windowTitle(), bijschrift);
+    QVERIFY(!p->slepen());
+    QVERIFY(!p->pic03->isVisible());
+    QVERIFY(p->bord().EersteKlik());
+}
+
+// --- Click mode ----------------------------------------------------------------------------
+
+void PuzzelSchermTest::klikSelecteertEnAnnuleert_data()
+{
+    QTest::addColumn<bool>("opHetStukje");
+    QTest::newRow("op het zwevende stukje") << true;
+    QTest::newRow("op het onbedekte randje van het vakje") << false;
+}
+
+void PuzzelSchermTest::klikSelecteertEnAnnuleert()
+{
+    QFETCH(bool, opHetStukje);
+    frmPuzzel* p = openPuzzel(3, 2);
+    QVERIFY(p);
+    const std::vector<int> voor = p->bord().Vakjes();
+    const QString bijschrift = p->windowTitle();
+    const int s = 5;
+
+    klik(*p, punt(*p, s));
+    QVERIFY(!p->bord().EersteKlik());
+    QCOMPARE(p->bord().VanVakje(), s);
+    QVERIFY(p->pic03->isVisible());
+    QVERIFY(p->pic03->geometry().contains(punt(*p, s)));
+    QCOMPARE(p->bord().Vakjes(), voor);
+
+    QPoint waar = punt(*p, s);
+    if (!opHetStukje) {
+        // The floating piece lies a border's width up and left of its slot.
+        waar = p->pic03->geometry().bottomRight() + QPoint(1, 1);
+        const QPointF twips = p->pic02->naarTwips(p->pic02->mapFrom(p, QPointF(waar)));
+        QCOMPARE(p->maten().VakOpPunt(twips.x(), twips.y()), s);
+    }
+    klik(*p, waar);
+    QVERIFY(p->bord().EersteKlik());
+    QVERIFY(!p->pic03->isVisible());
+    QCOMPARE(p->bord().Vakjes(), voor);
+    QCOMPARE(p->windowTitle(), bijschrift);
+
+    // Nothing stays selected: the next click selects again.
+    klik(*p, punt(*p, 1));
+    QCOMPARE(p->bord().VanVakje(), 1);
+    QVERIFY(!p->bord().EersteKlik());
+}
+
+void PuzzelSchermTest::klikNaarThuisvak()
+{
+    frmPuzzel* p = openPuzzel(4, 2);
+    QVERIFY(p);
+    const int s = 1;
+    const int stukje = p->bord().Vakje(s);
+    QVERIFY(stukje != s);
+    const bool paar = p->bord().Vakje(stukje) == s;
+    const int foutVoor = p->bord().AantalFout();
+
+    klik(*p, punt(*p, s));
+    klik(*p, punt(*p, stukje));
+    QCOMPARE(p->bord().Vakje(stukje), stukje);
+    QCOMPARE(p->bord().AantalFout(), foutVoor - (paar ? 2 : 1));
+    QCOMPARE(p->windowTitle(), verwachtBijschrift(*p));
+    QVERIFY(!p->pic03->isVisible());
+    QVERIFY(p->bord().EersteKlik());
+    const QStringList fouten = beeldVerschilt(*p);
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
+}
+
+void PuzzelSchermTest::klikBewegenEnLoslatenDoetNiets()
+{
+    frmPuzzel* p = openPuzzel(3, 2);
+    QVERIFY(p);
+    const std::vector<int> voor = p->bord().Vakjes();
+    slepen(*p, punt(*p, 1), punt(*p, 9));
+    QCOMPARE(p->bord().Vakjes(), voor);
+    // Selected by the press; the piece stayed over its slot.
+    QVERIFY(!p->bord().EersteKlik());
+    QVERIFY(p->pic03->geometry().contains(punt(*p, 1)));
+}
+
+// --- Peeking -------------------------------------------------------------------------------
+
+void PuzzelSchermTest::spieken_data()
+{
+    QTest::addColumn<int>("toetsen");
+    QTest::addColumn<bool>("toegelaten");
+    QTest::addColumn<int>("methode");
+    for (bool aan : {true, false}) {
+        const QByteArray a = aan ? "" : ", spieken uit";
+        QTest::newRow("Shift" + a) << int(Qt::ShiftModifier) << aan << 1;
+        QTest::newRow("Ctrl" + a) << int(Qt::ControlModifier) << aan << 2;
+        QTest::newRow("Shift+Ctrl" + a) << int(Qt::ShiftModifier | Qt::ControlModifier) << aan << 1;
+    }
+}
+
+void PuzzelSchermTest::spieken()
+{
+    QFETCH(int, toetsen);
+    QFETCH(bool, toegelaten);
+    QFETCH(int, methode);
+    frmPuzzel* p = openPuzzel(4, methode);
+    QVERIFY(p);
+    gSpieken = toegelaten ? Algemeen::kWaar : Algemeen::kOnwaar;
+    const std::vector<int> voor = p->bord().Vakjes();
+    const QString bijschrift = p->windowTitle();
+    const int s = 6;
+    const int stukje = voor[s];
+    QVERIFY(stukje != s);
+    const int foutVoor = p->bord().AantalFout();
+
+    klik(*p, punt(*p, s), Qt::RightButton, static_cast<Qt::KeyboardModifiers>(toetsen));
+    if (!toegelaten) {
+        QCOMPARE(p->bord().Vakjes(), voor);
+        QCOMPARE(p->windowTitle(), bijschrift);
+        return;
+    }
+    const bool shift = toetsen & Qt::ShiftModifier;
+    const bool ctrl = toetsen & Qt::ControlModifier;
+    if (shift)
+        QCOMPARE(p->bord().Vakje(stukje), stukje);
+    if (ctrl)
+        QCOMPARE(p->bord().Vakje(s), s);
+    std::vector<int> gesorteerd(p->bord().Vakjes().begin() + 1, p->bord().Vakjes().end());
+    std::sort(gesorteerd.begin(), gesorteerd.end());
+    for (int i = 0; i < 16; ++i)
+        QCOMPARE(gesorteerd[static_cast<size_t>(i)], i + 1);
+    QVERIFY(p->bord().AantalFout() < foutVoor);
+    QCOMPARE(p->windowTitle(), verwachtBijschrift(*p));
+    const QStringList fouten = beeldVerschilt(*p);
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
+}
+
+void PuzzelSchermTest::spiekenTijdensSlepen()
+{
+    frmPuzzel* p = openPuzzel(3, 1);
+    QVERIFY(p);
+    gSpieken = Algemeen::kWaar;
+    QWindow* venster = p->windowHandle();
+    const int a = 1;
+    const int stukje = p->bord().Vakje(a);
+    QTest::mousePress(venster, Qt::LeftButton, {}, punt(*p, a));
+    // The held piece goes home under the player's hand; slot a gets another piece.
+    klik(*p, punt(*p, a), Qt::RightButton, Qt::ShiftModifier);
+    QCOMPARE(p->bord().Vakje(stukje), stukje);
+    QVERIFY(p->slepen());
+    const int nuInA = p->bord().Vakje(a);
+    const int inNegen = p->bord().Vakje(9);
+    QTest::mouseMove(venster, punt(*p, 9));
+    QTest::mouseRelease(venster, Qt::LeftButton, {}, punt(*p, 9));
+    // The drop moves what lies in the vacated slot now: nothing doubled, nothing lost.
+    if (p->bord().Opgelost())
+        return;
+    QCOMPARE(p->bord().Vakje(9), nuInA);
+    QCOMPARE(p->bord().Vakje(a), inNegen);
+    const QStringList fouten = beeldVerschilt(*p);
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
+}
+
+// --- Completion ----------------------------------------------------------------------------
+
+void PuzzelSchermTest::oplossen_data()
+{
+    QTest::addColumn<int>("methode");
+    QTest::newRow("slepen") << 1;
+    QTest::newRow("klikken") << 2;
+}
+
+void PuzzelSchermTest::oplossen()
+{
+    QFETCH(int, methode);
+    frmPuzzel* p = openPuzzel(3, methode);
+    QVERIFY(p);
+    for (int s = 1; s <= 9 && !p->bord().Opgelost(); ++s) {
+        QVERIFY(p->windowTitle() != frmPuzzel::kProficiat);
+        QCOMPARE(p->sluitenKleur(), kGrijs);
+        naarHuis(*p, s, methode);
+    }
+    QVERIFY(p->bord().Opgelost());
+    QCOMPARE(p->windowTitle(), frmPuzzel::kProficiat);
+    QCOMPARE(p->sluitenKleur(), kGeel);
+    QCOMPARE(p->lblFout->caption(), QStringLiteral("0"));
+    QCOMPARE(p->lblJuist->caption(), QStringLiteral("9"));
+    QVERIFY(p->tmrEinde->isActive());
+    QVERIFY(!p->pic03->isVisible());
+    // The whole painting, over the grid and every mark.
+    QVERIFY(p->pic02->beeld() == p->pic02->schilderij());
+
+    // Every later press is ignored.
+    const std::vector<int> opgelost = p->bord().Vakjes();
+    gSpieken = Algemeen::kWaar;
+    slepen(*p, punt(*p, 1), punt(*p, 2));
+    klik(*p, punt(*p, 4));
+    klik(*p, punt(*p, 5));
+    klik(*p, punt(*p, 7), Qt::RightButton, Qt::ShiftModifier);
+    QCOMPARE(p->bord().Vakjes(), opgelost);
+    QVERIFY(!p->pic03->isVisible());
+    QVERIFY(p->pic02->beeld() == p->pic02->schilderij());
+
+    // The caption blinks.
+    QTRY_COMPARE_WITH_TIMEOUT(p->windowTitle(), frmPuzzel::kProficiatKort, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(p->windowTitle(), frmPuzzel::kProficiat, 2000);
+}
+
+void PuzzelSchermTest::oplossenDoorSpiekenTijdensSlepen()
+{
+    frmPuzzel* p = openPuzzel(3, 1);
+    QVERIFY(p);
+    for (int s = 1; s <= 9 && p->bord().AantalFout() > 2; ++s)
+        naarHuis(*p, s, 1);
+    QCOMPARE(p->bord().AantalFout(), 2);
+    int a = 1;
+    while (p->bord().Vakje(a) == a)
+        ++a;
+    gSpieken = Algemeen::kWaar;
+    QTest::mousePress(p->windowHandle(), Qt::LeftButton, {}, punt(*p, a));
+    QTest::mouseMove(p->windowHandle(), punt(*p, a, 0.8, 0.8));
+    klik(*p, punt(*p, a, 0.8, 0.8), Qt::RightButton, Qt::ShiftModifier);
+    QVERIFY(p->bord().Opgelost());
+    // The held copy does not stay floating over the finished painting.
+    QVERIFY(!p->pic03->isVisible());
+    QVERIFY(!p->slepen());
+    QTest::mouseRelease(p->windowHandle(), Qt::LeftButton, {}, punt(*p, a, 0.8, 0.8));
+    QVERIFY(p->pic02->beeld() == p->pic02->schilderij());
+    QCOMPARE(p->windowTitle(), frmPuzzel::kProficiat);
+}
+
+// --- Closing -------------------------------------------------------------------------------
+
+void PuzzelSchermTest::sluitVraag_data()
+{
+    QTest::addColumn<bool>("metEnter");
+    QTest::addColumn<int>("antwoord");
+    QTest::newRow("knop, Nee") << false << vf::vbNo;
+    QTest::newRow("knop, Ja") << false << vf::vbYes;
+    QTest::newRow("Enter, Nee") << true << vf::vbNo;
+    QTest::newRow("Enter, Ja") << true << vf::vbYes;
+}
+
+void PuzzelSchermTest::sluitVraag()
+{
+    QFETCH(bool, metEnter);
+    QFETCH(int, antwoord);
+    QPointer<frmPuzzel> p = openPuzzel(5, 1);
+    QVERIFY(p);
+    slepen(*p, punt(*p, 1), punt(*p, 2));
+    const std::vector<int> voor = p->bord().Vakjes();
+    const QString bijschrift = p->windowTitle();
+    const QString fout = p->lblFout->caption();
+    dialogen_.antwoord = antwoord;
+
+    if (metEnter) {
+        p->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : p.data();
+        QTest::keyClick(focus, Qt::Key_Return);
+    } else {
+        // The button lies over the board's lower right corner and takes the click there.
+        QVERIFY(p->pic02->geometry().contains(p->cmdSluiten->geometry().center()));
+        klik(*p, p->cmdSluiten->geometry().center());
+    }
+
+    QCOMPARE(dialogen_.vragen.size(), size_t{1});
+    QCOMPARE(dialogen_.vragen[0].tekst, "De puzzel is nog niet helemaal opgelost !\r\nEr dienen nog " + fout +
+                                            " stukjes verplaatst te worden.");
+    QCOMPARE(dialogen_.vragen[0].knoppen, vf::vbYesNo + vf::vbInformation);
+    QCOMPARE(dialogen_.vragen[0].titel, QStringLiteral("BEN JE ZEKER ?"));
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (antwoord == vf::vbNo) {
+        QVERIFY(p);
+        QVERIFY(p->isVisible());
+        QCOMPARE(p->bord().Vakjes(), voor);
+        QCOMPARE(p->windowTitle(), bijschrift);
+        QVERIFY(!schermen_->info());
+    } else {
+        QVERIFY(!p);
+        QVERIFY(!schermen_->puzzel());
+        QVERIFY(schermen_->info() && schermen_->info()->isVisible());
+        QVERIFY(!menu().isVisible());
+    }
+}
+
+void PuzzelSchermTest::enterOpOpgelostePuzzel()
+{
+    QPointer<frmPuzzel> p = openPuzzel(3, 1);
+    QVERIFY(p);
+    gSpieken = Algemeen::kWaar;
+    for (int s = 1; s <= 9 && !p->bord().Opgelost(); ++s) {
+        if (p->bord().Vakje(s) != s)
+            klik(*p, punt(*p, s), Qt::RightButton, Qt::ControlModifier);
+    }
+    QVERIFY(p->bord().Opgelost());
+    p->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p));
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : p.data();
+    QTest::keyClick(focus, Qt::Key_Enter);
+    QCOMPARE(dialogen_.vragen.size(), size_t{0});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!p);
+    QVERIFY(schermen_->info() && schermen_->info()->isVisible());
+}
+
+void PuzzelSchermTest::vensterSluitenVraagtOok()
+{
+    QPointer<frmPuzzel> p = openPuzzel(3, 1);
+    QVERIFY(p);
+    dialogen_.antwoord = vf::vbNo;
+    p->close();
+    QTRY_COMPARE(dialogen_.vragen.size(), size_t{1});
+    QVERIFY(p && p->isVisible());
+
+    dialogen_.antwoord = vf::vbYes;
+    p->close();
+    QTRY_VERIFY(!p);
+    QVERIFY(schermen_->info() && schermen_->info()->isVisible());
+}
+
+void PuzzelSchermTest::methodeEnAantalPerPuzzel()
+{
+    QPointer<frmPuzzel> eerste = openPuzzel(3, 2);
+    QVERIFY(eerste);
+    slepen(*eerste, punt(*eerste, 1), punt(*eerste, 9));
+    QVERIFY(!eerste->bord().EersteKlik());  // clicking: the press selected, nothing moved
+    dialogen_.antwoord = vf::vbYes;
+    eerste->cmdSluiten->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!eerste);
+    // Back through the information screen to the same menu.
+    schermen_->info()->Unload();
+    schermen_->toonMenu();
+
+    frmPuzzel* tweede = openPuzzel(4, 1);
+    QVERIFY(tweede);
+    QCOMPARE(tweede->bord().Blokjes(), 4);
+    const std::vector<int> voor = tweede->bord().Vakjes();
+    slepen(*tweede, punt(*tweede, 1), punt(*tweede, 16));
+    std::vector<int> verwacht = voor;
+    std::swap(verwacht[1], verwacht[16]);
+    QCOMPARE(tweede->bord().Vakjes(), verwacht);
+}
+
+void PuzzelSchermTest::aanraken()
+{
+    frmPuzzel* p = openPuzzel(3, 1);
+    QVERIFY(p);
+    QPointingDevice* scherm = QTest::createTouchDevice();
+    const std::vector<int> voor = p->bord().Vakjes();
+    const QPoint van = punt(*p, 2);
+    const QPoint naar = punt(*p, 8);
+    QTest::touchEvent(p->windowHandle(), scherm).press(0, van);
+    QVERIFY(p->slepen());
+    QTest::touchEvent(p->windowHandle(), scherm).move(0, (van + naar) / 2);
+    QTest::touchEvent(p->windowHandle(), scherm).move(0, naar);
+    QVERIFY(p->pic03->geometry().contains(naar));
+    QTest::touchEvent(p->windowHandle(), scherm).release(0, naar);
+    std::vector<int> verwacht = voor;
+    std::swap(verwacht[2], verwacht[8]);
+    QCOMPARE(p->bord().Vakjes(), verwacht);
+    QVERIFY(!p->slepen());
+}
+
+void PuzzelSchermTest::ontbrekendSchilderij()
+{
+    frmPuzzel* p = openPuzzel(3, 1, kZonderSchilderij);
+    QVERIFY(p);
+    // A placeholder of the board's size stands in; the game goes on.
+    QCOMPARE(p->pic02->schilderij().size(), p->pic02->beeld().size());
+    QVERIFY(QColor(p->pic02->beeld().pixel(p->pic02->vakjeInBeeld(5, 10).center())) != kDonkerpaars);
+    const std::vector<int> voor = p->bord().Vakjes();
+    slepen(*p, punt(*p, 1), punt(*p, 2));
+    std::vector<int> verwacht = voor;
+    std::swap(verwacht[1], verwacht[2]);
+    QCOMPARE(p->bord().Vakjes(), verwacht);
+}
+
+void PuzzelSchermTest::gescriptSchudden()
+{
+    // The first allowed candidate each time (slot 1 takes piece 2, ...), the last three
+    // slots whatever remains: a known, fixed game.
+    menu().txtAantalBlokjes->setText(QStringLiteral("3"));
+    gKeuze = kSchilder;
+    auto* p = new frmPuzzel(*schermen_, std::make_unique<verfvonk::test::VasteWillekeur>(0.0));
+    p->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p));
+    bijwerken();
+    std::vector<int> gesorteerd(p->bord().Vakjes().begin() + 1, p->bord().Vakjes().end());
+    std::sort(gesorteerd.begin(), gesorteerd.end());
+    QCOMPARE(gesorteerd, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    for (int s = 1; s <= 6; ++s)
+        QVERIFY(p->bord().Vakje(s) != s);
+    const QStringList fouten = beeldVerschilt(*p);
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
+    p->Unload();
+}
+
+// --- Drawing cost --------------------------------------------------------------------------
+
+void PuzzelSchermTest::tekentAlleenWatVerandert()
+{
+    frmPuzzel* p = openPuzzel(5, 1);
+    QVERIFY(p);
+    VerfTeller teller(p->pic02);
+    QWindow* venster = p->windowHandle();
+    const qint64 bord = static_cast<qint64>(p->pic02->width()) * p->pic02->height();
+    auto vakjeOpBord = [&](int s) {
+        const verfvonk::Rechthoek v = p->maten().VakRechthoek(s);
+        const int rand = p->pic02->randPixels();
+        return QRectF(rand + v.x * p->pic02->pixelsPerTwipX(), rand + v.y * p->pic02->pixelsPerTwipY(),
+                      v.w * p->pic02->pixelsPerTwipX(), v.h * p->pic02->pixelsPerTwipY())
+            .toAlignedRect()
+            .adjusted(-1, -1, 1, 1);
+    };
+    auto zwevendOpBord = [&] { return p->pic03->geometry().translated(-p->pic02->pos()); };
+
+    bijwerken();
+    teller.geverfd = {};
+    const QPoint van = punt(*p, 7);
+    QTest::mousePress(venster, Qt::LeftButton, {}, van);
+    bijwerken();
+    QVERIFY(QRegion(vakjeOpBord(7)).united(zwevendOpBord()).contains(teller.geverfd.boundingRect()));
+
+    // A move repaints what the floating piece leaves and what it enters, nothing else.
+    for (int stap = 1; stap <= 3; ++stap) {
+        const QRect oud = zwevendOpBord();
+        teller.geverfd = {};
+        QTest::mouseMove(venster, van + QPoint(25 * stap, 9 * stap));
+        bijwerken();
+        const QRegion toegestaan = QRegion(oud).united(zwevendOpBord());
+        QVERIFY2((teller.geverfd - toegestaan).isEmpty(), "een beweging verft buiten het zwevende stukje");
+        QVERIFY(oppervlak(teller.geverfd) < bord / 10);
+    }
+
+    // A drop repaints its two slots and where the floating piece was.
+    const QPoint naar = punt(*p, 19);
+    QTest::mouseMove(venster, naar);
+    bijwerken();
+    const QRect laatste = zwevendOpBord();
+    teller.geverfd = {};
+    QTest::mouseRelease(venster, Qt::LeftButton, {}, naar);
+    bijwerken();
+    const int doel = p->bord().NaarVakje();
+    const QRegion toegestaan = QRegion(vakjeOpBord(7)).united(vakjeOpBord(doel)).united(laatste);
+    QVERIFY2((teller.geverfd - toegestaan).isEmpty(), "een drop verft meer dan zijn twee vakjes");
+    QVERIFY(!teller.geverfd.isEmpty());
+}
+
+void PuzzelSchermTest::formaatWijzigen()
+{
+    frmPuzzel* p = openPuzzel(4, 1);
+    QVERIFY(p);
+    slepen(*p, punt(*p, 1), punt(*p, 6));
+    const QSize oud = p->pic02->beeld().size();
+    p->setWindowState(Qt::WindowNoState);
+    p->resize(p->width() * 2 / 3, p->height() * 2 / 3);
+    QTRY_VERIFY(p->pic02->beeld().size() != oud);
+    bijwerken();
+    QVERIFY(p->rect().contains(p->pic02->geometry()));
+    QStringList fouten = beeldVerschilt(*p);
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
+
+    // A piece held while the window changes size stays over its slot and still drops.
+    const std::vector<int> voor = p->bord().Vakjes();
+    QTest::mousePress(p->windowHandle(), Qt::LeftButton, {}, punt(*p, 3));
+    p->resize(p->width() + 60, p->height() + 40);
+    QTRY_VERIFY(p->pic03->geometry().contains(punt(*p, 3)));
+    QTest::mouseMove(p->windowHandle(), punt(*p, 4));
+    QTest::mouseRelease(p->windowHandle(), Qt::LeftButton, {}, punt(*p, 4));
+    std::vector<int> verwacht = voor;
+    std::swap(verwacht[3], verwacht[4]);
+    QCOMPARE(p->bord().Vakjes(), verwacht);
+    fouten = beeldVerschilt(*p);
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
+}
+
+QTEST_MAIN(PuzzelSchermTest)
+#include "frmpuzzel_test.moc"
