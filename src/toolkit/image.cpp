@@ -84,7 +84,8 @@ void Image::clearPicture()
 
 void Image::setKeyboardClickable(bool on)
 {
-    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+    // Tab only: a ring after every mouse click would only distract.
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void Image::keyPressEvent(QKeyEvent* event)
