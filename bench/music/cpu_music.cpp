@@ -1,11 +1,14 @@
 // CPU of the whole process (every thread, the audio thread included) over 30 s while the
-// start tune plays, against the budget of 3 % of one core.
+// start tune plays and the main menu is shown, with its title running, against the budget
+// of 3 % of one core. The menu is drawn on an offscreen full-HD screen unless a display is
+// given through QT_QPA_PLATFORM.
 //
-// Options: --driver NAME (a FluidSynth audio driver; "file" writes into a temporary folder),
+// Options: --player-only (no menu), --driver NAME (a FluidSynth audio driver; "file" writes into a temporary folder),
 // --seconds N, --tune PATH, --wav PATH (keep what the "file" driver recorded there, to listen).
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -14,7 +17,10 @@
 
 #include <cstdio>
 
+#include "app/schermen.h"
+#include "menu/frmMenu.h"
 #include "music/fluidplayer.h"
+#include "music/frmMuziek.h"
 
 namespace {
 double cpuSeconds()
@@ -28,8 +34,17 @@ double cpuSeconds()
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        QFile config(dir.filePath(QStringLiteral("scherm.json")));
+        if (config.open(QIODevice::WriteOnly))
+            config.write(R"({"screens":[{"name":"fullhd","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96}]})");
+        config.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    }
+    QApplication app(argc, argv);
     QCommandLineParser options;
+    options.addOption({QStringLiteral("player-only"), QStringLiteral("the player alone, without the menu")});
     options.addOption({QStringLiteral("driver"), QStringLiteral("FluidSynth audio driver"), QStringLiteral("name")});
     options.addOption({QStringLiteral("seconds"), QStringLiteral("measuring time"), QStringLiteral("n"), QStringLiteral("30")});
     options.addOption({QStringLiteral("tune"), QStringLiteral("MIDI file"), QStringLiteral("path"),
@@ -37,14 +52,28 @@ int main(int argc, char* argv[])
     options.addOption({QStringLiteral("wav"), QStringLiteral("recording of the file driver"), QStringLiteral("path")});
     options.process(app);
 
-    QTemporaryDir dir;
     vf::SynthSettings settings;
     settings.audioDriver = options.value(QStringLiteral("driver"));
     settings.audioFile = options.isSet(QStringLiteral("wav")) ? options.value(QStringLiteral("wav"))
                                                               : dir.filePath(QStringLiteral("bench.wav"));
-    vf::FluidPlayer player(settings);
-    player.setFileName(options.value(QStringLiteral("tune")));
-    player.play();
+    std::unique_ptr<vf::FluidPlayer> own;
+    std::unique_ptr<Schermen> schermen;
+    vf::FluidPlayer* playing = nullptr;
+    const bool menu = !options.isSet(QStringLiteral("player-only"));
+    if (menu) {
+        // As at start-up: the music host starts the start tune, then the menu is shown.
+        schermen = std::make_unique<Schermen>(
+            vf::Paths{QStringLiteral(VERFVONK_PROGRAM_DIR), QStringLiteral(VERFVONK_PROGRAM_DIR)},
+            [settings] { return std::make_unique<vf::FluidPlayer>(settings); });
+        playing = static_cast<vf::FluidPlayer*>(&schermen->muziek().MediaPlayer1());
+        schermen->toonMenu();
+    } else {
+        own = std::make_unique<vf::FluidPlayer>(settings);
+        playing = own.get();
+        playing->setFileName(options.value(QStringLiteral("tune")));
+        playing->play();
+    }
+    vf::FluidPlayer& player = *playing;
 
     QElapsedTimer wall;
     double cpuAtStart = 0;
@@ -67,11 +96,12 @@ int main(int argc, char* argv[])
         QTimer::singleShot(seconds * 1000, &app, [&] {
             const double cpu = cpuSeconds() - cpuAtStart;
             const double share = 100.0 * cpu / (double(wall.elapsed()) / 1000.0);
-            std::printf("music playing for %.1f s: %.3f s of CPU = %.2f %% of one core (budget 3 %%)%s\n",
-                        double(wall.elapsed()) / 1000.0, cpu, share, share <= 3.0 ? "" : "  OVER BUDGET");
-            app.quit();
+            std::printf("%s for %.1f s: %.3f s of CPU = %.2f %% of one core (budget 3 %%)%s\n",
+                        menu ? "menu shown, music playing" : "music playing", double(wall.elapsed()) / 1000.0, cpu,
+                        share, share <= 3.0 ? "" : "  OVER BUDGET");
+            QCoreApplication::exit(0);  // quit() would ask the windows, which refuse to close
         });
     });
     poll.start(10);
-    return QCoreApplication::exec();
+    return QApplication::exec();
 }
