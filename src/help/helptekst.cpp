@@ -34,7 +34,9 @@ QString vanCp1252(const QByteArray& bytes)
 
 QString decodeer(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // Stateless: an unfinished sequence at the end counts as an error instead of being kept
+    // back for more bytes that never come.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;

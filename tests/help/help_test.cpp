@@ -130,6 +130,8 @@ void HelpTest::splitsRegels_data()
     QTest::newRow("UTF-8 with byte order mark") << QByteArray("\xef\xbb\xbfhallo\r\n") << QStringList{"hallo"};
     QTest::newRow("Windows-1252") << QByteArray("caf\xe9 \x80 \x93ja\x94\r\n")
                                   << QStringList{QString::fromUtf8("café € “ja”")};
+    // An unfinished UTF-8 sequence at the very end is not UTF-8 either; no letter is dropped.
+    QTest::newRow("Windows-1252 ending in a letter") << QByteArray("caf\xe9") << QStringList{QString::fromUtf8("café")};
     // One invalid byte decides for the whole text, so no line is read half one way.
     QTest::newRow("UTF-8 spoiled by one byte") << QByteArray("caf\xc3\xa9\r\nna\xefve\r\n")
                                               << QStringList{QString::fromUtf8("cafÃ©"), QString::fromUtf8("naïve")};
