@@ -47,7 +47,9 @@ QByteArray local(const QString& path) { return QFile::encodeName(path); }
 struct FluidPlayer::Engine {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
-    fluid_audio_driver_t* driver = nullptr;
+    fluid_audio_driver_t* driver = nullptr;  // touched only by the device thread once adopted
+    bool deviceWorks = false;                // a device could be opened at start
+    std::atomic<bool> deviceWanted{true};
     QString problem;  // why nothing is heard; empty when all is well
 
     ~Engine()
@@ -60,7 +62,7 @@ struct FluidPlayer::Engine {
             delete_fluid_settings(settings);
     }
 
-    bool hasSound() const { return driver != nullptr; }
+    bool hasSound() const { return deviceWorks; }
 
     static std::unique_ptr<Engine> open(const SynthSettings& wanted);
 };
@@ -99,6 +101,7 @@ std::unique_ptr<FluidPlayer::Engine> FluidPlayer::Engine::open(const SynthSettin
     }
     lastSynthError.clear();
     engine->driver = new_fluid_audio_driver(s, engine->synth);
+    engine->deviceWorks = engine->driver != nullptr;
     if (!engine->driver)
         engine->problem = QStringLiteral("geen audio-apparaat (%1)").arg(lastSynthError);
     return engine;
@@ -106,6 +109,7 @@ std::unique_ptr<FluidPlayer::Engine> FluidPlayer::Engine::open(const SynthSettin
 
 FluidPlayer::FluidPlayer(SynthSettings settings) : context_(std::make_unique<QObject>())
 {
+    device_.setMaxThreadCount(1);
     // The destructor joins the worker before the context goes, so the worker may use it.
     worker_ = std::thread([this, settings = std::move(settings)] {
         auto engine = Engine::open(settings);
@@ -124,6 +128,7 @@ FluidPlayer::~FluidPlayer()
     if (worker_.joinable())
         worker_.join();
     endTune();
+    device_.waitForDone();
     // Destroying the context drops a hand-over that has not been delivered yet.
     context_.reset();
 }
@@ -140,6 +145,8 @@ void FluidPlayer::adoptEngine()
     if (pendingPlay_) {
         pendingPlay_ = false;
         startTune();
+    } else {
+        wantDevice(false);
     }
 }
 
@@ -187,6 +194,25 @@ void FluidPlayer::stop()
     pendingPlay_ = false;
     silentPlaying_ = false;
     endTune();
+    wantDevice(false);
+}
+
+void FluidPlayer::wantDevice(bool open)
+{
+    if (!engine_ || !engine_->deviceWorks)
+        return;
+    engine_->deviceWanted = open;
+    // Jobs run in order on one thread; each brings the device to what is wanted by then,
+    // so a quick stop and play leaves it open.
+    Engine* engine = engine_.get();
+    device_.start([engine] {
+        if (engine->deviceWanted && !engine->driver)
+            engine->driver = new_fluid_audio_driver(engine->settings, engine->synth);
+        else if (!engine->deviceWanted && engine->driver) {
+            delete_fluid_audio_driver(engine->driver);
+            engine->driver = nullptr;
+        }
+    });
 }
 
 void FluidPlayer::startTune()
@@ -205,6 +231,7 @@ void FluidPlayer::startTune()
     // The player counts its plays down to zero; a tune is played at least once.
     fluid_player_set_loop(player_, std::max(playCount_, 1));
     fluid_player_play(player_);
+    wantDevice(true);
 }
 
 void FluidPlayer::endTune()

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <atomic>
 #include <memory>
@@ -68,6 +69,10 @@ private:
     std::unique_ptr<Engine> opened_;  // handed over from the worker under openedLock_
 
     std::unique_ptr<Engine> engine_;
+    // Opens the audio device while a tune plays and closes it when none does, so a silent
+    // program costs no CPU; on its own thread, since opening a device can take a while.
+    void wantDevice(bool open);
+    QThreadPool device_;
     fluid_player_t* player_ = nullptr;
     bool ready_ = false;
     bool pendingPlay_ = false;
