@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <ctime>
 
 #include "app/schermen.h"
 #include "catalogue/catalogus.h"
@@ -35,7 +36,27 @@ void naiefTekenen(const QString& path, QSize size, QPainter& painter)
     painter.drawImage(QRect(QPoint(0, 0), size), full);
 }
 
+// Counts the paints a control gets, to show the sweep really repaints the preview.
+struct PaintCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 double ms(qint64 ns) { return ns / 1e6; }
+
+// The user-interface thread's own CPU time: what the work costs, whatever else the machine
+// is doing at the moment.
+qint64 threadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
 void regel(const char* what, double ours, double naive, const char* budget)
 {
@@ -103,32 +124,38 @@ int main(int argc, char* argv[])
     while (settle.elapsed() < 1000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     const int decodesBefore = vf::Pictures::instance().decodeCount();
+    PaintCounter paints;
+    menu.imgGroot->installEventFilter(&paints);
     clock.restart();
+    qint64 cpu = threadCpuNs();
     for (int sweep = 0; sweep < kSweeps; ++sweep)
-        for (vf::Image* img : menu.imgKlein)
-            for (const QPoint at : {QPoint(10, 10), QPoint(30, 20)}) {
-                QTest::mouseMove(window, img->mapTo(&menu, at));
-                menu.imgGroot->repaint();
-                menu.lblSchilder->repaint();
-                menu.lblSchilderij->repaint();
-                ++moves;
-            }
+        for (vf::Image* img : menu.imgKlein) {
+            // Each move reaches another painter, so the preview and both labels change.
+            QTest::mouseMove(window, img->mapTo(&menu, QPoint(10 + sweep, 10 + sweep)));
+            // What the move invalidated is painted and shown now, as the event loop would.
+            QApplication::sendPostedEvents();
+
+            ++moves;
+        }
     const double hover = ms(clock.nsecsElapsed()) / moves;
+    const double hoverCpu = ms(threadCpuNs() - cpu) / moves;
 
     clock.restart();
+    cpu = threadCpuNs();
     {
         QPainter painter(&canvas);
         for (int sweep = 0; sweep < kSweeps; ++sweep)
             for (int k = 1; k <= frmMenu::kAantalDuimpjes; ++k)
-                for (int twice = 0; twice < 2; ++twice)
-                    naiefTekenen(bestand(k), preview, painter);
+                naiefTekenen(bestand(k), preview, painter);
     }
     const double hoverNaive = ms(clock.nsecsElapsed()) / moves;
+    const double hoverNaiveCpu = ms(threadCpuNs() - cpu) / moves;
 
     std::printf("%-44s %13s %13s %9s   %s\n", "on a 1920 x 1080 screen", "ours", "naive", "ratio", "budget");
     regel("menu load, 19 thumbnails drawn", ms(load), ms(loadNaive), "<= 250 ms");
     regel("one pointer move, preview repainted", hover, hoverNaive, "<= 2 ms, >= 20x");
-    std::printf("(%d moves, %d decodes during the sweep; menu drawn at %dx%d)\n", moves,
-                vf::Pictures::instance().decodeCount() - decodesBefore, drawn.width(), drawn.height());
+    regel("  the same in CPU of the UI thread", hoverCpu, hoverNaiveCpu, "");
+    std::printf("(%d moves, %d preview paints, %d decodes during the sweep; menu drawn at %dx%d)\n", moves,
+                paints.count, vf::Pictures::instance().decodeCount() - decodesBefore, drawn.width(), drawn.height());
     return 0;
 }

@@ -178,9 +178,13 @@ void Form::applyControl(const Control& control)
     if (!w)
         return;
     const double k = fit_.pixelsPerTwip;
-    if (control.font.points > 0.0)
-        w->setFont(scaledFont(control.font.family, control.font.points, k, control.font.bold,
-                              control.font.underline));
+    if (control.font.points > 0.0) {
+        // Setting an equal font still makes the control lay out and repaint again.
+        const QFont font = scaledFont(control.font.family, control.font.points, k, control.font.bold,
+                                      control.font.underline);
+        if (w->font() != font)
+            w->setFont(font);
+    }
 
     // A control inside a frame is placed relative to the frame's top-left corner.
     const Fit local = w->parentWidget() == this ? fit_ : Fit{k, QPointF()};

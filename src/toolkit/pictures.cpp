@@ -32,7 +32,19 @@ Pictures& Pictures::instance()
     return pictures;
 }
 
-Pictures::Pictures() : cache_(kCacheBytes) {}
+Pictures::Pictures() : cache_(kCacheBytes)
+{
+    background_.setMaxThreadCount(1);
+    background_.setThreadPriority(QThread::LowestPriority);
+}
+
+Pictures::~Pictures() { stopBackground(); }
+
+void Pictures::stopBackground()
+{
+    background_.clear();
+    background_.waitForDone();
+}
 
 void Pictures::clear()
 {
@@ -157,16 +169,23 @@ void Pictures::preload(const QList<Request>& requests, Wait wait)
         return;
     }
 
-    // In the background: each picture lands in the cache when it is ready.
-    QPointer<Pictures> self(this);
+    // In the background, one at a time at low priority, so the screen that asked is drawn
+    // first and stays quick; each picture lands in the cache when it is ready.
+    static const bool stopsWithTheApplication = [] {
+        // The pictures outlive the application; their background work must not.
+        qAddPostRoutine([] { instance().stopBackground(); });
+        return true;
+    }();
+    Q_UNUSED(stopsWithTheApplication);
+    Pictures* self = this;  // the one instance, which waits for this work before it goes
     for (const Request& r : todo) {
-        QThreadPool::globalInstance()->start([self, r] {
+        background_.start([self, r] {
             Decoded decoded = decode(r.path, r.pixelSize);
             if (decoded.image.isNull())
                 return;
             QMetaObject::invokeMethod(
-                qApp, [self, r, decoded] {
-                    if (self && !self->cache_.contains(cacheKey(r.path, r.pixelSize)))
+                self, [self, r, decoded] {
+                    if (!self->cache_.contains(cacheKey(r.path, r.pixelSize)))
                         self->store(r.path, r.pixelSize, decoded.image, decoded.sourceSize);
                 },
                 Qt::QueuedConnection);

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QThreadPool>
 
 namespace vf {
 
@@ -35,6 +36,9 @@ public:
     bool isMissing(const QString& path) const { return failed_.contains(path); }
 
     void clear();
+    // Drops the pictures still waiting to be decoded in the background and waits for the one
+    // being decoded.
+    void stopBackground();
     // Number of decodes done so far; the benchmarks and tests read it.
     int decodeCount() const { return decodes_; }
 
@@ -43,12 +47,14 @@ signals:
 
 private:
     Pictures();
+    ~Pictures() override;
     void reportFailure(const QString& path, const QString& reason);
     void store(const QString& path, QSize pixelSize, const QImage& image, QSize sourceSize);
 
     QCache<QString, QImage> cache_;
     QHash<QString, QSize> sizes_;
     QSet<QString> failed_;
+    QThreadPool background_;
     int decodes_ = 0;
 };
 
