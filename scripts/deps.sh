@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the program need, but only
-# those that are missing, so a second run costs nothing.
+# those that are missing, so a second run costs nothing. `deps.sh fuzz` adds clang with
+# its runtime libraries (libFuzzer and the sanitizers) for the fuzz targets.
 set -euo pipefail
 
 packages=(
@@ -10,7 +11,11 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   imagemagick fonts-liberation
   xvfb openbox xdotool
+  appstream desktop-file-utils
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,28 @@
+# The Debian package, made by CPack from the install rules; the `package` preset sets the
+# layout: the program folder in /opt/verfvonk, the desktop entry, icons and metadata under
+# /usr/share. The paintings come from the build's program folder, so the package holds them.
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "verfvonk")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "Tulpwerk")
+set(CPACK_PACKAGE_CONTACT "Tulpwerk <info@tulpwerk.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "famous paintings as jigsaw puzzles for children")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Verfvonk teaches children famous paintings through jigsaw puzzles: 76 paintings\n"
+    "by nineteen painters, from three by three up to ten by ten pieces, put together by\n"
+    "dragging or clicking, with music. All texts of the program are in Dutch.")
+string(JOIN "" CPACK_DEBIAN_PACKAGE_DESCRIPTION ${CPACK_DEBIAN_PACKAGE_DESCRIPTION})
+set(CPACK_DEBIAN_PACKAGE_SECTION "education")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tulpwerk.example/verfvonk/")
+set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
+# The libraries the executable links come from dpkg-shlibdeps; what it only loads at run
+# time (platform plugins, the dialog buttons' Dutch, the sound font, the fonts) is named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, qt6-translations-l10n, timgm6mb-soundfont, fonts-liberation")
+set(CPACK_STRIP_FILES ON)
+# Install with DESTDIR, so that the install-time script writing the desktop entry sees the
+# final prefix and not CPack's staging folder.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
+include(CPack)
