@@ -69,6 +69,7 @@ frmGebruik::frmGebruik(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenAr
 
     imgTulpwerk = place(new vf::Image(this), {360, 240, 3240, 2220});
     imgTulpwerk->setDrawing(QStringLiteral(":/pictures/tulpwerk.svg"));
+    imgTulpwerk->setAccessibleName(QStringLiteral("TULPWERK"));
 
     lblEmail = place(new vf::Label(QStringLiteral("E-mail : "), this), {3840, 240, 1095, 375}, arial12);
     lblEmail->setForeColor(vf::vbColor(kBlauw));

@@ -71,6 +71,7 @@ frmInfo::frmInfo(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
 
     imgSluiten->setDrawing(QStringLiteral(":/pictures/knop_sluiten.svg"));
     imgSluiten->setToolTip(QStringLiteral("AFSLUITEN"));
+    imgSluiten->setAccessibleName(imgSluiten->toolTip());
 
     for (vf::Image* klein : imgKlein)
         klein->setBorder(true);

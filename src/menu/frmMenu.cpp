@@ -109,7 +109,6 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
         auto* img = place(new vf::Image(this), QRectF(kDuimpjes[static_cast<size_t>(i)], kDuimpje));
         img->setBorder(true);
         img->setProperty("Tag", QString::number(i + 1));
-        img->setAccessibleName(QStringLiteral("schilder %1").arg(i + 1));
         imgKlein[static_cast<size_t>(i)] = img;
         img->setKeyboardClickable(true);
         connect(img, &vf::Image::mouseMoved, this, [this, i] { imgKlein_MouseMove(i); });
@@ -310,6 +309,9 @@ void frmMenu::VulRooster()
         const int j = verfvonk::Catalogus::HoofdSchilderij(k).value_or(1);
         imgKlein[static_cast<size_t>(i)]->setPicture(QString::fromStdString(cat.SchilderijBestand(k, j).value_or("")),
                                                      u8(verfvonk::Catalogus::SchilderijTitel(k, j)));
+        imgKlein[static_cast<size_t>(i)]->setAccessibleName(u8(verfvonk::Catalogus::SchilderNaam(k)) +
+                                                            QStringLiteral(": ") +
+                                                            u8(verfvonk::Catalogus::SchilderijTitel(k, j)));
     }
 }
 
@@ -376,6 +378,9 @@ int frmMenu::buurDuimpje(int from, int dx, int dy)
 
 void frmMenu::keyPressEvent(QKeyEvent* event)
 {
+    const auto it = std::find(imgKlein.begin(), imgKlein.end(), focusWidget());
+    if (it != imgKlein.end())
+        toetsDuimpje_ = static_cast<int>(it - imgKlein.begin());
     int dx = 0;
     int dy = 0;
     switch (event->key()) {
@@ -383,22 +388,26 @@ void frmMenu::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Right: dx = 1; break;
     case Qt::Key_Up: dy = -1; break;
     case Qt::Key_Down: dy = 1; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (toetsDuimpje_ >= 0) {
+            event->accept();
+            imgKlein_Click(toetsDuimpje_);
+            return;
+        }
+        [[fallthrough]];
     default:
         Form::keyPressEvent(event);
         return;
     }
-    const auto it = std::find(imgKlein.begin(), imgKlein.end(), focusWidget());
-    int target = 0;
-    if (it != imgKlein.end()) {
-        target = buurDuimpje(static_cast<int>(it - imgKlein.begin()), dx, dy);
-        if (target < 0) {
-            event->accept();
-            return;
-        }
-    }
-    // Arrows move on like Tab does, and preview the painter they reach.
-    imgKlein[static_cast<size_t>(target)]->setFocus(Qt::TabFocusReason);
     event->accept();
+    const int target = toetsDuimpje_ < 0 ? 0 : buurDuimpje(toetsDuimpje_, dx, dy);
+    if (target < 0)
+        return;
+    // Arrows move over the grid like the pointer does.
+    toetsDuimpje_ = target;
+    imgKlein[static_cast<size_t>(target)]->setFocus(Qt::OtherFocusReason);
+    imgKlein_MouseMove(target);
 }
 
 void frmMenu::tmrTitel_Timer()

@@ -97,4 +97,5 @@ private:
 
     Schermen& schermen_;
     QString Looptekst;
+    int toetsDuimpje_ = -1;  // the thumbnail the arrows reached last
 };

@@ -53,6 +53,7 @@ frmPuzzel::frmPuzzel(Schermen& schermen, std::unique_ptr<verfvonk::Willekeur> wi
     lblFout->hide();
     lblJuist->hide();
     pic02 = place(new puzzel::Speelbord(this), {kBordLinks, kBordBoven, kBordBuitenBreedte, kBordBuitenHoogte});
+    pic02->setAccessibleName(QStringLiteral("puzzel"));
     // Placed by hand at the board's own scale, so that it lies exactly over a slot.
     pic03 = new puzzel::ZwevendStukje(this);
     pic03->hide();

@@ -49,6 +49,8 @@ void Image::setPicture(const QString& path, const QString& title)
         return;
     path_ = path;
     title_ = title.isEmpty() ? QFileInfo(path).completeBaseName() : title;
+    // A screen reader names the picture by what it shows.
+    setAccessibleName(title_);
     drawing_.clear();
     image_ = QImage();
     update();

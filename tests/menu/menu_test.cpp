@@ -42,6 +42,8 @@ private slots:
     void settingsFramesOpenAndClose();
     void helpTwiceOpensTwoWindowsAndKeepsTheMenu();
     void tuneChoiceFrameBlocksItsButton();
+    void keyboardMovesOverTheGridAndStarts();
+    void everyButtonAndPictureHasAName();
 
 private:
     std::unique_ptr<Sessie> sessie;
@@ -216,6 +218,34 @@ void MenuTest::tuneChoiceFrameBlocksItsButton()
     QTest::mouseClick(menu->cmdMuziekKeuze, Qt::LeftButton);
     QVERIFY(!menu->fraMuziek->isVisible());
     QVERIFY(menu->imgMuziek2->isEnabled());
+}
+
+void MenuTest::keyboardMovesOverTheGridAndStarts()
+{
+    menu->activateWindow();
+    QTest::keyClick(menu, Qt::Key_Right);  // nothing focused yet: the first thumbnail
+    QCOMPARE(gKeuze, qint16(1));
+    QTest::keyClick(menu, Qt::Key_Right);
+    QCOMPARE(gKeuze, qint16(2));
+    QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(gKeuze, qint16(5));
+    QTest::keyClick(menu, Qt::Key_Left);
+    QTest::keyClick(menu, Qt::Key_Left);  // already at the left edge: stays
+    QCOMPARE(gKeuze, qint16(4));
+    QCOMPARE(menu->lblSchilder->text(), u8(verfvonk::Catalogus::SchilderNaam(4)));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QVERIFY(sessie->schermen->puzzel() != nullptr);
+    QCOMPARE(gKeuze, qint16(4));
+}
+
+void MenuTest::everyButtonAndPictureHasAName()
+{
+    for (vf::Image* img : menu->imgKlein)
+        QVERIFY(img->accessibleName().contains(QStringLiteral(": ")));
+    for (vf::Image* img : {menu->imgInfo, menu->imgMuziek, menu->imgMuziek2, menu->imgHelp, menu->imgInstellen,
+                           menu->imgSluiten})
+        QCOMPARE(img->accessibleName(), img->toolTip());
+    QVERIFY(!menu->imgGroot->accessibleName().isEmpty());
 }
 
 QTEST_MAIN(MenuTest)
