@@ -31,6 +31,7 @@
 
 #include "app/algemeen.h"
 #include "app/schermen.h"
+#include "toolkit/geheugen.h"
 #include "catalogue/catalogus.h"
 #include "catalogue/frmInfo.h"
 #include "menu/frmMenu.h"
@@ -247,6 +248,7 @@ void stop(const QString& fout)
 
 int main(int argc, char* argv[])
 {
+    vf::gebruikGeheugenZuinig();
     QElapsedTimer sindsMain;
     sindsMain.start();
     QTemporaryDir tijdelijk;

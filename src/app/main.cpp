@@ -3,10 +3,12 @@
 
 #include "app/schermen.h"
 #include "music/fluidplayer.h"
+#include "toolkit/geheugen.h"
 #include "toolkit/translations.h"
 
 int main(int argc, char* argv[])
 {
+    vf::gebruikGeheugenZuinig();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Verfvonk"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));

@@ -80,6 +80,8 @@ std::unique_ptr<FluidPlayer::Engine> FluidPlayer::Engine::open(const SynthSettin
     fluid_settings_setint(s, "audio.period-size", 1024);
     fluid_settings_setint(s, "audio.periods", 3);
     fluid_settings_setint(s, "synth.chorus.active", 0);
+    // Only the instruments the tunes choose are read from the sound font, not all of them.
+    fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
     fluid_settings_setnum(s, "synth.gain", 0.4);
     if (!wanted.audioDriver.isEmpty())
         fluid_settings_setstr(s, "audio.driver", wanted.audioDriver.toUtf8().constData());

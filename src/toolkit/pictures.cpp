@@ -16,8 +16,8 @@ Q_LOGGING_CATEGORY(lcVerfvonk, "verfvonk")
 namespace vf {
 
 namespace {
-// Enough for the menu's thumbnails and previews of all painters at 4K, a board and its source.
-constexpr int kCacheBytes = 96 * 1024 * 1024;
+// Enough for the menu's thumbnails and the previews of all painters at full HD, and a board.
+constexpr int kCacheBytes = 40 * 1024 * 1024;
 
 QString cacheKey(const QString& path, QSize size)
 {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vf {
+// Pictures are big and short-lived: a decode buffer, a board of the previous puzzle. The
+// allocator is told to hand such blocks back to the system when they are freed, instead of
+// keeping them for later, so the program's memory follows what it really holds.
+void gebruikGeheugenZuinig();
+}  // namespace vf
