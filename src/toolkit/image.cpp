@@ -147,10 +147,11 @@ const QImage& Image::rendered()
     if (!drawing_.isEmpty()) {
         image_ = renderDrawing(drawing_, (QSizeF(wanted) / dpr).toSize(), dpr);
     } else if (!path_.isEmpty()) {
+        // Shared with the cache as it is: setting the ratio on it would copy every pixel on a
+        // high-density screen. It is drawn into its logical rectangle instead.
         image_ = Pictures::instance().load(path_, wanted);
         if (image_.isNull())
             image_ = placeholderImage(wanted, title_, dpr);
-        image_.setDevicePixelRatio(dpr);
     } else {
         image_ = QImage();
     }
@@ -176,7 +177,7 @@ void Image::paintEvent(QPaintEvent*)
         // A photograph covers the control: nothing behind it needs painting first, which
         // keeps a preview that follows the pointer cheap.
         setAttribute(Qt::WA_OpaquePaintEvent, !image.hasAlphaChannel());
-        painter.drawImage(QPointF(inset, inset), image);
+        painter.drawImage(QRectF(QPointF(inset, inset), QSizeF(image.size()) / devicePixelRatioF()), image);
     }
     if (border_) {
         painter.setPen(QPen(QColor(0, 0, 0), 1));
