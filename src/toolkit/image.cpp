@@ -111,6 +111,10 @@ void Image::keyPressEvent(QKeyEvent* event)
 void Image::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
+    // The ring shows where the keyboard is; a window getting active again shows none, so a
+    // child using the mouse never sees it.
+    ring_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason ||
+            event->reason() == Qt::OtherFocusReason;
     update();
     // Only the keyboard moving on counts; a window that gets active again changes nothing.
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
@@ -120,6 +124,7 @@ void Image::focusInEvent(QFocusEvent* event)
 void Image::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
+    ring_ = false;
     update();
 }
 
@@ -183,7 +188,7 @@ void Image::paintEvent(QPaintEvent*)
         painter.setPen(QPen(QColor(0, 0, 0), 1));
         painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
     }
-    if (hasFocus()) {
+    if (hasFocus() && ring_) {
         // A ring that stands out on dark and light paintings alike.
         const qreal w = std::max(2.0, width() / 40.0);
         painter.setPen(QPen(QColor(255, 200, 0), w));

@@ -58,6 +58,7 @@ private:
     QImage image_;
     bool border_ = false;
     bool pressed_ = false;
+    bool ring_ = false;
 };
 
 // One of the program's drawn pictures, rendered sharp at `logicalSize` x `devicePixelRatio`.
