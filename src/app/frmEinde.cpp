@@ -59,7 +59,14 @@ void frmEinde::Load()
     fitName();
 }
 
-void frmEinde::relaid() { fitName(); }
+void frmEinde::relaid()
+{
+    // Fonts are a little taller than the ones the text was measured with: the last of its
+    // four lines must not be cut off, and nothing lies below it.
+    if (Label1)
+        Label1->resize(Label1->width(), std::max(Label1->height(), Label1->heightForWidth(Label1->width())));
+    fitName();
+}
 
 void frmEinde::fitName()
 {

@@ -156,6 +156,8 @@ void AppTest::longNameWidensTheLabel()
 
     einde->resize(1024, 570);
     QVERIFY(einde->lblNaam->geometry().right() <= einde->width());
+    // Every line of the thanks shows whole.
+    QVERIFY(einde->Label1->height() >= einde->Label1->heightForWidth(einde->Label1->width()));
 }
 
 void AppTest::closingWithoutPictureStillEnds()
