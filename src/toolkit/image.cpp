@@ -179,9 +179,12 @@ void Image::paintEvent(QPaintEvent*)
     const int inset = border_ ? 1 : 0;
     if (hasPicture()) {
         const QImage& image = rendered();
+        // A button that takes no clicks for now looks faded, so the child sees why.
+        if (!isEnabled())
+            painter.setOpacity(0.4);
         // A photograph covers the control: nothing behind it needs painting first, which
         // keeps a preview that follows the pointer cheap.
-        setAttribute(Qt::WA_OpaquePaintEvent, !image.hasAlphaChannel());
+        setAttribute(Qt::WA_OpaquePaintEvent, !image.hasAlphaChannel() && isEnabled());
         painter.drawImage(QRectF(QPointF(inset, inset), QSizeF(image.size()) / devicePixelRatioF()), image);
     }
     if (border_) {
