@@ -297,8 +297,8 @@ void frmMenu::voorladen()
 
 void frmMenu::zetLabel(vf::Label* label, const QString& text)
 {
+    // The caption sizes itself to its text around its designed centre.
     label->setCaption(text);
-    refit(label);
 }
 
 void frmMenu::VulRooster()
