@@ -1,6 +1,9 @@
 #include "form.h"
 
+#include <QAbstractScrollArea>
 #include <QFontMetrics>
+#include <QScrollBar>
+#include <QStyle>
 #include <QGuiApplication>
 #include <QCloseEvent>
 #include <QResizeEvent>
@@ -12,6 +15,8 @@
 namespace vf {
 
 namespace {
+// A scroll bar as wide as on the reference display, where it took 16 pixels.
+constexpr double kScrollBarTwips = 16 * kTwipsPerReferencePixel;
 // Room that a window manager's title bar takes above a maximised window.
 constexpr int kTitleBarAllowance = 30;
 
@@ -184,6 +189,15 @@ void Form::applyControl(const Control& control)
                                       control.font.underline);
         if (w->font() != font)
             w->setFont(font);
+    }
+
+    // Scroll bars grow with the screen like everything else, so a finger can hold them.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+        const int standard = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+        const int bar = std::max(standard, static_cast<int>(std::lround(kScrollBarTwips * k)));
+        // The scroll area lays its bars out by their size hint, which only the style sets.
+        area->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:vertical { width: %1px; }").arg(bar));
+        area->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:horizontal { height: %1px; }").arg(bar));
     }
 
     // A control inside a frame is placed relative to the frame's top-left corner.
