@@ -112,6 +112,14 @@ std::unique_ptr<FluidPlayer::Engine> FluidPlayer::Engine::open(const SynthSettin
 FluidPlayer::FluidPlayer(SynthSettings settings) : context_(std::make_unique<QObject>())
 {
     device_.setMaxThreadCount(1);
+    tuneWatch_ = new QTimer(context_.get());
+    tuneWatch_->setInterval(2000);
+    QObject::connect(tuneWatch_, &QTimer::timeout, context_.get(), [this] {
+        if (player_ && fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) {
+            tuneWatch_->stop();
+            wantDevice(false);
+        }
+    });
     // The destructor joins the worker before the context goes, so the worker may use it.
     worker_ = std::thread([this, settings = std::move(settings)] {
         auto engine = Engine::open(settings);
@@ -196,6 +204,7 @@ void FluidPlayer::stop()
     pendingPlay_ = false;
     silentPlaying_ = false;
     endTune();
+    tuneWatch_->stop();
     wantDevice(false);
 }
 
@@ -234,6 +243,7 @@ void FluidPlayer::startTune()
     fluid_player_set_loop(player_, std::max(playCount_, 1));
     fluid_player_play(player_);
     wantDevice(true);
+    tuneWatch_->start();
 }
 
 void FluidPlayer::endTune()

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -73,6 +74,8 @@ private:
     // program costs no CPU; on its own thread, since opening a device can take a while.
     void wantDevice(bool open);
     QThreadPool device_;
+    // Notices a tune that ended after its plays, to close the device then too.
+    QTimer* tuneWatch_ = nullptr;
     fluid_player_t* player_ = nullptr;
     bool ready_ = false;
     bool pendingPlay_ = false;
