@@ -291,6 +291,11 @@ void frmMenu::voorladen()
         voorbeelden.append({QString::fromStdString(cat.SchilderijBestand(k, j).value_or("")), imgGroot->pictureSize()});
     }
     auto& pictures = vf::Pictures::instance();
+    qsizetype bytes = 0;
+    for (const auto* list : {&duimpjes, &voorbeelden})
+        for (const auto& r : *list)
+            bytes += qsizetype(r.pixelSize.width()) * r.pixelSize.height() * 4;
+    pictures.reserve(bytes);
     pictures.preload(duimpjes, vf::Pictures::Wait::Yes);
     pictures.preload(voorbeelden, vf::Pictures::Wait::No);
 }

@@ -6,6 +6,7 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
+#include <limits>
 #include <QImageReader>
 #include <QPainter>
 
@@ -39,6 +40,14 @@ Pictures::Pictures() : cache_(kCacheBytes)
 }
 
 Pictures::~Pictures() { stopBackground(); }
+
+void Pictures::reserve(qsizetype bytes)
+{
+    // A board and its painting come on top, about an eighth more.
+    const qsizetype wanted = bytes + bytes / 8;
+    if (wanted > cache_.maxCost())
+        cache_.setMaxCost(static_cast<int>(std::min<qsizetype>(wanted, std::numeric_limits<int>::max())));
+}
 
 void Pictures::stopBackground()
 {
@@ -115,7 +124,7 @@ void Pictures::store(const QString& path, QSize pixelSize, const QImage& image, 
 {
     sizes_.insert(path, sourceSize);
     cache_.insert(cacheKey(path, pixelSize), new QImage(image),
-                  static_cast<int>(std::min<qsizetype>(image.sizeInBytes(), kCacheBytes)));
+                  static_cast<int>(std::min<qsizetype>(image.sizeInBytes(), cache_.maxCost())));
 }
 
 QImage Pictures::load(const QString& path, QSize pixelSize)
