@@ -68,6 +68,7 @@ frmInfo::frmInfo(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     lblTitel->setAlignment(Qt::AlignCenter);
     lblTitel->setForeColor(vf::vbColor(kDonkerblauw));
     Image2->setDrawing(QStringLiteral(":/pictures/naambord.svg"));
+    Image2->setMatte(vf::vbColor(kGrijs));
 
     imgSluiten->setDrawing(QStringLiteral(":/pictures/knop_sluiten.svg"));
     imgSluiten->setToolTip(QStringLiteral("AFSLUITEN"));

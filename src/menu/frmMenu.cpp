@@ -93,6 +93,7 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     imgGroot->setBorder(true);
     Image1 = place(new vf::Image(this), {5400, 7440, 6240, 885});
     Image1->setDrawing(QStringLiteral(":/pictures/naambord.svg"));
+    Image1->setMatte(vf::vbColor(kGrijs));
 
     lblSchilder = place(new vf::Label(QString(), this), {7080, 7560, 3045, 285}, arial12, vf::AutoSize::KeepCentre);
     lblSchilder->setForeColor(vf::vbColor(kMarine));

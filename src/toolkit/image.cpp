@@ -128,6 +128,13 @@ void Image::focusOutEvent(QFocusEvent* event)
     update();
 }
 
+void Image::setMatte(QColor background)
+{
+    matte_ = background;
+    image_ = QImage();
+    update();
+}
+
 void Image::setBorder(bool on)
 {
     border_ = on;
@@ -151,6 +158,15 @@ const QImage& Image::rendered()
     const qreal dpr = devicePixelRatioF();
     if (!drawing_.isEmpty()) {
         image_ = renderDrawing(drawing_, (QSizeF(wanted) / dpr).toSize(), dpr);
+        if (matte_.isValid()) {
+            // Laid on its background once, the drawing is opaque: repainting it (under the
+            // menu's changing captions) is a plain copy, with nothing behind it to paint first.
+            QImage flat(image_.size(), QImage::Format_RGB32);
+            flat.fill(matte_);
+            QPainter(&flat).drawImage(0, 0, image_);
+            flat.setDevicePixelRatio(dpr);
+            image_ = flat;
+        }
     } else if (!path_.isEmpty()) {
         // Shared with the cache as it is: setting the ratio on it would copy every pixel on a
         // high-density screen. It is drawn into its logical rectangle instead.

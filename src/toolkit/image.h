@@ -3,6 +3,7 @@
 // control's device size through the picture cache) or from one of our drawn pictures.
 // It reports clicks and pointer moves, and may carry a thin fixed border.
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -29,6 +30,8 @@ public:
     bool showsPlaceholder();
 
     void setBorder(bool on);
+    // For a drawing on a plain background of this colour: it is drawn onto it once.
+    void setMatte(QColor background);
     // Takes keyboard focus, shows it with a ring, and clicks on Enter or Space.
     void setKeyboardClickable(bool on);
     // The size in device pixels at which the picture file is decoded for this control.
@@ -59,6 +62,7 @@ private:
     bool border_ = false;
     bool pressed_ = false;
     bool ring_ = false;
+    QColor matte_;
 };
 
 // One of the program's drawn pictures, rendered sharp at `logicalSize` x `devicePixelRatio`.
