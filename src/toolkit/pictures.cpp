@@ -43,10 +43,10 @@ Pictures::~Pictures() { stopBackground(); }
 
 void Pictures::reserve(qsizetype bytes)
 {
-    // A board and its painting come on top, about an eighth more.
-    const qsizetype wanted = bytes + bytes / 8;
-    if (wanted > cache_.maxCost())
-        cache_.setMaxCost(static_cast<int>(std::min<qsizetype>(wanted, std::numeric_limits<int>::max())));
+    // The usual room already holds a board besides the grid at full HD; above that the
+    // grid and its previews are kept whole, and a board pushes out the least used.
+    if (bytes > cache_.maxCost())
+        cache_.setMaxCost(static_cast<int>(std::min<qsizetype>(bytes, std::numeric_limits<int>::max())));
 }
 
 void Pictures::stopBackground()

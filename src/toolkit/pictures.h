@@ -30,8 +30,8 @@ public:
     // Decodes pictures that are not cached yet on every core. With Wait::Yes it returns
     // when all are in the cache; with Wait::No they arrive in the background.
     void preload(const QList<Request>& requests, Wait wait);
-    // Makes room for at least `bytes` of pictures besides a board: a screen that keeps many
-    // pictures at hand on a big monitor asks for more than the usual room.
+    // Makes room for at least `bytes` of pictures: a screen that keeps many pictures at hand
+    // on a big monitor asks for more than the usual room.
     void reserve(qsizetype bytes);
 
     // The stored size of the picture, without decoding it; empty when unreadable.
