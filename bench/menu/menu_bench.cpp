@@ -7,9 +7,10 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QWindow>
 #include <cstdio>
 #include <ctime>
 
@@ -131,8 +132,13 @@ int main(int argc, char* argv[])
     for (int sweep = 0; sweep < kSweeps; ++sweep)
         for (vf::Image* img : menu.imgKlein) {
             // Each move reaches another painter, so the preview and both labels change.
-            QTest::mouseMove(window, img->mapTo(&menu, QPoint(10 + sweep, 10 + sweep)));
-            // What the move invalidated is painted and shown now, as the event loop would.
+            // The move as the window gets it from the window system: routed to the thumbnail
+            // under it (leaving the last one), then whatever it invalidated is painted and
+            // shown, as the event loop would do next.
+            const QPointF at = img->mapTo(&menu, QPoint(10 + sweep, 10 + sweep));
+            QMouseEvent move(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &move);
             QApplication::sendPostedEvents();
 
             ++moves;
