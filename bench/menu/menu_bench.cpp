@@ -15,6 +15,7 @@
 #include <ctime>
 
 #include "app/schermen.h"
+#include "scherm.h"
 #include "catalogue/catalogus.h"
 #include "menu/frmMenu.h"
 #include "music/mediaplayer.h"
@@ -70,13 +71,7 @@ int main(int argc, char* argv[])
 {
     // Without a display: an offscreen full-HD screen, so the menu is drawn at that size at once.
     QTemporaryDir dir;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        QFile config(dir.filePath(QStringLiteral("scherm.json")));
-        if (config.open(QIODevice::WriteOnly))
-            config.write(R"({"screens":[{"name":"fullhd","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96}]})");
-        config.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
-    }
+    offscreenScherm(dir);
     QApplication app(argc, argv);
     if (!QFileInfo::exists(bestand(1))) {
         std::printf("No paintings in %s/Beeld: build the program folder with the painting pack first.\n",

@@ -18,6 +18,7 @@
 #include <cstdio>
 
 #include "app/schermen.h"
+#include "scherm.h"
 #include "menu/frmMenu.h"
 #include "music/fluidplayer.h"
 #include "music/frmMuziek.h"
@@ -35,13 +36,7 @@ double cpuSeconds()
 int main(int argc, char* argv[])
 {
     QTemporaryDir dir;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        QFile config(dir.filePath(QStringLiteral("scherm.json")));
-        if (config.open(QIODevice::WriteOnly))
-            config.write(R"({"screens":[{"name":"fullhd","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96}]})");
-        config.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
-    }
+    offscreenScherm(dir);
     QApplication app(argc, argv);
     QCommandLineParser options;
     options.addOption({QStringLiteral("player-only"), QStringLiteral("the player alone, without the menu")});
@@ -79,9 +74,13 @@ int main(int argc, char* argv[])
     double cpuAtStart = 0;
     const int seconds = options.value(QStringLiteral("seconds")).toInt();
     // Measuring starts once the synthesiser is open and the tune plays; opening is a one-off.
+    QElapsedTimer settled;
+    settled.start();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!player.isReady())
+        // The menu decodes its previews in the background for a moment after it shows;
+        // that is part of opening the menu, not of the music.
+        if (!player.isReady() || (menu && settled.elapsed() < 3000))
             return;
         poll.stop();
         if (player.playState() != vf::MediaPlayer::kPlaying) {

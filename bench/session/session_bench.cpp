@@ -42,6 +42,8 @@
 #include "sessie.h"
 #include "sessiedriver.h"
 #include "toolkit/pictures.h"
+#include "naiefbord.h"
+#include "scherm.h"
 #include "toolkit/translations.h"
 
 namespace {
@@ -168,53 +170,6 @@ void naiefMenu(const frmMenu& menu, const Schermen& schermen, QPainter& painter)
         naiefTekenen(img->picturePath(), img->geometry(), painter);
 }
 
-// The naive board: every event draws every piece from the full-size painting, scaled, and
-// repaints the whole board.
-class NaiefBord : public QWidget {
-public:
-    NaiefBord(QImage schilderij, const frmPuzzel& puzzel, QWidget* ouder)
-        : QWidget(ouder), schilderij_(std::move(schilderij)), puzzel_(puzzel)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-    void allesTekenen(QPoint zwevend)
-    {
-        beeld_ = QImage(size(), QImage::Format_RGB32);
-        beeld_.fill(QColor(64, 0, 64));
-        QPainter p(&beeld_);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const auto& maten = puzzel_.maten();
-        const double sx = width() / maten.bord.breedte;
-        const double sy = height() / maten.bord.hoogte;
-        const double bx = schilderij_.width() / maten.schilderij.breedte;
-        const double by = schilderij_.height() / maten.schilderij.hoogte;
-        for (int s = 1; s <= puzzel_.bord().AantalStukjes(); ++s) {
-            const auto v = maten.VakRechthoek(s);
-            const auto b = maten.BronRechthoek(puzzel_.bord().Vakje(s));
-            p.drawImage(QRectF((v.x + 10) * sx, (v.y + 10) * sy, (v.w - 20) * sx, (v.h - 20) * sy), schilderij_,
-                        QRectF((b.x + 10) * bx, (b.y + 10) * by, (b.w - 20) * bx, (b.h - 20) * by));
-        }
-        const auto v = maten.VakRechthoek(1);
-        const auto b = maten.BronRechthoek(1);
-        p.drawImage(QRectF(zwevend, QSizeF(v.w * sx, v.h * sy)), schilderij_,
-                    QRectF(b.x * bx, b.y * by, b.w * bx, b.h * by));
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawImage(0, 0, beeld_);
-    }
-
-private:
-    QImage schilderij_;
-    QImage beeld_;
-    const frmPuzzel& puzzel_;
-};
-
 // --- The table -------------------------------------------------------------------------
 
 struct Regel {
@@ -252,13 +207,7 @@ int main(int argc, char* argv[])
     QElapsedTimer sindsMain;
     sindsMain.start();
     QTemporaryDir tijdelijk;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        QFile scherm(tijdelijk.filePath(QStringLiteral("scherm.json")));
-        if (scherm.open(QIODevice::WriteOnly))
-            scherm.write(R"({"screens":[{"name":"fullhd","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"dpr":1}]})");
-        scherm.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + scherm.fileName().toLocal8Bit());
-    }
+    offscreenScherm(tijdelijk);
 
     // As the program itself starts.
     QApplication app(argc, argv);

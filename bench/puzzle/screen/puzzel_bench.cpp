@@ -32,6 +32,8 @@
 #include "music/mediaplayer.h"
 #include "puzzle/frmPuzzel.h"
 #include "toolkit/pictures.h"
+#include "naiefbord.h"
+#include "scherm.h"
 
 namespace {
 
@@ -100,53 +102,6 @@ QImage gedetailleerdSchilderij(QSize grootte)
     return beeld;
 }
 
-// The naive board: every event decodes nothing new but redraws every piece from the
-// full-size painting, scaled, and repaints the whole board.
-class NaiefBord : public QWidget {
-public:
-    NaiefBord(QImage schilderij, const frmPuzzel& puzzel, QWidget* ouder)
-        : QWidget(ouder), schilderij_(std::move(schilderij)), puzzel_(puzzel)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-    void allesTekenen(QPoint zwevend)
-    {
-        beeld_ = QImage(size(), QImage::Format_RGB32);
-        beeld_.fill(QColor(64, 0, 64));
-        QPainter p(&beeld_);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const auto& maten = puzzel_.maten();
-        const double sx = width() / maten.bord.breedte;
-        const double sy = height() / maten.bord.hoogte;
-        const double bx = schilderij_.width() / maten.schilderij.breedte;
-        const double by = schilderij_.height() / maten.schilderij.hoogte;
-        for (int s = 1; s <= puzzel_.bord().AantalStukjes(); ++s) {
-            const auto v = maten.VakRechthoek(s);
-            const auto b = maten.BronRechthoek(puzzel_.bord().Vakje(s));
-            p.drawImage(QRectF((v.x + 10) * sx, (v.y + 10) * sy, (v.w - 20) * sx, (v.h - 20) * sy), schilderij_,
-                        QRectF((b.x + 10) * bx, (b.y + 10) * by, (b.w - 20) * bx, (b.h - 20) * by));
-        }
-        const auto v = maten.VakRechthoek(1);
-        const auto b = maten.BronRechthoek(1);
-        p.drawImage(QRectF(zwevend, QSizeF(v.w * sx, v.h * sy)), schilderij_,
-                    QRectF(b.x * bx, b.y * by, b.w * bx, b.h * by));
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawImage(0, 0, beeld_);
-    }
-
-private:
-    QImage schilderij_;
-    QImage beeld_;
-    const frmPuzzel& puzzel_;
-};
-
 void regel(const char* wat, double onze, double naief, const char* eenheid, double budget)
 {
     std::printf("%-44s %9.3f %s  naive %9.3f %s  ratio %6.1fx  budget %.3f %s  %s\n", wat, onze, eenheid, naief,
@@ -160,22 +115,10 @@ int main(int argc, char* argv[])
     QTemporaryDir map;
     if (!map.isValid())
         return 1;
-    // A screen of the size the budgets are written for.
-    const QString scherm = map.filePath(QStringLiteral("scherm.json"));
-    {
-        QFile f(scherm);
-        if (!f.open(QIODevice::WriteOnly))
-            return 1;
-        // A second argument such as 3840x2160 tries another screen; the budgets stay those
-        // of 1920 x 1080.
-        const QStringList maat = QString::fromLocal8Bit(argc > 2 ? argv[2] : "1920x1080").split(QLatin1Char('x'));
-        f.write(QStringLiteral(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": %1, "height": %2,
-                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                    .arg(maat.value(0).toInt())
-                    .arg(maat.value(1).toInt())
-                    .toUtf8());
-    }
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + scherm).toLocal8Bit());
+    // A screen of the size the budgets are written for; a second argument such as 3840x2160
+    // tries another screen, the budgets staying those of 1920 x 1080.
+    const QStringList maat = QString::fromLocal8Bit(argc > 2 ? argv[2] : "1920x1080").split(QLatin1Char('x'));
+    offscreenScherm(map, QSize(maat.value(0).toInt(), maat.value(1).toInt()));
     QApplication app(argc, argv);
 
     QDir(map.path()).mkpath(QStringLiteral("Beeld"));
