@@ -9,6 +9,7 @@
 
 #include "about/tulpwerk.h"
 #include "app/schermen.h"
+#include "toolkit/kleuren.h"
 #include "toolkit/cursor.h"
 #include "toolkit/log.h"
 
@@ -16,10 +17,7 @@ const QString frmGebruik::kCaption = QStringLiteral("   TULPWERK - Uw partner in
 const QString frmGebruik::kSluitCaption = QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord");
 
 namespace {
-constexpr unsigned kGrijs = 0x00E0E0E0;
-constexpr unsigned kBlauw = 0x00FF0000;
-constexpr unsigned kRood = 0x000000FF;
-constexpr unsigned kLichtgeel = 0x00C0FFFF;
+using namespace vf::kleur;
 
 // A button whose caption wraps at its width, as the long agreement caption needs; the
 // caption itself stays one string with its access key.

@@ -5,6 +5,7 @@
 
 #include "app/algemeen.h"
 #include "app/schermen.h"
+#include "toolkit/kleuren.h"
 
 const QString frmEinde::kTekst =
     QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) + QStringLiteral("Fijn zo !") +
@@ -12,9 +13,7 @@ const QString frmEinde::kTekst =
     QString(10, QLatin1Char(' ')) + QStringLiteral("tot een volgende keer !");
 
 namespace {
-constexpr unsigned kGrijs = 0x00E0E0E0;
-constexpr unsigned kDonkerblauw = 0x00C00000;
-constexpr unsigned kRood = 0x000000FF;
+using namespace vf::kleur;
 constexpr int kEindeMs = 3500;
 // A name shrinks down to this part of its designed size before it is cut off.
 constexpr double kKleinsteNaam = 0.4;

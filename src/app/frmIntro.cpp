@@ -5,6 +5,7 @@
 #include "menu/frmMenu.h"
 #include "music/frmMuziek.h"
 #include "music/muziek.h"
+#include "toolkit/kleuren.h"
 #include "toolkit/dialogs.h"
 
 const QString frmIntro::kNaamVraag = QStringLiteral(
@@ -15,9 +16,7 @@ const QString frmIntro::kNaamTitel = QStringLiteral("JE NAAM IS ...");
 const QString frmIntro::kVriendje = QStringLiteral("vriendje");
 
 namespace {
-constexpr unsigned kGrijs = 0x00E0E0E0;
-constexpr unsigned kRood = 0x000000FF;
-constexpr unsigned kBlauw = 0x00FF0000;
+using namespace vf::kleur;
 constexpr int kStartUpMs = 3000;
 }  // namespace
 

@@ -8,15 +8,13 @@
 #include "app/algemeen.h"
 #include "app/schermen.h"
 #include "catalogue/catalogus.h"
+#include "toolkit/kleuren.h"
 #include "toolkit/cursor.h"
 
 using verfvonk::Catalogus;
 
 namespace {
-constexpr unsigned kGrijs = 0x00E0E0E0;
-constexpr unsigned kLichtgeel = 0x00C0FFFF;
-constexpr unsigned kDonkerblauw = 0x00C00000;
-constexpr unsigned kTitelTekst = 0x80000009;
+using namespace vf::kleur;
 
 QString Tekst(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 }  // namespace

@@ -9,12 +9,13 @@
 
 #include "app/schermen.h"
 #include "help/helptekst.h"
+#include "toolkit/kleuren.h"
 
 const QString frmHelp::kCaption = QStringLiteral("   UITLEG  BIJ  VERFVONK");
 const QString frmHelp::kNietGevonden = QStringLiteral("De helptekst is niet gevonden.");
 
 namespace {
-constexpr unsigned kGrijs = 0x00E0E0E0;
+using namespace vf::kleur;
 constexpr unsigned kCyaan = 0x00FFFF00;
 // The window's inner area: the box across the top, the close button under it.
 constexpr QSizeF kVensterTwips{8415, 4920};

@@ -8,20 +8,16 @@
 #include "app/schermen.h"
 #include "music/frmMuziek.h"
 #include "music/muziek.h"
+#include "toolkit/kleuren.h"
 #include "toolkit/cursor.h"
 #include "toolkit/pictures.h"
 
 const QString frmMenu::kCaption = QStringLiteral("  VERFVONK  -  HOOFDMENU");
 
 namespace {
-constexpr unsigned kGrijs = 0x00E0E0E0;
-constexpr unsigned kLichtgeel = 0x00C0FFFF;
-constexpr unsigned kMarine = 0x00800000;
+using namespace vf::kleur;
 constexpr unsigned kZeegroen = 0x00404000;
-constexpr unsigned kDonkerblauw = 0x00C00000;
-constexpr unsigned kRood = 0x000000FF;
 constexpr unsigned kGroen = 0x0000FF00;
-constexpr unsigned kTitelTekst = 0x80000009;
 constexpr int kTitelMs = 600;
 constexpr int kLooptekstBlanco = 30;
 // The painter shown in the preview before the player points at anything.
