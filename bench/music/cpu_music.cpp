@@ -13,8 +13,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 
 #include "app/schermen.h"
@@ -22,16 +20,6 @@
 #include "menu/frmMenu.h"
 #include "music/fluidplayer.h"
 #include "music/frmMuziek.h"
-
-namespace {
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -90,10 +78,10 @@ int main(int argc, char* argv[])
         }
         if (!player.hasSound())
             std::printf("note: no sound (no sound font or audio device); the figure leaves out the synthesis\n");
-        cpuAtStart = cpuSeconds();
+        cpuAtStart = procesCpuSeconden();
         wall.start();
         QTimer::singleShot(seconds * 1000, &app, [&] {
-            const double cpu = cpuSeconds() - cpuAtStart;
+            const double cpu = procesCpuSeconden() - cpuAtStart;
             const double share = 100.0 * cpu / (double(wall.elapsed()) / 1000.0);
             std::printf("%s for %.1f s: %.3f s of CPU = %.2f %% of one core (budget 3 %%)%s\n",
                         menu ? "menu shown, music playing" : "music playing", double(wall.elapsed()) / 1000.0, cpu,

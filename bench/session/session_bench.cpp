@@ -20,7 +20,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -54,12 +53,6 @@ constexpr int kLaadRondes = 5;
 constexpr int kZweefRondes = 5;
 constexpr int kStappenPerSleep = 8;
 
-double cpuSeconden()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
 
 // The process's CPU as any other process reads it: every thread, in clock ticks.
 double cpuVanBuiten()
@@ -250,7 +243,7 @@ int main(int argc, char* argv[])
         stop(f);
     const double opstartMs = msSindsProcesStart();
     const double opstartVanafMain = ms(sindsMain);
-    const double opstartCpu = cpuSeconden();
+    const double opstartCpu = procesCpuSeconden();
     tabel.push_back({QStringLiteral("start-up to start-up screen drawn, wall"), opstartMs, -1, QStringLiteral("ms"),
                      300, QStringLiteral("<= 300 ms")});
     tabel.push_back({QStringLiteral("start-up to start-up screen drawn, CPU"), opstartCpu, -1, QStringLiteral("s"),
@@ -268,10 +261,10 @@ int main(int argc, char* argv[])
     naiefBegint();
     klok.restart();
     {
-        const double cpu = cpuSeconden();
+        const double cpu = procesCpuSeconden();
         QPainter painter(&doek);
         naiefMenu(menu, schermen, painter);
-        menuNaiefCpu = cpuSeconden() - cpu;
+        menuNaiefCpu = procesCpuSeconden() - cpu;
     }
     const double menuNaief = ms(klok);
     naiefKlaar();

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 void offscreenScherm(const QTemporaryDir& dir, QSize size)
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -17,4 +19,12 @@ void offscreenScherm(const QTemporaryDir& dir, QSize size)
                      .toUtf8());
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+}
+
+double procesCpuSeconden()
+{
+    rusage gebruik{};
+    getrusage(RUSAGE_SELF, &gebruik);
+    auto seconden = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconden(gebruik.ru_utime) + seconden(gebruik.ru_stime);
 }

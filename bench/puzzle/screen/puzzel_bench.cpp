@@ -17,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -45,13 +44,6 @@ constexpr double kBudgetLadenMs = 150.0;
 constexpr double kBudgetZetMs = 4.0;
 constexpr double kBudgetCpu100 = 0.05;
 
-double cpuSeconden()
-{
-    rusage gebruik{};
-    getrusage(RUSAGE_SELF, &gebruik);
-    return gebruik.ru_utime.tv_sec + gebruik.ru_stime.tv_sec +
-           (gebruik.ru_utime.tv_usec + gebruik.ru_stime.tv_usec) / 1e6;
-}
 
 double mediaan(std::vector<double> v)
 {
@@ -213,7 +205,7 @@ int main(int argc, char* argv[])
         return start + QPoint(static_cast<int>(600 + 500 * std::sin(t)), static_cast<int>(400 + 300 * std::cos(t * 1.3)));
     };
     std::vector<double> zetten;
-    const double cpuVoor = cpuSeconden();
+    const double cpuVoor = procesCpuSeconden();
     for (int i = 0; i < kZetten; ++i) {
         QElapsedTimer klok;
         klok.start();
@@ -222,7 +214,7 @@ int main(int argc, char* argv[])
         wachtOpFrame([&] { return stukTeller.aantal + bordTeller.aantal != voor; });
         zetten.push_back(klok.nsecsElapsed() / 1e6);
     }
-    const double cpu100 = (cpuSeconden() - cpuVoor) * 100.0 / kZetten;
+    const double cpu100 = (procesCpuSeconden() - cpuVoor) * 100.0 / kZetten;
     QTest::mouseRelease(venster, Qt::LeftButton, {}, baan(kZetten - 1));
     const int bordVerfbeurten = bordTeller.aantal;
 
@@ -240,7 +232,7 @@ int main(int argc, char* argv[])
         naiefVenster.show();
         if (!QTest::qWaitForWindowExposed(&naiefVenster))
             return 1;
-        const double cpuNaiefVoor = cpuSeconden();
+        const double cpuNaiefVoor = procesCpuSeconden();
         for (int i = 0; i < kZetten; ++i) {
             QElapsedTimer klok;
             klok.start();
@@ -249,7 +241,7 @@ int main(int argc, char* argv[])
             wachtOpFrame(teller, voor);
             zettenNaief.push_back(klok.nsecsElapsed() / 1e6);
         }
-        cpu100Naief = (cpuSeconden() - cpuNaiefVoor) * 100.0 / kZetten;
+        cpu100Naief = (procesCpuSeconden() - cpuNaiefVoor) * 100.0 / kZetten;
     }
 
     std::printf("Verfvonk puzzle screen, %d x %d pieces, screen %d x %d, board %d x %d px\n", kBlokjes, kBlokjes,
