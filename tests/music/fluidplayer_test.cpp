@@ -9,22 +9,14 @@
 #include "music/fluidplayer.h"
 #include "music/frmMuziek.h"
 #include "music/muziek.h"
+#include "logvanger.h"
 
 namespace {
 
 constexpr int kWait = 15000;
 
 // Lines the program wrote through its logging category.
-QStringList logged;
-QtMessageHandler previousHandler = nullptr;
-
-void recordLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (context.category && QByteArray(context.category) == "verfvonk")
-        logged << message;
-    else if (previousHandler)
-        previousHandler(type, context, message);
-}
+QStringList& logged = logvanger::regels();
 
 // A standard MIDI file of `notes` short notes (about 30 ms each) on a piano.
 void writeTinyTune(const QString& path, int notes)
@@ -65,7 +57,7 @@ struct Fixture {
 class FluidPlayerTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { previousHandler = qInstallMessageHandler(recordLog); }
+    void initTestCase() { logvanger::installeer(); }
     void playRequestedWhileOpeningIsKept();
     void playCount_data();
     void playCount();

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "logvanger.h"
 #include "app/algemeen.h"
 #include "app/frmEinde.h"
 #include "app/schermen.h"
@@ -43,16 +44,7 @@ enum class Schade {
 constexpr int kSchilder = 1;
 constexpr int kWachtMs = 20000;
 
-QStringList gelogd;
-QtMessageHandler vorige = nullptr;
-
-void bewaar(QtMsgType type, const QMessageLogContext& context, const QString& tekst)
-{
-    if (context.category && QByteArray(context.category) == "verfvonk")
-        gelogd << tekst;
-    else if (vorige)
-        vorige(type, context, tekst);
-}
+QStringList& gelogd = logvanger::regels();
 
 QByteArray regels(int n)
 {
@@ -87,10 +79,10 @@ private slots:
 void RobuustTest::initTestCase()
 {
     vf::installDutchTranslations(*QCoreApplication::instance());
-    vorige = qInstallMessageHandler(bewaar);
+    logvanger::installeer();
 }
 
-void RobuustTest::cleanupTestCase() { qInstallMessageHandler(vorige); }
+void RobuustTest::cleanupTestCase() { logvanger::herstel(); }
 
 void RobuustTest::heleSessie_data()
 {
