@@ -265,8 +265,10 @@ void frmMenu::relaid()
     const int mark = std::max(13, QFontMetrics(opt1->font()).height() * 3 / 5);
     const QString sheet = QStringLiteral("QRadioButton::indicator, QCheckBox::indicator { width: %1px; height: %1px; }")
                               .arg(mark);
-    for (vf::Frame* fra : {fraInstellen1, fraInstellen2, fraInstellen3, fraMuziek})
-        fra->setStyleSheet(sheet);
+    // Set again, a style sheet re-polishes every control in the frames.
+    if (fraInstellen1->styleSheet() != sheet)
+        for (vf::Frame* fra : {fraInstellen1, fraInstellen2, fraInstellen3, fraMuziek})
+            fra->setStyleSheet(sheet);
     voorladen();
 }
 

@@ -196,8 +196,12 @@ void Form::applyControl(const Control& control)
         const int standard = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
         const int bar = std::max(standard, static_cast<int>(std::lround(kScrollBarTwips * k)));
         // The scroll area lays its bars out by their size hint, which only the style sets.
-        area->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:vertical { width: %1px; }").arg(bar));
-        area->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:horizontal { height: %1px; }").arg(bar));
+        // A style sheet set again re-polishes the bar, so only a new width is set.
+        const QString vertical = QStringLiteral("QScrollBar:vertical { width: %1px; }").arg(bar);
+        if (area->verticalScrollBar()->styleSheet() != vertical) {
+            area->verticalScrollBar()->setStyleSheet(vertical);
+            area->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:horizontal { height: %1px; }").arg(bar));
+        }
     }
 
     // A control inside a frame is placed relative to the frame's top-left corner.
