@@ -54,12 +54,23 @@ struct FluidPlayer::Engine {
 
     ~Engine()
     {
-        if (driver)
-            delete_fluid_audio_driver(driver);
+        closeDriver();
         if (synth)
             delete_fluid_synth(synth);
         if (settings)
             delete_fluid_settings(settings);
+    }
+
+    void openDriver()
+    {
+        if (!driver)
+            driver = new_fluid_audio_driver(settings, synth);
+    }
+    void closeDriver()
+    {
+        if (driver)
+            delete_fluid_audio_driver(driver);
+        driver = nullptr;
     }
 
     bool hasSound() const { return deviceWorks; }
@@ -73,9 +84,10 @@ std::unique_ptr<FluidPlayer::Engine> FluidPlayer::Engine::open(const SynthSettin
     auto engine = std::make_unique<Engine>();
     engine->settings = new_fluid_settings();
     fluid_settings_t* s = engine->settings;
-    // The player keeps its own clock, so that players can come and go while the audio
-    // thread renders (a player on the synth's sample clock may not).
-    fluid_settings_setstr(s, "player.timing-source", "system");
+    // Players follow the synthesiser's sample clock (FluidSynth's default), so they read
+    // their notes only while the device renders. A player on a clock of its own could be
+    // reading notes at the moment it is deleted, which FluidSynth does not guard against.
+    fluid_settings_setstr(s, "player.timing-source", "sample");
     // Background music needs no low latency; bigger periods wake the audio thread less.
     fluid_settings_setint(s, "audio.period-size", 1024);
     fluid_settings_setint(s, "audio.periods", 3);
@@ -109,15 +121,56 @@ std::unique_ptr<FluidPlayer::Engine> FluidPlayer::Engine::open(const SynthSettin
     return engine;
 }
 
+// One tune: the file, its plays and, once the device thread has made it, its player. The
+// user-interface thread reads the player's state until it ends the tune and lets go of it.
+struct FluidPlayer::Tune {
+    QByteArray file;
+    int plays = 1;
+    fluid_synth_t* synth = nullptr;
+    std::atomic<int>* notesStarted = nullptr;
+    std::atomic<fluid_player_t*> player{nullptr};
+    std::atomic<bool> failed{false};
+    // Set when the tune ends: the notes the player still reads before the device closes are
+    // not heard.
+    std::atomic<bool> muted{false};
+
+    bool done() const
+    {
+        fluid_player_t* p = player;
+        return failed || (p && fluid_player_get_status(p) != FLUID_PLAYER_PLAYING);
+    }
+
+    // On the device thread, with the device closed.
+    void make()
+    {
+        fluid_player_t* p = new_fluid_player(synth);
+        if (!p) {
+            failed = true;
+            return;
+        }
+        fluid_player_set_playback_callback(p, &FluidPlayer::forwardEvent, this);
+        fluid_player_add(p, file.constData());
+        // The player counts its plays down to zero; a tune is played at least once.
+        fluid_player_set_loop(p, std::max(plays, 1));
+        fluid_player_play(p);
+        player = p;
+    }
+    void unmake()
+    {
+        if (fluid_player_t* p = player.exchange(nullptr))
+            delete_fluid_player(p);
+    }
+};
+
 FluidPlayer::FluidPlayer(SynthSettings settings) : context_(std::make_unique<QObject>())
 {
     device_.setMaxThreadCount(1);
     tuneWatch_ = new QTimer(context_.get());
     tuneWatch_->setInterval(2000);
     QObject::connect(tuneWatch_, &QTimer::timeout, context_.get(), [this] {
-        if (player_ && fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) {
+        if (tune_ && tune_->done()) {
             tuneWatch_->stop();
-            wantDevice(false);
+            closeDeviceWhenIdle();
         }
     });
     // The destructor joins the worker before the context goes, so the worker may use it.
@@ -138,6 +191,7 @@ FluidPlayer::~FluidPlayer()
     if (worker_.joinable())
         worker_.join();
     endTune();
+    closeDeviceWhenIdle();
     device_.waitForDone();
     // Destroying the context drops a hand-over that has not been delivered yet.
     context_.reset();
@@ -156,7 +210,7 @@ void FluidPlayer::adoptEngine()
         pendingPlay_ = false;
         startTune();
     } else {
-        wantDevice(false);
+        closeDeviceWhenIdle();
     }
 }
 
@@ -179,7 +233,7 @@ int FluidPlayer::playState() const
         return pendingPlay_ ? kOpening : kStopped;
     if (!hasSound())
         return silentPlaying_ ? kPlaying : kStopped;
-    return player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING ? kPlaying : kStopped;
+    return tune_ && !tune_->done() ? kPlaying : kStopped;
 }
 
 void FluidPlayer::play()
@@ -205,24 +259,25 @@ void FluidPlayer::stop()
     silentPlaying_ = false;
     endTune();
     tuneWatch_->stop();
-    wantDevice(false);
+    closeDeviceWhenIdle();
 }
 
-void FluidPlayer::wantDevice(bool open)
+void FluidPlayer::onDevice(std::function<void(Engine&)> job)
 {
     if (!engine_ || !engine_->deviceWorks)
         return;
-    engine_->deviceWanted = open;
-    // Jobs run in order on one thread; each brings the device to what is wanted by then,
-    // so a quick stop and play leaves it open.
-    Engine* engine = engine_.get();
-    device_.start([engine] {
-        if (engine->deviceWanted && !engine->driver)
-            engine->driver = new_fluid_audio_driver(engine->settings, engine->synth);
-        else if (!engine->deviceWanted && engine->driver) {
-            delete_fluid_audio_driver(engine->driver);
-            engine->driver = nullptr;
-        }
+    // One thread runs the jobs in order, so each sees the device as the jobs before it left it.
+    device_.start([engine = engine_.get(), job = std::move(job)] { job(*engine); });
+}
+
+void FluidPlayer::closeDeviceWhenIdle()
+{
+    if (engine_)
+        engine_->deviceWanted = false;
+    // A tune started meanwhile wants the device again; its job has opened it by then.
+    onDevice([](Engine& engine) {
+        if (!engine.deviceWanted)
+            engine.closeDriver();
     });
 }
 
@@ -234,35 +289,46 @@ void FluidPlayer::startTune()
         silentPlaying_ = true;
         return;
     }
-    player_ = new_fluid_player(engine_->synth);
-    if (!player_)
-        return;
-    fluid_player_set_playback_callback(player_, &FluidPlayer::forwardEvent, this);
-    fluid_player_add(player_, local(fileName_).constData());
-    // The player counts its plays down to zero; a tune is played at least once.
-    fluid_player_set_loop(player_, std::max(playCount_, 1));
-    fluid_player_play(player_);
-    wantDevice(true);
+    auto tune = std::make_shared<Tune>();
+    tune->file = local(fileName_);
+    tune->plays = playCount_;
+    tune->synth = engine_->synth;
+    tune->notesStarted = &notesStarted_;
+    tune_ = tune;
+    engine_->deviceWanted = true;
+    onDevice([tune](Engine& engine) {
+        engine.closeDriver();
+        // Instruments and controllers the previous tune left are not this tune's.
+        fluid_synth_system_reset(engine.synth);
+        tune->make();
+        if (engine.deviceWanted)
+            engine.openDriver();
+    });
     tuneWatch_->start();
 }
 
 void FluidPlayer::endTune()
 {
-    if (!player_)
+    if (!tune_)
         return;
-    fluid_player_stop(player_);
-    delete_fluid_player(player_);
-    player_ = nullptr;
-    // Notes still sounding and their reverb tails end now, not when they would have.
-    fluid_synth_all_sounds_off(engine_->synth, -1);
+    tune_->muted = true;
+    onDevice([tune = std::move(tune_)](Engine& engine) {
+        engine.closeDriver();
+        tune->unmake();
+        // Notes still sounding and their reverb tails end now, not when they would have.
+        fluid_synth_all_sounds_off(engine.synth, -1);
+    });
+    tune_.reset();
 }
 
 int FluidPlayer::forwardEvent(void* data, fluid_midi_event_t* event)
 {
-    auto* self = static_cast<FluidPlayer*>(data);
+    auto* tune = static_cast<Tune*>(data);
+    if (tune->muted)
+        return FLUID_OK;
     if (fluid_midi_event_get_type(event) == 0x90 && fluid_midi_event_get_velocity(event) > 0)
-        ++self->notesStarted_;
-    return fluid_synth_handle_midi_event(self->engine_->synth, event);
+        ++*tune->notesStarted;
+    return fluid_synth_handle_midi_event(tune->synth, event);
 }
 
 void FluidPlayer::reportOnce(const QString& line)

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -56,6 +57,7 @@ public:
 
 private:
     struct Engine;
+    struct Tune;
 
     void adoptEngine();
     void startTune();
@@ -70,13 +72,16 @@ private:
     std::unique_ptr<Engine> opened_;  // handed over from the worker under openedLock_
 
     std::unique_ptr<Engine> engine_;
-    // Opens the audio device while a tune plays and closes it when none does, so a silent
-    // program costs no CPU; on its own thread, since opening a device can take a while.
-    void wantDevice(bool open);
+    // The audio device is open while a tune plays and closed when none does, so a silent
+    // program costs no CPU. The device thread opens and closes it, since opening can take a
+    // while, and it alone makes and deletes the tunes' players: a player reads its notes from
+    // inside the rendering, so it may come or go only while the device is closed.
+    void onDevice(std::function<void(Engine&)> job);
+    void closeDeviceWhenIdle();
     QThreadPool device_;
     // Notices a tune that ended after its plays, to close the device then too.
     QTimer* tuneWatch_ = nullptr;
-    fluid_player_t* player_ = nullptr;
+    std::shared_ptr<Tune> tune_;
     bool ready_ = false;
     bool pendingPlay_ = false;
     bool silentPlaying_ = false;  // the state a player without sound keeps

@@ -18,14 +18,14 @@ constexpr int kWait = 15000;
 // Lines the program wrote through its logging category.
 QStringList& logged = logvanger::regels();
 
-// A standard MIDI file of `notes` short notes (about 30 ms each) on a piano.
-void writeTinyTune(const QString& path, int notes)
+// A standard MIDI file of `notes` notes on a piano, each `ticks` long (6: about 30 ms).
+void writeTinyTune(const QString& path, int notes, char ticks = 6)
 {
     QByteArray track;
     for (int i = 0; i < notes; ++i) {
-        const char key = char(60 + 2 * i);
+        const char key = char(36 + (2 * i) % 60);
         track.append("\x00\x90", 2).append(key).append('\x64');
-        track.append('\x06').append('\x80').append(key).append('\x40');
+        track.append(ticks).append('\x80').append(key).append('\x40');
     }
     track.append("\x00\xFF\x2F\x00", 4);
     QByteArray file("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60", 14);
@@ -63,6 +63,7 @@ private slots:
     void playCount();
     void stopAndToggleAgain();
     void newFileEndsTheTuneThatPlays();
+    void tunesEndedWhilePlaying();
     void missingTune_data();
     void missingTune();
     void withoutSound_data();
@@ -145,6 +146,32 @@ void FluidPlayerTest::newFileEndsTheTuneThatPlays()
     QCOMPARE(player.playState(), int(vf::MediaPlayer::kStopped));
     player.play();
     QCOMPARE(player.playState(), int(vf::MediaPlayer::kPlaying));
+}
+
+// A tune ended at any moment of its playing, even while the player reads its notes, leaves
+// nothing behind that the player's clock could still touch.
+void FluidPlayerTest::tunesEndedWhilePlaying()
+{
+    Fixture f;
+    const QString busy = f.dir.filePath(QStringLiteral("druk.mid"));
+    writeTinyTune(busy, 2000, 1);  // many notes close together: the player is often reading
+    auto player = std::make_unique<vf::FluidPlayer>(f.settings);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isReady(), kWait);
+    player->setPlayCount(100000);
+    for (int round = 0; round < 1000; ++round) {
+        player->setFileName(round % 2 ? busy : f.tune);
+        player->play();
+        QCOMPARE(player->playState(), int(vf::MediaPlayer::kPlaying));
+        QThread::usleep(500 * (round % 9));
+        if (round % 3 == 0)
+            player->stop();
+        QCoreApplication::processEvents();
+    }
+    player->setFileName(busy);
+    player->play();
+    QTest::qWait(20);
+    player.reset();  // ends the tune that plays
+    QVERIFY(logged.isEmpty());
 }
 
 void FluidPlayerTest::missingTune_data()
