@@ -170,7 +170,7 @@ struct Regel {
     double onze;
     double naief;  // < 0: no naive way to speak of
     QString eenheid;
-    double budget;
+    double budget;  // < 0: a figure for reference, with no budget of its own
     QString budgetTekst;
 };
 
@@ -182,7 +182,8 @@ void afdrukken(const std::vector<Regel>& regels)
         const QString ratio = r.naief < 0 || r.onze <= 0 ? QStringLiteral("-") : QString::number(r.naief / r.onze, 'f', 1) + QLatin1Char('x');
         std::printf("%-52s %12s %12s %8s   %-26s %s\n", qPrintable(r.wat),
                     qPrintable(QString::number(r.onze, 'f', 3) + QLatin1Char(' ') + r.eenheid), qPrintable(naief),
-                    qPrintable(ratio), qPrintable(r.budgetTekst), r.onze <= r.budget ? "ok" : "OVER");
+                    qPrintable(ratio), qPrintable(r.budgetTekst),
+                    r.budget < 0 ? "" : r.onze <= r.budget ? "ok" : "OVER");
     }
 }
 
@@ -430,21 +431,36 @@ int main(int argc, char* argv[])
     if (muziek.MediaPlayer1().playState() == vf::MediaPlayer::kPlaying)
         stop(QStringLiteral("the music did not stop"));
     wachten(500);
-    double cpu = cpuVanBuiten();
+    // Read to the microsecond: the kernel's clock ticks of 10 ms are coarser than the budget
+    // of a short measurement.
+    double cpu = procesCpuSeconden();
     wachten(stil * 1000);
-    const double stilUit = (cpuVanBuiten() - cpu) * 30.0 / stil;
+    const double stilUit = (procesCpuSeconden() - cpu) * 30.0 / stil;
     // The naive menu redraws everything, every picture read again, at each tick of its
     // title (600 ms): 50 times in 30 s.
     tabel.push_back({QStringLiteral("idle menu, music off, CPU per 30 s (%1 s x %2)").arg(stil).arg(30.0 / stil),
                      stilUit, menuNaiefCpu * 50, QStringLiteral("s"), 0.01, QStringLiteral("<= 0.01 s")});
+    // What the title's tick leaves to judge: this process woken as often by a timer that
+    // does nothing. On a virtual machine waking costs far more than on bare hardware.
+    {
+        menu.tmrTitel->stop();
+        QTimer leeg;
+        QObject::connect(&leeg, &QTimer::timeout, [] {});
+        leeg.start(menu.tmrTitel->interval());
+        cpu = procesCpuSeconden();
+        wachten(stil * 1000);
+        tabel.push_back({QStringLiteral("  for reference: the same wake-ups, doing nothing"),
+                         (procesCpuSeconden() - cpu) * 30.0 / stil, -1, QStringLiteral("s"), -1, QString()});
+        menu.tmrTitel->start();
+    }
 
     SessieDriver::klik(menu.imgMuziek);
     wachten(1000);
     const bool speelt = muziek.MediaPlayer1().playState() == vf::MediaPlayer::kPlaying;
-    cpu = cpuVanBuiten();
+    cpu = procesCpuSeconden();
     klok.restart();
     wachten(stil * 1000);
-    const double stilAan = 100.0 * (cpuVanBuiten() - cpu) / (ms(klok) / 1000.0);
+    const double stilAan = 100.0 * (procesCpuSeconden() - cpu) / (ms(klok) / 1000.0);
     tabel.push_back({QStringLiteral("idle menu, music playing, share of one core%1")
                          .arg(speler->hasSound() && speelt ? QString() : QStringLiteral(" (SILENT)")),
                      stilAan, -1, QStringLiteral("%"), 3, QStringLiteral("<= 3 %")});
