@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -310,8 +311,11 @@ int main(int argc, char* argv[])
         stop(f);
     std::vector<double> laden;
     std::vector<double> ladenNaief;
-    Verfklok bordVerf("puzzel::Speelbord");
-    Verfklok stukVerf("puzzel::ZwevendStukje");
+    // Watching every event costs the program time too: the watchers go before the idle menu.
+    auto bordVerfKlok = std::make_unique<Verfklok>("puzzel::Speelbord");
+    auto stukVerfKlok = std::make_unique<Verfklok>("puzzel::ZwevendStukje");
+    Verfklok& bordVerf = *bordVerfKlok;
+    Verfklok& stukVerf = *stukVerfKlok;
     for (int ronde = 0; ronde < kLaadRondes; ++ronde) {
         vf::Pictures::instance().clear();  // a painting not seen before at this size
         const int voor = bordVerf.aantal;
@@ -408,6 +412,9 @@ int main(int argc, char* argv[])
                      mediaan(zettenNaief), QStringLiteral("ms"), 4, QStringLiteral("<= 4 ms")});
     tabel.push_back({QStringLiteral("CPU per 100 drag moves (from /proc, all threads)"), cpu100, cpu100Naief,
                      QStringLiteral("s"), 0.05, QStringLiteral("<= 0.05 s")});
+
+    bordVerfKlok.reset();
+    stukVerfKlok.reset();
 
     // --- The rest of the session. -------------------------------------------------------
     for (auto stap : {&SessieDriver::puzzelSluiten, &SessieDriver::infoSluiten, &SessieDriver::helpOpenen})
