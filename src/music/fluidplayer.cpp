@@ -301,8 +301,13 @@ void FluidPlayer::startTune()
         // Instruments and controllers the previous tune left are not this tune's.
         fluid_synth_system_reset(engine.synth);
         tune->make();
-        if (engine.deviceWanted)
+        if (engine.deviceWanted) {
             engine.openDriver();
+            // Without rendering the player would never move on; the tune reads stopped, so
+            // the music button can try again.
+            if (!engine.driver)
+                tune->failed = true;
+        }
     });
     tuneWatch_->start();
 }

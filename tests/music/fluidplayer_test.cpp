@@ -64,6 +64,7 @@ private slots:
     void stopAndToggleAgain();
     void newFileEndsTheTuneThatPlays();
     void tunesEndedWhilePlaying();
+    void deviceGoneSinceStart();
     void missingTune_data();
     void missingTune();
     void withoutSound_data();
@@ -172,6 +173,23 @@ void FluidPlayerTest::tunesEndedWhilePlaying()
     QTest::qWait(20);
     player.reset();  // ends the tune that plays
     QVERIFY(logged.isEmpty());
+}
+
+// A device that worked at start but no longer opens leaves the tune stopped rather than
+// playing without a sound, so the music button can try again.
+void FluidPlayerTest::deviceGoneSinceStart()
+{
+    Fixture f;
+    QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("uit")));
+    f.settings.audioFile = f.dir.filePath(QStringLiteral("uit/klank.wav"));
+    vf::FluidPlayer player(f.settings);
+    QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), kWait);
+    QVERIFY(player.hasSound());
+    QVERIFY(QDir(f.dir.filePath(QStringLiteral("uit"))).removeRecursively());
+    player.setFileName(f.tune);
+    player.play();
+    QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(vf::MediaPlayer::kStopped), kWait);
+    QCOMPARE(player.notesStarted(), 0);
 }
 
 void FluidPlayerTest::missingTune_data()
