@@ -50,6 +50,15 @@ struct Fixture {
         settings.audioFile = dir.filePath(QStringLiteral("uit.wav"));
         logged.clear();
     }
+
+    // Once the synthesiser is open, starts the two-note tune, repeated for longer than any test.
+    void playForLong(vf::FluidPlayer& player)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), kWait);
+        player.setFileName(tune);
+        player.setPlayCount(100000);
+        player.play();
+    }
 };
 
 }  // namespace
@@ -117,10 +126,9 @@ void FluidPlayerTest::stopAndToggleAgain()
 {
     Fixture f;
     vf::FluidPlayer player(f.settings);
-    QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), kWait);
-    player.setFileName(f.tune);
-    player.setPlayCount(100000);
-    player.play();
+    f.playForLong(player);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY_WITH_TIMEOUT(player.notesStarted() >= 4, kWait);
     player.stop();
     QCOMPARE(player.playState(), int(vf::MediaPlayer::kStopped));
@@ -136,10 +144,9 @@ void FluidPlayerTest::newFileEndsTheTuneThatPlays()
 {
     Fixture f;
     vf::FluidPlayer player(f.settings);
-    QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), kWait);
-    player.setFileName(f.tune);
-    player.setPlayCount(100000);
-    player.play();
+    f.playForLong(player);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(player.playState(), int(vf::MediaPlayer::kPlaying));
     const QString other = f.dir.filePath(QStringLiteral("drie.mid"));
     writeTinyTune(other, 3);
