@@ -62,7 +62,7 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
         .schilderijen = {{
             {"De toren van Babel", "Bruegel-De toren van Babel.jpg"},
             {"De Nederlandse spreekwoorden", "Bruegel-De Nederlandse spreekwoorden.jpg"},
-            {"De oogst", "Bruegel-De oogst.jpg"},
+            {"De korenoogst", "Bruegel-De oogst.jpg"},
             {"De jagers in de sneeuw", "Bruegel-De jagers in de sneeuw.jpg"},
         }},
         .bio =
@@ -78,7 +78,7 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
             "en een ander vist achter het net. Hoeveel vind jij er?\r\n"
             "Voor een rijke koopman uit Antwerpen schilderde hij een reeks over de seizoenen. "
             "Daarbij horen De jagers in de sneeuw, met vermoeide jagers en schaatsers op het ijs, "
-            "en De oogst, waarin boeren het graan maaien en uitrusten onder een boom. In De toren "
+            "en De korenoogst, waarin boeren het koren maaien en uitrusten onder een boom. In De toren "
             "van Babel zie je hoe mensen een toren tot in de hemel wilden bouwen. Twee van zijn "
             "zonen werden later ook bekende schilders.\r\n",
     },
@@ -402,7 +402,7 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
             {"De paraplu's", "Renoir-De paraplu's.jpg"},
             {"De twee zusjes", "Renoir-De twee zusjes.jpg"},
             {"Bal du moulin de la Galette", "Renoir-Bal du moulin de la Galette.jpg"},
-            {"Het ontbijt van de roeiers", "Renoir-Het ontbijt van de roeiers.jpg"},
+            {"De lunch van de roeiers", "Renoir-Het ontbijt van de roeiers.jpg"},
         }},
         .bio =
             "Pierre-Auguste Renoir (1841–1919) werd geboren in Limoges, in Frankrijk, en groeide "
@@ -412,7 +412,7 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
             "schilderden ze buiten, aan het water. Renoir hoorde bij de impressionisten en hield "
             "van vrolijke onderwerpen: mensen die dansen, eten en samen plezier maken.\r\n"
             "In Bal du moulin de la Galette dansen Parijzenaars op een zondagmiddag in de schaduw "
-            "van de bomen. Overal glinsteren vlekjes zonlicht. Het ontbijt van de roeiers laat "
+            "van de bomen. Overal glinsteren vlekjes zonlicht. De lunch van de roeiers laat "
             "zijn vrienden zien op een terras aan de rivier. Links speelt een jonge vrouw met een "
             "hondje: Aline, met wie Renoir later trouwde.\r\n"
             "De twee meisjes in De twee zusjes waren in het echt geen zusjes. Aan De paraplu's "
