@@ -202,6 +202,64 @@ TEST_P(Biografie, FollowsTheBiographyRules)
     }
 }
 
+// Some text on both sides of byte pos, on one line, for failure messages.
+std::string Omgeving(const std::string& tekst, std::size_t pos)
+{
+    std::string stuk = tekst.substr(pos - std::min<std::size_t>(pos, 30), 70);
+    for (std::size_t eind; (eind = stuk.find("\r\n")) != std::string::npos;)
+        stuk.replace(eind, 2, " | ");
+    return "..." + stuk + "...";
+}
+
+// A child sees where a title starts and ends only by its quotation marks: without them
+// "Ook Wanneer trouw je? en De siësta ..." reads as a question. Any catalogue title a
+// biography names stands inside ‘...’, and a biography names all four of its own paintings.
+TEST_P(Biografie, QuotesEveryPaintingTitleAndNamesAllFour)
+{
+    const int k = GetParam();
+    const std::string bio = Tekst(Catalogus::SchilderBio(k));
+    constexpr std::string_view open = "‘", sluit = "’";
+    constexpr auto npos = std::string::npos;
+
+    // The quoted parts as byte ranges [begin, end) of their text. The marks pair up within
+    // a paragraph; apostrophes are written ', so ’ only ever closes a quote.
+    std::vector<std::pair<std::size_t, std::size_t>> aangehaald;
+    for (std::size_t pos = 0;;) {
+        const std::size_t begin = bio.find(open, pos);
+        const std::size_t eind = bio.find(sluit, pos);
+        if (begin == npos) {
+            EXPECT_EQ(eind, npos) << "’ without ‘: " << Omgeving(bio, eind);
+            break;
+        }
+        ASSERT_NE(eind, npos) << "‘ never closed: " << Omgeving(bio, begin);
+        ASSERT_LT(begin, eind) << "’ without ‘: " << Omgeving(bio, eind);
+        const std::size_t tekst = begin + open.size();
+        const std::size_t volgende = bio.find(open, tekst);
+        ASSERT_TRUE(volgende == npos || eind < volgende) << "‘ not closed before the next ‘: " << Omgeving(bio, begin);
+        ASSERT_GT(bio.find("\r\n", tekst), eind) << "quote runs past its paragraph: " << Omgeving(bio, begin);
+        aangehaald.emplace_back(tekst, eind);
+        pos = eind + sluit.size();
+    }
+
+    // Every painter's titles, not only this one's: a biography may name another painter's work.
+    for (int schilder = 1; schilder <= kSchilders; ++schilder)
+        for (int j = 1; j <= kPerSchilder; ++j) {
+            const std::string titel = Tekst(Catalogus::SchilderijTitel(schilder, j));
+            for (std::size_t pos = bio.find(titel); pos != npos; pos = bio.find(titel, pos + 1)) {
+                const bool binnen = std::any_of(aangehaald.begin(), aangehaald.end(), [&](const auto& deel) {
+                    return deel.first <= pos && pos + titel.size() <= deel.second;
+                });
+                EXPECT_TRUE(binnen) << "title outside ‘...’: " << Omgeving(bio, pos);
+            }
+            if (schilder == k) {
+                const bool genoemd = std::any_of(aangehaald.begin(), aangehaald.end(), [&](const auto& deel) {
+                    return bio.compare(deel.first, deel.second - deel.first, titel) == 0;
+                });
+                EXPECT_TRUE(genoemd) << "never names ‘" << titel << "’";
+            }
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(AlleSchilders, Biografie, testing::Range(1, kSchilders + 1),
                          [](const testing::TestParamInfo<int>& info) {
                              std::string naam = Tekst(Catalogus::SchilderKop(info.param));
