@@ -139,9 +139,9 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
             "‘Danseressen aan de barre’ staat een gieter op de vloer: daarmee maakten ze de "
             "stoffige vloer nat.\r\n"
             "Degas tekende ook veel met pastelkrijt. ‘Blauwe danseressen’ en ‘Danseressen in het "
-            "roze’ laten zien hoe hij met kleur kon spelen. Toen zijn ogen slechter werden, "
-            "maakte hij steeds meer beeldjes. Zijn beeldje van een jonge danseres kreeg een echt "
-            "rokje aan en een echt lint in het haar!\r\n",
+            "roze’ laten zien hoe hij met kleur kon spelen. Van 1878 tot 1881 werkte hij aan een "
+            "beeldje van een jonge danseres. Ze kreeg een echt rokje aan en een echt lint in het "
+            "haar! Later, toen zijn ogen slechter werden, maakte hij nog veel meer beeldjes.\r\n",
     },
     // 5: Durer
     {
@@ -240,8 +240,8 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
             {"De Madonna in de grot", "Leonardo-De Madonna in de grot.jpg"},
         }},
         .bio =
-            "Leonardo da Vinci (1452–1519) werd geboren in het dorp Vinci, vlak bij Florence in "
-            "Italië. Hij was niet alleen schilder, maar ook uitvinder, bouwmeester en "
+            "Leonardo da Vinci (1452–1519) werd geboren in het dorp Vinci, niet ver van Florence, "
+            "in Italië. Hij was niet alleen schilder, maar ook uitvinder, bouwmeester en "
             "onderzoeker. In zijn schriften tekende hij vliegmachines, bruggen en het binnenste "
             "van het menselijk lichaam. Hij schreef vaak in spiegelschrift, van rechts naar "
             "links.\r\n"
@@ -302,7 +302,7 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
             "In het begin schilderde hij molens, boerderijen, bomen en het water. In Zeeland, bij "
             "Domburg, schilderde hij de duinen en de zee, zoals in ‘Strand en pieren bij "
             "Domburg’. In ‘Avond (De rode boom)’ steekt een knalrode boom af tegen een blauwe "
-            "lucht, en de takken lijken al bijna rechte lijnen.\r\n"
+            "lucht. Zijn kronkelende takken vormen samen al een net van lijnen.\r\n"
             "Eind 1911 ging hij naar Parijs, waar hij zijn naam voortaan als Mondrian schreef. "
             "Stap voor stap maakte hij zijn schilderijen eenvoudiger. Ten slotte gebruikte hij "
             "alleen nog rechte zwarte lijnen en vlakken in rood, blauw en geel, naast wit en "
@@ -495,17 +495,19 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
             {"Irissen", "VanGogh-Irissen.jpg"},
         }},
         .bio =
-            "Vincent van Gogh (1853–1890) werd geboren in Groot-Zundert, in Brabant. Zijn vader "
-            "was dominee. Vincent werkte eerst bij een kunsthandel, daarna als onderwijzer en als "
-            "hulpprediker. Pas op zijn zevenentwintigste besloot hij schilder te worden. Zijn "
-            "broer Theo steunde hem zijn hele leven met geld en met brieven.\r\n"
+            "Vincent van Gogh (1853–1890) werd geboren in Groot-Zundert, in Noord-Brabant, in "
+            "Nederland. Zijn vader was dominee. Vincent werkte eerst bij een kunsthandel, daarna "
+            "als onderwijzer en als hulpprediker. Pas op zijn zevenentwintigste besloot hij "
+            "schilder te worden. Zijn broer Theo steunde hem zijn hele leven met geld en met "
+            "brieven.\r\n"
             "Zijn eerste schilderijen zijn donker, zoals ‘De aardappeleters’. In Parijs ontdekte "
             "hij felle kleuren. Daarna verhuisde hij naar Arles, in het zonnige zuiden van "
             "Frankrijk. Daar schilderde hij ‘Zonnebloemen’, om zijn huis te versieren voor zijn "
             "vriend Paul Gauguin. ‘Caféterras bij nacht’ laat een terras onder een donkerblauwe "
             "sterrenhemel zien.\r\n"
             "Vincent was vaak ziek en somber. Hij liet zich opnemen in een ziekenhuis in "
-            "Saint-Rémy. Vanuit zijn raam schilderde hij ‘De sterrennacht’, met kolkende sterren "
+            "Saint-Rémy. Vanuit zijn raam zag hij 's nachts de sterren boven de velden. Overdag "
+            "schilderde hij dat uitzicht uit zijn hoofd: ‘De sterrennacht’, met kolkende sterren "
             "boven een stil dorpje. In de tuin van het ziekenhuis schilderde hij ‘Irissen’.\r\n"
             "Hij stierf in 1890, pas zevenendertig jaar oud. In tien jaar maakte hij zo'n 860 "
             "schilderijen, maar hij verkocht er bijna niets van. Nu is hij een van de beroemdste "
@@ -528,8 +530,9 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
             "vierentwintig was, ging hij naar Madrid. Daar werd hij hofschilder van koning Filips "
             "IV, en dat bleef hij bijna veertig jaar.\r\n"
             "In ‘De overgave van Breda’ geeft een Nederlandse bevelhebber de sleutel van de stad "
-            "Breda aan de Spaanse generaal Spinola. Dat gebeurde echt, in 1625. Rechts steken de "
-            "lansen van de Spaanse soldaten omhoog.\r\n"
+            "Breda aan Spinola. Dat gebeurde echt, in 1625. Spinola kwam uit Genua, in Italië, en "
+            "was de generaal van het Spaanse leger. Rechts steken de lansen van de Spaanse "
+            "soldaten omhoog.\r\n"
             "Velázquez reisde twee keer naar Italië. In Rome schilderde hij ‘Paus Innocentius X’. "
             "Het portret leek zo echt, dat de paus gezegd zou hebben dat het ‘te echt’ was.\r\n"
             "Zijn beroemdste werk is ‘Las Meninas’. Midden op het schilderij staat de kleine "
