@@ -44,6 +44,14 @@ QByteArray local(const QString& path) { return QFile::encodeName(path); }
 
 }  // namespace
 
+void setSynthSound(fluid_settings_t* settings)
+{
+    fluid_settings_setint(settings, "synth.chorus.active", 0);
+    // FluidSynth's default, named here because the tunes' levels are measured with it.
+    fluid_settings_setint(settings, "synth.reverb.active", 1);
+    fluid_settings_setnum(settings, "synth.gain", 0.4);
+}
+
 struct FluidPlayer::Engine {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
@@ -91,10 +99,9 @@ std::unique_ptr<FluidPlayer::Engine> FluidPlayer::Engine::open(const SynthSettin
     // Background music needs no low latency; bigger periods wake the audio thread less.
     fluid_settings_setint(s, "audio.period-size", 1024);
     fluid_settings_setint(s, "audio.periods", 3);
-    fluid_settings_setint(s, "synth.chorus.active", 0);
+    setSynthSound(s);
     // Only the instruments the tunes choose are read from the sound font, not all of them.
     fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setnum(s, "synth.gain", 0.4);
     if (!wanted.audioDriver.isEmpty())
         fluid_settings_setstr(s, "audio.driver", wanted.audioDriver.toUtf8().constData());
     if (!wanted.audioFile.isEmpty())

@@ -16,10 +16,16 @@
 #include "music/mediaplayer.h"
 
 class QObject;
+typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_player_t fluid_player_t;
 typedef struct _fluid_midi_event_t fluid_midi_event_t;
 
 namespace vf {
+
+// How the program's synthesiser sounds: its gain and its effects. The player sets these on its
+// own settings; the tunes test renders with the same, so it hears the tunes as loud as the
+// program plays them.
+void setSynthSound(fluid_settings_t* settings);
 
 // How the synthesiser is set up. The program keeps no configuration file, so these defaults
 // are the setting; tests and the benchmark pass their own.
