@@ -11,7 +11,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   imagemagick fonts-liberation
   xvfb openbox xdotool
-  appstream desktop-file-utils
+  appstream desktop-file-utils lintian
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-dev)
