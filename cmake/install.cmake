@@ -88,6 +88,11 @@ if(VERFVONK_TESTS)
   find_program(VERFVONK_APPSTREAMCLI appstreamcli)
   find_program(VERFVONK_DESKTOP_FILE_VALIDATE desktop-file-validate)
   find_program(VERFVONK_LINTIAN lintian)
+  # A sanitizer build is never shipped; its package would only be checked for the sanitizers.
+  set(lintian "${VERFVONK_LINTIAN}")
+  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    set(lintian "")
+  endif()
   add_test(NAME verfvonk_install
            COMMAND ${CMAKE_COMMAND}
                    -DBUILD=${CMAKE_BINARY_DIR}
@@ -95,7 +100,7 @@ if(VERFVONK_TESTS)
                    -DVERSION=${PROJECT_VERSION}
                    -DRELEASE_DATE=${VERFVONK_RELEASE_DATE}
                    -DBINDIR=${VERFVONK_INSTALL_BINDIR}
-                   -DLINTIAN=${VERFVONK_LINTIAN}
+                   -DLINTIAN=${lintian}
                    -DPREFIX=${CMAKE_BINARY_DIR}/install-check
                    -DAPP_ID=${VERFVONK_APP_ID}
                    -DPROGRAMDIR=${VERFVONK_INSTALL_PROGRAMDIR}
