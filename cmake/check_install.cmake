@@ -1,6 +1,9 @@
 # Installs the build into PREFIX and checks what landed: the program folder complete, the
-# desktop entry starting the installed executable from its own folder, the icon and the
-# metadata, both validated where the validators are installed.
+# command leading to it, the desktop entry starting the installed executable from its own
+# folder, the icon, the metadata, the manual page and the documents, the version the same
+# everywhere; the desktop entry and the metadata validated where the validators are
+# installed. Where lintian is installed, the build is also packaged as the package preset
+# lays it out (prefix /usr) and the package is checked.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}"
                 RESULT_VARIABLE rc OUTPUT_QUIET)
@@ -12,10 +15,13 @@ set(folder "${PREFIX}/${PROGRAMDIR}")
 set(share "${PREFIX}/${DATAROOTDIR}")
 set(entry "${share}/applications/${APP_ID}.desktop")
 set(metainfo "${share}/metainfo/${APP_ID}.metainfo.xml")
+set(docs "${share}/doc/verfvonk")
 set(problems "")
 foreach(f "${folder}/verfvonk" "${folder}/Data/Help.txt" "${folder}/Geluid" "${folder}/Beeld"
+          "${PREFIX}/${BINDIR}/verfvonk"
           "${entry}" "${metainfo}" "${share}/icons/hicolor/scalable/apps/${APP_ID}.svg"
-          "${share}/icons/hicolor/256x256/apps/${APP_ID}.png")
+          "${share}/icons/hicolor/256x256/apps/${APP_ID}.png"
+          "${share}/man/man6/verfvonk.6.gz" "${docs}/copyright" "${docs}/changelog.gz")
   if(NOT EXISTS "${f}")
     string(APPEND problems "missing: ${f}\n")
   endif()
@@ -23,6 +29,35 @@ endforeach()
 execute_process(COMMAND test -x "${folder}/verfvonk" RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   string(APPEND problems "not executable: ${folder}/verfvonk\n")
+endif()
+
+# The command on the PATH is the program, and it tells its version without a display.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                        QT_QPA_PLATFORM=xcb "${PREFIX}/${BINDIR}/verfvonk" --version
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "verfvonk ${VERSION}\n")
+  string(APPEND problems "verfvonk --version: exit ${rc}, '${out}${err}', expected 'verfvonk ${VERSION}'\n")
+endif()
+
+# The newest entries of the metadata and of the changelog are this version, on its day.
+if(EXISTS "${metainfo}")
+  file(READ "${metainfo}" text)
+  string(REGEX MATCH "<release version=\"([^\"]*)\" date=\"([^\"]*)\"" found "${text}")
+  if(NOT CMAKE_MATCH_1 STREQUAL VERSION OR NOT CMAKE_MATCH_2 STREQUAL RELEASE_DATE)
+    string(APPEND problems "metainfo: newest release '${found}', expected ${VERSION} of ${RELEASE_DATE}\n")
+  endif()
+  # Every screenshot the metadata names is one the build made.
+  string(REGEX MATCHALL "/[^/<>]+\\.png</image>" shots "${text}")
+  foreach(shot IN LISTS shots)
+    string(REGEX REPLACE "^/(.*)</image>$" "\\1" shot "${shot}")
+    if(NOT EXISTS "${BUILD}/screenshots/${shot}")
+      string(APPEND problems "metainfo names the screenshot ${shot}, which the build did not make\n")
+    endif()
+  endforeach()
+endif()
+file(STRINGS "${SOURCE}/packaging/changelog" top LIMIT_COUNT 1)
+if(NOT top MATCHES "^verfvonk \\(${VERSION}\\) ")
+  string(APPEND problems "changelog: newest entry '${top}', expected version ${VERSION}\n")
 endif()
 
 if(EXISTS "${entry}")
@@ -43,12 +78,38 @@ if(EXISTS "${entry}")
   endif()
 endif()
 
+# Offline: the screenshots and the home page are on the web site, which a build machine
+# need not reach.
 if(APPSTREAMCLI AND EXISTS "${metainfo}")
   execute_process(COMMAND ${APPSTREAMCLI} validate --no-net --pedantic "${metainfo}"
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT rc EQUAL 0)
+  if(NOT rc EQUAL 0 OR out MATCHES "(^|\n)[EW]: ")
     string(APPEND problems "appstreamcli validate:\n${out}\n")
   endif()
+endif()
+
+if(LINTIAN)
+  set(pkg "${BUILD}/lintian-check")
+  file(REMOVE_RECURSE "${pkg}")
+  execute_process(COMMAND ${CMAKE_CPACK_COMMAND} -G DEB --config "${BUILD}/CPackConfig.cmake" -B "${pkg}"
+                          -D CPACK_PACKAGING_INSTALL_PREFIX=/usr -D CPACK_INSTALL_PREFIX=/usr
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  file(GLOB debs "${pkg}/*.deb")
+  if(NOT rc EQUAL 0 OR NOT debs)
+    string(APPEND problems "cpack:\n${out}\n")
+  else()
+    execute_process(COMMAND dpkg-deb --field ${debs} Version OUTPUT_VARIABLE version
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT version STREQUAL VERSION)
+      string(APPEND problems "package version ${version}, expected ${VERSION}\n")
+    endif()
+    execute_process(COMMAND ${LINTIAN} --fail-on error,warning ${debs}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT rc EQUAL 0)
+      string(APPEND problems "lintian:\n${out}\n")
+    endif()
+  endif()
+  file(REMOVE_RECURSE "${pkg}")
 endif()
 
 if(problems)

@@ -1,6 +1,7 @@
-# The Debian package, made by CPack from the install rules; the `package` preset sets the
-# layout: the program folder in /opt/verfvonk, the desktop entry, icons and metadata under
-# /usr/share. The paintings come from the build's program folder, so the package holds them.
+# The Debian package, made by CPack from the install rules; the `package` preset installs
+# under /usr: the program folder in /usr/lib/verfvonk, the command /usr/bin/verfvonk, the
+# desktop entry, icons, metadata, manual page and documents under /usr/share. The paintings
+# come from the build's program folder, so the package holds them.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "verfvonk")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -8,9 +9,10 @@ set(CPACK_PACKAGE_VENDOR "Tulpwerk")
 set(CPACK_PACKAGE_CONTACT "Tulpwerk <info@tulpwerk.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "famous paintings as jigsaw puzzles for children")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Verfvonk teaches children famous paintings through jigsaw puzzles: 76 paintings\n"
-    "by nineteen painters, from three by three up to ten by ten pieces, put together by\n"
-    "dragging or clicking, with music. All texts of the program are in Dutch.")
+    "Verfvonk teaches children famous paintings through jigsaw puzzles: 76\n"
+    "paintings by nineteen painters, from three by three up to ten by ten pieces,\n"
+    "put together by dragging or clicking, with music. After each puzzle the\n"
+    "program tells about the painter. All texts of the program are in Dutch.")
 string(JOIN "" CPACK_DEBIAN_PACKAGE_DESCRIPTION ${CPACK_DEBIAN_PACKAGE_DESCRIPTION})
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tulpwerk.example/verfvonk/")

@@ -10,8 +10,8 @@ packages=(
   libfluidsynth-dev fluidsynth timgm6mb-soundfont abcmidi
   googletest libgtest-dev libbenchmark-dev
   imagemagick fonts-liberation
-  xvfb openbox xdotool
-  appstream desktop-file-utils
+  xvfb xauth openbox xdotool
+  appstream desktop-file-utils lintian
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-dev)

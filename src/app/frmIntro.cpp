@@ -2,6 +2,7 @@
 
 #include "app/algemeen.h"
 #include "app/schermen.h"
+#include "app/versie.h"
 #include "menu/frmMenu.h"
 #include "music/frmMuziek.h"
 #include "music/muziek.h"
@@ -38,7 +39,8 @@ frmIntro::frmIntro(Schermen& schermen)
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setForeColor(vf::vbColor(kRood));
 
-    lblVersion = place(new vf::Label(QStringLiteral("Versie 1.0"), FrameIntro), {4440, 2160, 1125, 285},
+    lblVersion = place(new vf::Label(QStringLiteral("Versie ") + QLatin1String(vf::kVersie), FrameIntro),
+                       {4440, 2160, 1125, 285},
                        {QStringLiteral("Arial"), 12, true}, vf::AutoSize::KeepLeft);
     lblVersion->setAlignment(Qt::AlignCenter);
     lblVersion->setForeColor(vf::vbColor(kBlauw));

@@ -1,17 +1,26 @@
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
+#include <cstring>
 
 #include "app/schermen.h"
+#include "app/versie.h"
 #include "music/fluidplayer.h"
 #include "toolkit/geheugen.h"
 #include "toolkit/translations.h"
 
 int main(int argc, char* argv[])
 {
+    // Answered before any window system is asked for, so it works without a display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("verfvonk %s\n", vf::kVersie);
+        return 0;
+    }
+
     vf::gebruikGeheugenZuinig();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Verfvonk"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationVersion(QLatin1String(vf::kVersie));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icoon.svg")));
     // Only the closing screen ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
