@@ -235,10 +235,11 @@ void Image::paintEvent(QPaintEvent*)
         // A button that takes no clicks for now looks faded, so the child sees why.
         if (!isEnabled())
             painter.setOpacity(0.4);
-        // A photograph covering the control, or framed by its mat, leaves nothing behind it
-        // to paint first, which keeps a preview that follows the pointer cheap.
-        setAttribute(Qt::WA_OpaquePaintEvent,
-                     !image.hasAlphaChannel() && isEnabled() && (covers || matte_.isValid()));
+        // A photograph that covers the control, or lies on its mat, leaves nothing behind it
+        // to paint first, which keeps a preview that follows the pointer cheap. A painting
+        // without a mat may leave room free, and the next one other room: never skipped.
+        const bool ownsEveryPixel = matte_.isValid() || stretched_ || !drawing_.isEmpty();
+        setAttribute(Qt::WA_OpaquePaintEvent, !image.hasAlphaChannel() && isEnabled() && ownsEveryPixel);
         if (!covers && matte_.isValid()) {
             // The mat: the bands the picture's shape leaves free, on either side of it.
             const QRectF bands[] = {
