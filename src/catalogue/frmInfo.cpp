@@ -72,8 +72,11 @@ frmInfo::frmInfo(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     imgSluiten->setToolTip(QStringLiteral("AFSLUITEN"));
     imgSluiten->setAccessibleName(imgSluiten->toolTip());
 
-    for (vf::Image* klein : imgKlein)
+    for (vf::Image* klein : imgKlein) {
         klein->setBorder(true);
+        klein->setMatte(vf::vbColor(kMat));
+    }
+    // Without a mat: the large painting hangs on the screen's own background, outlined.
     imgGroot->setBorder(true);
 
     txtKeuze->hide();

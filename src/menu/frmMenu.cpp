@@ -85,8 +85,12 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     // Bottom of the stack first: later controls lie on top of earlier ones.
     shp1 = place(new vf::Shape(vf::vbColor(kLichtgeel), Qt::black, this), {120, 7440, 4455, 855});
     imgKader = place(new vf::Image(this), {5160, 2040, 6855, 5250});
+    imgKader->setStretched(true);
     imgGroot = place(new vf::Image(this), {5640, 2400, 5940, 4425});
     imgGroot->setBorder(true);
+    // Inside the frame a painting of another shape than its opening lies on a mat, as
+    // framed paintings do.
+    imgGroot->setMatte(vf::vbColor(kPassePartout));
     Image1 = place(new vf::Image(this), {5400, 7440, 6240, 885});
     Image1->setDrawing(QStringLiteral(":/pictures/naambord.svg"));
     Image1->setMatte(vf::vbColor(kGrijs));
@@ -105,6 +109,7 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     for (int i = 0; i < kAantalDuimpjes; ++i) {
         auto* img = place(new vf::Image(this), QRectF(kDuimpjes[static_cast<size_t>(i)], kDuimpje));
         img->setBorder(true);
+        img->setMatte(vf::vbColor(kMat));
         img->setProperty("Tag", QString::number(i + 1));
         imgKlein[static_cast<size_t>(i)] = img;
         img->setKeyboardClickable(true);
@@ -280,6 +285,7 @@ void frmMenu::voorladen()
     // the background, so pointing at any painter shows it at once.
     QList<vf::Pictures::Request> duimpjes;
     QList<vf::Pictures::Request> voorbeelden;
+    // Each at the size its own shape takes in the control, so pointing is a copy.
     for (vf::Image* img : imgKlein)
         duimpjes.append({img->picturePath(), img->pictureSize()});
     duimpjes.append({imgGroot->picturePath(), imgGroot->pictureSize()});
@@ -287,7 +293,8 @@ void frmMenu::voorladen()
     const auto& cat = schermen_.catalogus();
     for (int k = 1; k <= kAantalDuimpjes; ++k) {
         const int j = verfvonk::Catalogus::HoofdSchilderij(k).value_or(1);
-        voorbeelden.append({QString::fromStdString(cat.SchilderijBestand(k, j).value_or("")), imgGroot->pictureSize()});
+        const QString pad = QString::fromStdString(cat.SchilderijBestand(k, j).value_or(""));
+        voorbeelden.append({pad, imgGroot->pictureSize(pad)});
     }
     auto& pictures = vf::Pictures::instance();
     qsizetype bytes = 0;

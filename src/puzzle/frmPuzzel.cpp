@@ -12,6 +12,7 @@
 #include "puzzle/shuffle.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/pictures.h"
+#include "toolkit/twips.h"
 
 const QString frmPuzzel::kProficiat = QStringLiteral(
     "PROFICIAT ! De puzzel is opgelost ! Je hebt het schilderij terug volledig samengesteld.");
@@ -25,10 +26,12 @@ constexpr unsigned kOpgelost = 0x0000FFFF;
 constexpr int kProficiatMs = 600;
 // Pictures are measured in twips as on the reference display.
 constexpr double kTwipsPerPixel = 15.0;
-// The board's drawing area and its outer size with the border.
+// The board area: the largest board, its drawing area and its outer size with the border.
+// The board of a game is the largest rectangle of the painting's shape in it, centred.
 constexpr verfvonk::Afmeting kBord{12000.0, 8310.0};
-constexpr double kBordBuitenBreedte = 12060.0;
-constexpr double kBordBuitenHoogte = 8370.0;
+constexpr double kBordRand = 30.0;
+constexpr double kBordBuitenBreedte = kBord.breedte + 2 * kBordRand;
+constexpr double kBordBuitenHoogte = kBord.hoogte + 2 * kBordRand;
 // The area the window fits: the whole board, since it now starts at the left edge.
 constexpr QSizeF kVlak{kBordBuitenBreedte, 8400.0};
 constexpr int kStandaardBlokjes = 5;
@@ -52,7 +55,7 @@ frmPuzzel::frmPuzzel(Schermen& schermen, std::unique_ptr<verfvonk::Willekeur> wi
     lblJuist = place(new vf::Label(QStringLiteral("0"), this), {2760, 9360, 255, 375});
     lblFout->hide();
     lblJuist->hide();
-    pic02 = place(new puzzel::Speelbord(this), {kBordLinks, kBordBoven, kBordBuitenBreedte, kBordBuitenHoogte});
+    pic02 = place(new puzzel::Speelbord(this), {0, 0, kBordBuitenBreedte, kBordBuitenHoogte});
     pic02->setAccessibleName(QStringLiteral("puzzel"));
     // Placed by hand at the board's own scale, so that it lies exactly over a slot.
     pic03 = new puzzel::ZwevendStukje(this);
@@ -94,11 +97,18 @@ void frmPuzzel::Load()
                                         : kStandaardBlokjes;
 
     maten_.blokjes = blokjes;
-    maten_.bord = kBord;
-    // A missing painting is shown as a placeholder of the board's own size.
+    // A missing painting is shown as a placeholder of the whole board area.
     maten_.schilderij = bron.isValid() ? verfvonk::Afmeting{bron.width() * kTwipsPerPixel,
                                                              bron.height() * kTwipsPerPixel}
                                        : kBord;
+    // The board takes the painting's shape; the slots are cut from it as from the full board.
+    const QRectF vlak = vf::fitInside(QSizeF(maten_.schilderij.breedte, maten_.schilderij.hoogte),
+                                      QRectF(kBordRand, kBordRand, kBord.breedte, kBord.hoogte));
+    maten_.bord = {vlak.width(), vlak.height()};
+    const QRectF buiten = vlak.adjusted(-kBordRand, -kBordRand, kBordRand, kBordRand);
+    bordLinks_ = static_cast<float>(buiten.left());
+    bordBoven_ = static_cast<float>(buiten.top());
+    moveControl(pic02, buiten);
     bord_ = std::make_unique<verfvonk::Puzzelbord>(blokjes, [this](int p, int s) { StukjePlaatsen(p, s); });
     pic02->zetSpel(bord_.get(), maten_, pad, titel);
 
@@ -161,7 +171,7 @@ void frmPuzzel::StukjeOppakken()
 {
     const verfvonk::Rechthoek v = maten_.VakRechthoek(bord_->VanVakje());
     zwevendStukje_ = bord_->VanStukje();
-    zwevendPlaatsen(kBordLinks + static_cast<float>(v.x), kBordBoven + static_cast<float>(v.y));
+    zwevendPlaatsen(bordLinks_ + static_cast<float>(v.x), bordBoven_ + static_cast<float>(v.y));
     zwevendTekenen();
     pic03->show();
 }
@@ -176,8 +186,8 @@ void frmPuzzel::zwevendPlaatsen(float links, float boven)
     const double hoogte = maten_.bord.hoogte / maten_.blokjes;
     // Its corner lies at the board's corner plus its offset, so that with the same border
     // the picture inside lies exactly over the slot's pixels.
-    const QPoint hoek = pic02->pos() + QPoint(static_cast<int>(std::lround((links - kBordLinks) * kx)),
-                                              static_cast<int>(std::lround((boven - kBordBoven) * ky)));
+    const QPoint hoek = pic02->pos() + QPoint(static_cast<int>(std::lround((links - bordLinks_) * kx)),
+                                              static_cast<int>(std::lround((boven - bordBoven_) * ky)));
     pic03->zetRand(pic02->randPixels());
     pic03->setGeometry(QRect(hoek, QSize(static_cast<int>(std::lround(breedte * kx)),
                                          static_cast<int>(std::lround(hoogte * ky)))));
@@ -215,8 +225,8 @@ void frmPuzzel::pic02_MouseMove(int Button, int, float X, float Y)
 {
     if (bord_->Opgelost() || Button == puzzel::kRechts || Methode() != kSlepen || !Slepen)
         return;
-    const float nx = kBordLinks + X - StartX;
-    const float ny = kBordBoven + Y - StartY;
+    const float nx = bordLinks_ + X - StartX;
+    const float ny = bordBoven_ + Y - StartY;
     if (X == StartX && Y == StartY)
         return;
     zwevendPlaatsen(VerschilX + nx, VerschilY + ny);
@@ -228,8 +238,8 @@ void frmPuzzel::pic02_MouseUp(int Button, int, float, float)
         return;
     // The floating piece's centre decides, not the pointer.
     const verfvonk::Rechthoek v = maten_.VakRechthoek(1);
-    const auto cx = static_cast<float>((zwevendLinks_ - kBordLinks) + (v.w - 2 * puzzel::kInzetTwips) / 2.0);
-    const auto cy = static_cast<float>((zwevendBoven_ - kBordBoven) + (v.h - 2 * puzzel::kInzetTwips) / 2.0);
+    const auto cx = static_cast<float>((zwevendLinks_ - bordLinks_) + (v.w - 2 * puzzel::kInzetTwips) / 2.0);
+    const auto cy = static_cast<float>((zwevendBoven_ - bordBoven_) + (v.h - 2 * puzzel::kInzetTwips) / 2.0);
     bord_->Wisselen(maten_.VakOpPuntBegrensd(cx, cy));
     FoutenTellen();
     OplossingControleren();
@@ -257,8 +267,8 @@ void frmPuzzel::Oppakken(float x, float y)
         return;
     Slepen = true;
     StukjeOppakken();
-    VerschilX = zwevendLinks_ - kBordLinks;
-    VerschilY = zwevendBoven_ - kBordBoven;
+    VerschilX = zwevendLinks_ - bordLinks_;
+    VerschilY = zwevendBoven_ - bordBoven_;
     StartX = x;
     StartY = y;
     pic02->VakjeMarkeren(bord_->VanVakje());

@@ -41,7 +41,7 @@ public:
     const verfvonk::BordMaten& maten() const { return maten_; }
     bool slepen() const { return Slepen; }
     // The floating piece's corner relative to the board's, in twips.
-    QPointF zwevendePositie() const { return {zwevendLinks_ - kBordLinks, zwevendBoven_ - kBordBoven}; }
+    QPointF zwevendePositie() const { return {zwevendLinks_ - bordLinks_, zwevendBoven_ - bordBoven_}; }
     // The solved marker: the close button's back colour.
     QColor sluitenKleur() const { return sluitenKleur_; }
 
@@ -53,10 +53,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The board lies fully inside the window, its border included.
-    static constexpr float kBordLinks = 0.0F;
-    static constexpr float kBordBoven = 0.0F;
-
     void pic02_MouseDown(int Button, int Shift, float X, float Y);
     void pic02_MouseMove(int Button, int Shift, float X, float Y);
     void pic02_MouseUp(int Button, int Shift, float X, float Y);
@@ -88,6 +84,10 @@ private:
     std::unique_ptr<verfvonk::Puzzelbord> bord_;
     verfvonk::BordMaten maten_;
     QColor sluitenKleur_;
+    // The board's outer corner in the form, in twips: it takes the painting's shape, centred
+    // in the board area, so it moves with the painting.
+    float bordLinks_ = 0.0F;
+    float bordBoven_ = 0.0F;
 
     // Drag state, in twips as the handlers receive them.
     bool Slepen = false;

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "pictures.h"
+#include "twips.h"
 
 namespace vf {
 
@@ -135,6 +136,13 @@ void Image::setMatte(QColor background)
     update();
 }
 
+void Image::setStretched(bool on)
+{
+    stretched_ = on;
+    image_ = QImage();
+    update();
+}
+
 void Image::setBorder(bool on)
 {
     border_ = on;
@@ -150,11 +158,24 @@ QSize Image::deviceSize() const
         .expandedTo(QSize(1, 1));
 }
 
+QRect Image::deviceRect(const QString& path) const
+{
+    const QRect box(QPoint(), deviceSize());
+    if (stretched_ || path.isEmpty())
+        return box;
+    // Only the file's header is read: the decode that follows is at the fitted size itself.
+    return fitPixels(Pictures::instance().sourceSize(path), box);
+}
+
+QSize Image::pictureSize(const QString& path) const { return deviceRect(path).size(); }
+
 const QImage& Image::rendered()
 {
     const QSize wanted = deviceSize();
-    if (!image_.isNull() && image_.size() == wanted)
+    if (!image_.isNull() && renderedFor_ == wanted)
         return image_;
+    renderedFor_ = wanted;
+    imageRect_ = QRect(QPoint(), wanted);
     const qreal dpr = devicePixelRatioF();
     if (!drawing_.isEmpty()) {
         image_ = renderDrawing(drawing_, (QSizeF(wanted) / dpr).toSize(), dpr);
@@ -170,13 +191,25 @@ const QImage& Image::rendered()
     } else if (!path_.isEmpty()) {
         // Shared with the cache as it is: setting the ratio on it would copy every pixel on a
         // high-density screen. It is drawn into its logical rectangle instead.
-        image_ = Pictures::instance().load(path_, wanted);
-        if (image_.isNull())
+        imageRect_ = deviceRect(path_);
+        image_ = Pictures::instance().load(path_, imageRect_.size());
+        if (image_.isNull()) {
+            // A picture that cannot be shown has no shape of its own: its stand-in fills the box.
+            imageRect_ = QRect(QPoint(), wanted);
             image_ = placeholderImage(wanted, title_, dpr);
+        }
     } else {
         image_ = QImage();
     }
     return image_;
+}
+
+QRectF Image::pictureRect()
+{
+    rendered();
+    const qreal dpr = devicePixelRatioF();
+    const qreal inset = border_ ? 1 : 0;
+    return {QPointF(inset, inset) + QPointF(imageRect_.topLeft()) / dpr, QSizeF(imageRect_.size()) / dpr};
 }
 
 bool Image::showsPlaceholder()
@@ -193,19 +226,40 @@ void Image::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     const int inset = border_ ? 1 : 0;
+    const QRectF box(inset, inset, width() - 2 * inset, height() - 2 * inset);
+    QRectF outline(0.5, 0.5, width() - 1, height() - 1);
     if (hasPicture()) {
         const QImage& image = rendered();
+        const QRectF shown = pictureRect();
+        const bool covers = imageRect_.size() == renderedFor_;
         // A button that takes no clicks for now looks faded, so the child sees why.
         if (!isEnabled())
             painter.setOpacity(0.4);
-        // A photograph covers the control: nothing behind it needs painting first, which
-        // keeps a preview that follows the pointer cheap.
-        setAttribute(Qt::WA_OpaquePaintEvent, !image.hasAlphaChannel() && isEnabled());
-        painter.drawImage(QRectF(QPointF(inset, inset), QSizeF(image.size()) / devicePixelRatioF()), image);
+        // A photograph that covers the control, or lies on its mat, leaves nothing behind it
+        // to paint first, which keeps a preview that follows the pointer cheap. A painting
+        // without a mat may leave room free, and the next one other room: never skipped.
+        const bool ownsEveryPixel = matte_.isValid() || stretched_ || !drawing_.isEmpty();
+        setAttribute(Qt::WA_OpaquePaintEvent, !image.hasAlphaChannel() && isEnabled() && ownsEveryPixel);
+        if (!covers && matte_.isValid()) {
+            // The mat: the bands the picture's shape leaves free, on either side of it.
+            const QRectF bands[] = {
+                {box.left(), box.top(), shown.left() - box.left(), box.height()},
+                {shown.right(), box.top(), box.right() - shown.right(), box.height()},
+                {shown.left(), box.top(), shown.width(), shown.top() - box.top()},
+                {shown.left(), shown.bottom(), shown.width(), box.bottom() - shown.bottom()},
+            };
+            for (const QRectF& band : bands)
+                if (!band.isEmpty())
+                    painter.fillRect(band, matte_);
+        }
+        painter.drawImage(shown, image);
+        // Without a mat the line outlines the picture itself, as a frame would.
+        if (!covers && !matte_.isValid())
+            outline = shown.adjusted(-0.5, -0.5, 0.5, 0.5);
     }
     if (border_) {
         painter.setPen(QPen(QColor(0, 0, 0), 1));
-        painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+        painter.drawRect(outline);
     }
     if (hasFocus() && ring_) {
         // A ring that stands out on dark and light paintings alike.

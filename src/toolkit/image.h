@@ -1,7 +1,8 @@
 #pragma once
-// The image control: a picture stretched to the control, from a file (decoded at the
-// control's device size through the picture cache) or from one of our drawn pictures.
-// It reports clicks and pointer moves, and may carry a thin fixed border.
+// The image control: a picture from a file or one of our drawn pictures. A painting is
+// never distorted: it is fitted whole and centred in the control, decoded at exactly the
+// size it is shown at through the picture cache; a drawing fills the control. It reports
+// clicks and pointer moves, and may carry a thin fixed border.
 
 #include <QColor>
 #include <QImage>
@@ -29,13 +30,22 @@ public:
     // True when the picture file could not be shown and the placeholder stands in its place.
     bool showsPlaceholder();
 
+    // A thin black line: around the whole control when it has a mat, else around the
+    // picture itself.
     void setBorder(bool on);
-    // For a drawing on a plain background of this colour: it is drawn onto it once.
+    // The control's background. A drawing on it is laid onto it once; a picture whose
+    // shape leaves part of the control free has it around it as a mat.
     void setMatte(QColor background);
+    // For a picture that is itself a frame or decoration rather than a painting: it fills the
+    // control whatever its proportions.
+    void setStretched(bool on);
     // Takes keyboard focus, shows it with a ring, and clicks on Enter or Space.
     void setKeyboardClickable(bool on);
-    // The size in device pixels at which the picture file is decoded for this control.
-    QSize pictureSize() const { return deviceSize(); }
+    // The size in device pixels at which the picture file `path` is decoded for this control.
+    QSize pictureSize(const QString& path) const;
+    QSize pictureSize() const { return pictureSize(path_); }
+    // Where the picture lies in the control, in its logical pixels.
+    QRectF pictureRect();
 
 signals:
     void clicked();
@@ -53,12 +63,16 @@ protected:
 
 private:
     QSize deviceSize() const;
+    QRect deviceRect(const QString& path) const;
     const QImage& rendered();
 
     QString path_;
     QString title_;
     QString drawing_;
     QImage image_;
+    QSize renderedFor_;   // the device size image_ was made for
+    QRect imageRect_;     // where image_ lies, in device pixels inside the border
+    bool stretched_ = false;
     bool border_ = false;
     bool pressed_ = false;
     bool ring_ = false;

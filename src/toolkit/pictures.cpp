@@ -71,6 +71,21 @@ void Pictures::reportFailure(const QString& path, const QString& reason)
     emit missing(path);
 }
 
+namespace {
+// A photograph stored on its side turns upright when read: its shown size is the stored
+// one turned too.
+bool turned(const QImageReader& reader)
+{
+    return reader.transformation() & QImageIOHandler::TransformationRotate90;
+}
+
+QSize shownSize(const QImageReader& reader)
+{
+    const QSize size = reader.size();
+    return turned(reader) ? size.transposed() : size;
+}
+}  // namespace
+
 QSize Pictures::sourceSize(const QString& path)
 {
     if (const auto it = sizes_.constFind(path); it != sizes_.constEnd())
@@ -78,7 +93,8 @@ QSize Pictures::sourceSize(const QString& path)
     if (failed_.contains(path))
         return {};
     QImageReader reader(path);
-    const QSize size = reader.size();
+    reader.setAutoTransform(true);
+    const QSize size = shownSize(reader);
     if (!size.isValid()) {
         reportFailure(path, reader.errorString());
         return {};
@@ -99,11 +115,12 @@ Decoded decode(const QString& path, QSize pixelSize)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
+    const QSize shown = shownSize(reader);
     if (!pixelSize.isEmpty()) {
         // JPEG decodes straight to a smaller size, which saves both time and memory.
-        reader.setScaledSize(pixelSize);
+        reader.setScaledSize(turned(reader) ? pixelSize.transposed() : pixelSize);
     }
-    Decoded result{reader.read(), reader.size(), {}};
+    Decoded result{reader.read(), shown, {}};
     if (result.image.isNull()) {
         result.error = reader.errorString();
         return result;

@@ -19,7 +19,9 @@ class Pictures : public QObject {
 public:
     static Pictures& instance();
 
-    // The picture at `pixelSize` (stretched), or its full size when `pixelSize` is empty.
+    // The picture at exactly `pixelSize`, or its full size when `pixelSize` is empty. Paintings
+    // are asked for at a size of their own proportions (fitPixels with sourceSize), so the
+    // decode is the one that is shown.
     QImage load(const QString& path, QSize pixelSize = {});
     struct Request {
         QString path;
@@ -34,7 +36,8 @@ public:
     // on a big monitor asks for more than the usual room.
     void reserve(qsizetype bytes);
 
-    // The stored size of the picture, without decoding it; empty when unreadable.
+    // The size of the picture as shown (turned upright), without decoding it; empty when
+    // unreadable.
     QSize sourceSize(const QString& path);
     bool isMissing(const QString& path) const { return failed_.contains(path); }
 

@@ -15,15 +15,41 @@ QRect Fit::map(const QRectF& twips) const
     return QRect(p, QSize(std::max(1, q.x() - p.x()), std::max(1, q.y() - p.y())));
 }
 
+namespace {
+double fitScale(QSizeF shape, QSizeF box)
+{
+    return std::min(box.width() / shape.width(), box.height() / shape.height());
+}
+}  // namespace
+
 Fit fitArea(QSizeF area, QSize client)
 {
     Fit fit;
     if (area.isEmpty() || client.isEmpty())
         return fit;
-    fit.pixelsPerTwip = std::min(client.width() / area.width(), client.height() / area.height());
-    const QSizeF used = area * fit.pixelsPerTwip;
-    fit.origin = QPointF((client.width() - used.width()) / 2.0, (client.height() - used.height()) / 2.0);
+    fit.pixelsPerTwip = fitScale(area, QSizeF(client));
+    fit.origin = fitInside(area, QRectF(QPointF(), QSizeF(client))).topLeft();
     return fit;
+}
+
+QRectF fitInside(QSizeF shape, const QRectF& box)
+{
+    if (shape.isEmpty() || box.isEmpty())
+        return box;
+    const QSizeF size = shape * fitScale(shape, box.size());
+    return QRectF(box.center() - QPointF(size.width(), size.height()) / 2.0, size);
+}
+
+QRect fitPixels(QSize shape, const QRect& box)
+{
+    if (shape.isEmpty() || box.isEmpty())
+        return box;
+    const QSizeF exact = QSizeF(shape) * fitScale(QSizeF(shape), QSizeF(box.size()));
+    const QSize size = QSize(static_cast<int>(std::lround(exact.width())), static_cast<int>(std::lround(exact.height())))
+                           .boundedTo(box.size())
+                           .expandedTo(QSize(1, 1));
+    // The spare pixels split evenly; an odd one goes to the far side.
+    return QRect(box.topLeft() + QPoint((box.width() - size.width()) / 2, (box.height() - size.height()) / 2), size);
 }
 
 QFont scaledFont(const QString& family, double points, double pixelsPerTwip, bool bold, bool underline)

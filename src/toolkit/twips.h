@@ -32,6 +32,13 @@ struct Fit {
 // The largest uniform factor at which `area` fits into `client`, centred.
 Fit fitArea(QSizeF area, QSize client);
 
+// The largest rectangle of `shape`'s proportions inside `box`, centred in it: how a painting
+// is shown whole and undistorted. An empty shape gives the whole box.
+QRectF fitInside(QSizeF shape, const QRectF& box);
+// The same in whole pixels: its proportions within one pixel of the shape's, one side as long
+// as the box's, never outside the box.
+QRect fitPixels(QSize shape, const QRect& box);
+
 // A font of `points` (as designed at 15 twips per pixel), scaled by the fit.
 QFont scaledFont(const QString& family, double points, double pixelsPerTwip, bool bold = false,
                  bool underline = false);

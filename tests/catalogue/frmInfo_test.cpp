@@ -17,6 +17,7 @@
 #include "music/mediaplayer.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/pictures.h"
+#include "vormen.h"
 
 using verfvonk::Catalogus;
 
@@ -24,6 +25,8 @@ namespace {
 
 // Position j of every painter is painted in one colour.
 const QColor kKleur[] = {QColor(220, 30, 30), QColor(30, 200, 30), QColor(30, 30, 220), QColor(230, 220, 20)};
+// This painter's four paintings have the four shapes of kVormen instead.
+constexpr int kVormSchilder = 8;
 
 QString Q(std::optional<std::string_view> v) { return v ? QString::fromUtf8(v->data(), v->size()) : QString(); }
 
@@ -63,6 +66,8 @@ private slots:
     void opensOnTheMainPainting_data();
     void opensOnTheMainPainting();
     void pointingOrClickingMakesAThumbnailLarge();
+    void everyShapeKeepsItsProportions_data();
+    void everyShapeKeepsItsProportions();
     void leavingAThumbnailKeepsTheLastOne();
     void biographyScrollsButCannotBeChanged();
     void titleStandsInFrontOfTheNameplate();
@@ -91,7 +96,10 @@ void FrmInfoTest::initTestCase()
             QImage beeld(40, 30, QImage::Format_RGB32);
             beeld.fill(kKleur[j - 1]);
             const QString pad = programma_ + QStringLiteral("/Beeld/") + Q(Catalogus::SchilderijBestandsnaam(k, j));
-            QVERIFY2(beeld.save(pad, "JPG"), qPrintable(pad));
+            if (k == kVormSchilder)
+                QVERIFY2(schrijfVorm(pad, kVormen[j - 1].grootte), qPrintable(pad));
+            else
+                QVERIFY2(beeld.save(pad, "JPG"), qPrintable(pad));
         }
     vf::setDialogs(&dialogen_);
 }
@@ -182,6 +190,32 @@ void FrmInfoTest::pointingOrClickingMakesAThumbnailLarge()
     QTest::mouseClick(info.imgKlein[1], Qt::LeftButton, {}, {6, 6});
     QCOMPARE(info.txtKeuze->text(), QStringLiteral("2"));
     QCOMPARE(info.imgGroot->picturePath(), Pad(k, 2));
+}
+
+void FrmInfoTest::everyShapeKeepsItsProportions_data()
+{
+    QTest::addColumn<int>("positie");
+    for (int j = 1; j <= Catalogus::kSchilderijenPerSchilder; ++j)
+        QTest::addRow("%s", kVormen[j - 1].naam) << j;
+}
+
+void FrmInfoTest::everyShapeKeepsItsProportions()
+{
+    QFETCH(int, positie);
+    const QSize bron = kVormen[positie - 1].grootte;
+    frmInfo& info = Open(kVormSchilder);
+    vf::Image* klein = info.imgKlein[positie - 1];
+    Wijs(klein);
+    QCOMPARE(info.imgGroot->picturePath(), Pad(kVormSchilder, positie));
+    for (vf::Image* plaats : {klein, info.imgGroot}) {
+        const QImage beeld = plaats->grab().toImage();
+        const QRect getoond = deelVanKleur(beeld);
+        const QString fout = vormVerschil(QSizeF(getoond.size()), bron);
+        QVERIFY2(fout.isEmpty(), qPrintable((plaats == klein ? QStringLiteral("duimpje: ") : QStringLiteral("groot: ")) + fout));
+        // Whole and centred in its box.
+        QVERIFY(qAbs(getoond.left() - (beeld.width() - 1 - getoond.right())) <= 1);
+        QVERIFY(qAbs(getoond.top() - (beeld.height() - 1 - getoond.bottom())) <= 1);
+    }
 }
 
 void FrmInfoTest::leavingAThumbnailKeepsTheLastOne()

@@ -8,6 +8,7 @@
 #include "menu/frmMenu.h"
 #include "music/frmMuziek.h"
 #include "sessie.h"
+#include "vormen.h"
 
 namespace {
 QString u8(std::optional<std::string_view> text) { return QString::fromUtf8(text->data(), qsizetype(text->size())); }
@@ -35,6 +36,8 @@ private slots:
     void hoverShowsThePainter_data();
     void hoverShowsThePainter();
     void leavingTheGridKeepsThePreview();
+    void thumbnailAndPreviewKeepTheShape_data();
+    void thumbnailAndPreviewKeepTheShape();
     void clickOpensThePuzzleAndHidesTheMenu();
     void marqueeRotatesAndComesRound();
     void marqueeRunsWhileHidden();
@@ -123,6 +126,43 @@ void MenuTest::leavingTheGridKeepsThePreview()
     QTest::mouseMove(menu->windowHandle(), QPoint(menu->width() - 5, menu->height() - 5));
     QCOMPARE(gKeuze, qint16(5));
     QCOMPARE(menu->imgGroot->picturePath(), sessie->beeld(hoofdBestand(5)));
+}
+
+void MenuTest::thumbnailAndPreviewKeepTheShape_data()
+{
+    QTest::addColumn<QSize>("bron");
+    QTest::addColumn<QSize>("venster");
+    for (const Vorm& vorm : kVormen) {
+        QTest::addRow("%s, full HD", vorm.naam) << vorm.grootte << QSize(1920, 1050);
+        QTest::addRow("%s, small laptop", vorm.naam) << vorm.grootte << QSize(1024, 570);
+    }
+}
+
+void MenuTest::thumbnailAndPreviewKeepTheShape()
+{
+    QFETCH(QSize, bron);
+    QFETCH(QSize, venster);
+    // A session of its own, whose third painter's painting has the shape from the start.
+    const int index = 2;
+    sessie.reset();
+    sessie = std::make_unique<Sessie>();
+    QVERIFY(schrijfVorm(sessie->beeld(hoofdBestand(index + 1)), bron));
+    sessie->opstarten();
+    menu = sessie->schermen->menu();
+    menu->resize(venster);
+
+    vf::Image* duimpje = menu->imgKlein[size_t(index)];
+    wijs(duimpje);
+    QCOMPARE(menu->imgGroot->picturePath(), sessie->beeld(hoofdBestand(index + 1)));
+    for (vf::Image* plaats : {duimpje, menu->imgGroot}) {
+        const QImage beeld = plaats->grab().toImage();
+        const QRect getoond = deelVanKleur(beeld);
+        const QString fout = vormVerschil(QSizeF(getoond.size()), bron);
+        QVERIFY2(fout.isEmpty(), qPrintable(fout));
+        // Whole and centred in its box, on the mat.
+        QVERIFY(qAbs(getoond.left() - (beeld.width() - 1 - getoond.right())) <= 1);
+        QVERIFY(qAbs(getoond.top() - (beeld.height() - 1 - getoond.bottom())) <= 1);
+    }
 }
 
 void MenuTest::clickOpensThePuzzleAndHidesTheMenu()

@@ -12,6 +12,7 @@
 #include "toolkit/paths.h"
 #include "toolkit/pictures.h"
 #include "toolkit/twips.h"
+#include "vormen.h"
 
 class ToolkitTest : public QObject {
     Q_OBJECT
@@ -19,6 +20,12 @@ private slots:
     void areaFitsUniformlyAndCentred_data();
     void areaFitsUniformlyAndCentred();
     void neighbouringControlsMeetWithoutGaps();
+    void fitInsideIsWholeCentredAndLargest_data();
+    void fitInsideIsWholeCentredAndLargest();
+    void fitPixelsKeepsTheShapeWithinAPixel_data();
+    void fitPixelsKeepsTheShapeWithinAPixel();
+    void imageShowsEveryShapeUndistorted_data();
+    void imageShowsEveryShapeUndistorted();
     void controlsFollowTheWindow();
     void picturesDecodeAtTheirSizeOnce();
     void brokenPictureShowsPlaceholderAndIsReportedOnce_data();
@@ -61,6 +68,126 @@ void ToolkitTest::neighbouringControlsMeetWithoutGaps()
     const QRect a = fit.map(QRectF(120, 720, 1680, 1215));
     const QRect b = fit.map(QRectF(1800, 720, 1680, 1215));
     QCOMPARE(a.right() + 1, b.left());
+}
+
+void ToolkitTest::fitInsideIsWholeCentredAndLargest_data()
+{
+    QTest::addColumn<QSizeF>("shape");
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<QRectF>("expected");
+    const QRectF board(30, 30, 12000, 8310);
+    QTest::newRow("tall in a wide box: full height, centred across") << QSizeF(2, 3) << QRectF(0, 0, 600, 300)
+                                                                     << QRectF(200, 0, 200, 300);
+    QTest::newRow("wide in a tall box: full width, centred down") << QSizeF(4, 1) << QRectF(0, 0, 200, 400)
+                                                                  << QRectF(0, 175, 200, 50);
+    QTest::newRow("same shape fills the box") << QSizeF(160, 120) << QRectF(10, 20, 400, 300)
+                                              << QRectF(10, 20, 400, 300);
+    QTest::newRow("square on the board area") << QSizeF(1, 1) << board << QRectF(30 + (12000 - 8310) / 2.0, 30, 8310, 8310);
+    QTest::newRow("very wide on the board area") << QSizeF(1200, 600) << board
+                                                 << QRectF(30, 30 + (8310 - 6000) / 2.0, 12000, 6000);
+    QTest::newRow("tiny source grows to the box") << QSizeF(3, 2) << QRectF(0, 0, 3000, 3000)
+                                                  << QRectF(0, 500, 3000, 2000);
+    QTest::newRow("no shape: the whole box") << QSizeF() << QRectF(5, 5, 100, 50) << QRectF(5, 5, 100, 50);
+}
+
+void ToolkitTest::fitInsideIsWholeCentredAndLargest()
+{
+    QFETCH(QSizeF, shape);
+    QFETCH(QRectF, box);
+    QFETCH(QRectF, expected);
+    const QRectF fitted = vf::fitInside(shape, box);
+    QVERIFY2(qAbs(fitted.left() - expected.left()) < 1e-6 && qAbs(fitted.top() - expected.top()) < 1e-6 &&
+                 qAbs(fitted.width() - expected.width()) < 1e-6 && qAbs(fitted.height() - expected.height()) < 1e-6,
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(fitted.x()).arg(fitted.y()).arg(fitted.width()).arg(fitted.height())));
+}
+
+void ToolkitTest::fitPixelsKeepsTheShapeWithinAPixel_data()
+{
+    QTest::addColumn<QSize>("shape");
+    QTest::addColumn<QRect>("box");
+    QTest::newRow("Mona Lisa in a thumbnail") << QSize(1024, 1526) << QRect(1, 1, 195, 150);
+    QTest::newRow("pearl girl in the preview") << QSize(929, 1100) << QRect(0, 0, 741, 553);
+    QTest::newRow("square in an odd box") << QSize(1134, 1140) << QRect(3, 7, 101, 60);
+    QTest::newRow("supper table in the information screen") << QSize(1200, 600) << QRect(0, 0, 1232, 767);
+    QTest::newRow("landscape almost the box's shape") << QSize(1200, 894) << QRect(0, 0, 742, 553);
+    QTest::newRow("a sliver keeps one pixel") << QSize(1, 1000) << QRect(0, 0, 100, 100);
+}
+
+void ToolkitTest::fitPixelsKeepsTheShapeWithinAPixel()
+{
+    QFETCH(QSize, shape);
+    QFETCH(QRect, box);
+    const QRect fitted = vf::fitPixels(shape, box);
+    QVERIFY(box.contains(fitted));
+    // Largest: it spans the box one way.
+    QVERIFY(fitted.width() == box.width() || fitted.height() == box.height());
+    const QString difference = vormVerschil(QSizeF(fitted.size()), shape);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    // Centred: the spare room on either side differs by one pixel at most.
+    QVERIFY(qAbs((fitted.left() - box.left()) - (box.right() - fitted.right())) <= 1);
+    QVERIFY(qAbs((fitted.top() - box.top()) - (box.bottom() - fitted.bottom())) <= 1);
+}
+
+void ToolkitTest::imageShowsEveryShapeUndistorted_data()
+{
+    QTest::addColumn<QSize>("shape");
+    QTest::addColumn<bool>("mat");
+    for (const Vorm& vorm : kVormen) {
+        QTest::addRow("%s, on a mat", vorm.naam) << vorm.grootte << true;
+        QTest::addRow("%s, outlined", vorm.naam) << vorm.grootte << false;
+    }
+}
+
+void ToolkitTest::imageShowsEveryShapeUndistorted()
+{
+    QFETCH(QSize, shape);
+    QFETCH(bool, mat);
+    Sessie sessie(false);
+    const QString path = sessie.beeld(QStringLiteral("vorm.jpg"));
+    QVERIFY(schrijfVorm(path, shape));
+    const QColor matColour(90, 90, 90);
+
+    vf::Image image(nullptr);
+    image.resize(301, 201);
+    image.setBorder(true);
+    if (mat)
+        image.setMatte(matColour);
+    image.setPicture(path);
+    auto& pictures = vf::Pictures::instance();
+    const int before = pictures.decodeCount();
+    const QImage shot = image.grab().toImage();
+
+    // What is drawn has the painting's proportions, whole and centred inside the border.
+    const QRect drawn = deelVanKleur(shot);
+    const QString difference = vormVerschil(QSizeF(drawn.size()), shape);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    const QRect box(1, 1, 299, 199);
+    QVERIFY(box.contains(drawn));
+    QVERIFY(drawn.width() == box.width() || drawn.height() == box.height());
+    QVERIFY(qAbs((drawn.left() - box.left()) - (box.right() - drawn.right())) <= 1);
+    QVERIFY(qAbs((drawn.top() - box.top()) - (box.bottom() - drawn.bottom())) <= 1);
+    QCOMPARE(image.pictureRect(), QRectF(drawn));
+    // Decoded once, straight at the size it is drawn.
+    QCOMPARE(pictures.decodeCount(), before + 1);
+    QCOMPARE(image.pictureSize(), drawn.size());
+    QCOMPARE(pictures.load(path, drawn.size()).size(), drawn.size());
+    QCOMPARE(pictures.decodeCount(), before + 1);
+
+    // Where the shape leaves the box free: the mat inside the line, or with no mat the
+    // line around the picture itself.
+    if (!mat || drawn == box)
+        QCOMPARE(shot.pixelColor(drawn.topLeft() - QPoint(1, 1)), QColor(Qt::black));
+    if (drawn == box)
+        return;
+    const QPoint free = drawn.left() > box.left() ? QPoint(box.left() + 1, box.center().y())
+                                                  : QPoint(box.center().x(), box.top() + 1);
+    if (mat) {
+        QCOMPARE(shot.pixelColor(free), matColour);
+        QCOMPARE(shot.pixelColor(0, 0), QColor(Qt::black));
+    } else {
+        QVERIFY(shot.pixelColor(free) != QColor(Qt::black));
+        QVERIFY(shot.pixelColor(0, 0) != QColor(Qt::black));
+    }
 }
 
 void ToolkitTest::controlsFollowTheWindow()
@@ -124,6 +251,8 @@ void ToolkitTest::brokenPictureShowsPlaceholderAndIsReportedOnce()
     QVERIFY(image.showsPlaceholder());
     const QImage shot = image.grab().toImage();
     QVERIFY(!shot.isNull());
+    // Its stand-in has no shape to keep: it fills the box.
+    QCOMPARE(image.pictureRect(), QRectF(0, 0, 200, 150));
     vf::Image again(nullptr);
     again.resize(100, 75);
     again.setPicture(path);

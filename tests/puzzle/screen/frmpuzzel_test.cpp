@@ -21,6 +21,7 @@
 #include "puzzle/frmPuzzel.h"
 #include "scripted_random.h"
 #include "toolkit/dialogs.h"
+#include "vormen.h"
 
 using verfvonk::Catalogus;
 
@@ -29,6 +30,8 @@ namespace {
 constexpr int kSchilder = 1;
 // No painting is written for this painter: the missing-file road.
 constexpr int kZonderSchilderij = 19;
+// Painters 2 to 5 paint the shapes of kVormen, in its order.
+constexpr int kEersteVorm = 2;
 const QColor kDonkerpaars(64, 0, 64);
 const QColor kGrijs(224, 224, 224);
 const QColor kGeel(255, 255, 0);
@@ -118,6 +121,8 @@ private slots:
 
     void laadtInstellingen_data();
     void laadtInstellingen();
+    void bordHeeftDeVormVanHetSchilderij_data();
+    void bordHeeftDeVormVanHetSchilderij();
     void slepenWisselt();
     void terugOpEigenVakje();
     void naastHetBordLoslaten_data();
@@ -178,7 +183,9 @@ void PuzzelSchermTest::initTestCase()
         const auto naam = Catalogus::SchilderijBestandsnaam(k, Catalogus::HoofdSchilderij(k).value());
         const QString pad =
             map_.filePath(QStringLiteral("Beeld/") + QString::fromUtf8(naam->data(), static_cast<qsizetype>(naam->size())));
-        QVERIFY(schilderij.save(pad, "JPG", 95));
+        const qsizetype vorm = k - kEersteVorm;
+        const bool eenVorm = vorm >= 0 && vorm < static_cast<qsizetype>(std::size(kVormen));
+        QVERIFY((eenVorm ? verloop(kVormen[vorm].grootte) : schilderij).save(pad, "JPG", 95));
     }
 }
 
@@ -323,6 +330,54 @@ void PuzzelSchermTest::laadtInstellingen()
     QVERIFY(twee.left() > een.right() + 1);
     QCOMPARE(QColor(beeld.pixel(een.right() + 1, een.center().y())), kDonkerpaars);
     QCOMPARE(QColor(beeld.pixel(een.center().x(), een.bottom() + 1)), kDonkerpaars);
+}
+
+void PuzzelSchermTest::bordHeeftDeVormVanHetSchilderij_data()
+{
+    QTest::addColumn<int>("schilder");
+    QTest::addColumn<QSize>("bron");
+    QTest::addColumn<int>("n");
+    for (int i = 0; i < static_cast<int>(std::size(kVormen)); ++i) {
+        QTest::addRow("%s, 10 x 10", kVormen[i].naam) << kEersteVorm + i << kVormen[i].grootte << 10;
+        QTest::addRow("%s, 3 x 3", kVormen[i].naam) << kEersteVorm + i << kVormen[i].grootte << 3;
+    }
+}
+
+void PuzzelSchermTest::bordHeeftDeVormVanHetSchilderij()
+{
+    QFETCH(int, schilder);
+    QFETCH(QSize, bron);
+    QFETCH(int, n);
+    frmPuzzel* p = openPuzzel(n, 1, schilder);
+    QVERIFY(p);
+
+    // The drawing area, and so the finished painting, has the painting's proportions.
+    const QImage& beeld = p->pic02->beeld();
+    QString fout = vormVerschil(QSizeF(beeld.size()), bron);
+    QVERIFY2(fout.isEmpty(), qPrintable(fout));
+    QCOMPARE(p->pic02->schilderij().size(), beeld.size());
+
+    // It is the largest such board in the board area, centred in it.
+    const QRect vlak = p->fit().map(QRectF(0, 0, 12060, 8370));
+    const QRect bord = p->pic02->geometry();
+    QVERIFY(vlak.adjusted(-1, -1, 1, 1).contains(bord));
+    QVERIFY(qAbs(bord.width() - vlak.width()) <= 1 || qAbs(bord.height() - vlak.height()) <= 1);
+    QVERIFY((bord.center() - vlak.center()).manhattanLength() <= 2);
+
+    // Every slot is cut from it: the painting's shape again, the same in each corner.
+    for (int s : {1, n, n * n - n + 1, n * n}) {
+        fout = vormVerschil(QSizeF(p->pic02->vakjeInBeeld(s, 0).size()), bron);
+        QVERIFY2(fout.isEmpty(), qPrintable(QStringLiteral("vakje %1: %2").arg(s).arg(fout)));
+    }
+    const QStringList fouten = beeldVerschilt(*p);
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
+
+    // Dragging works on it as on every board: corner to corner.
+    const std::vector<int> voor = p->bord().Vakjes();
+    slepen(*p, punt(*p, 1), punt(*p, n * n));
+    std::vector<int> verwacht = voor;
+    std::swap(verwacht[1], verwacht[static_cast<size_t>(n * n)]);
+    QCOMPARE(p->bord().Vakjes(), verwacht);
 }
 
 // --- Drag mode -----------------------------------------------------------------------------
