@@ -61,7 +61,7 @@ private:
     QImage image_;
     bool border_ = false;
     bool pressed_ = false;
-    bool ring_ = false;
+    bool keyboard_ = false;  // focus came from the keyboard: the ring shows
     QColor matte_;
 };
 
