@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QFile>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
@@ -41,6 +43,34 @@ protected:
     }
 };
 }  // namespace
+
+LinkLabel::LinkLabel(const QString& caption, QWidget* parent) : vf::Label(caption, parent)
+{
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) &&
+        !event->isAutoRepeat()) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    vf::Label::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event)
+{
+    vf::Label::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The same ring as the pictures that take a click.
+    QPainter painter(this);
+    const qreal w = std::max(2.0, height() / 12.0);
+    painter.setPen(QPen(QColor(255, 200, 0), w));
+    painter.drawRect(QRectF(w / 2, w / 2, width() - w, height() - w));
+}
 
 void LinkLabel::mousePressEvent(QMouseEvent* event)
 {
@@ -94,6 +124,7 @@ frmGebruik::frmGebruik(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenAr
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text2->setTabChangesFocus(true);
     QPalette tekstPalet = Text2->palette();
     tekstPalet.setColor(QPalette::Base, vf::vbColor(kLichtgeel));
     tekstPalet.setColor(QPalette::Text, Qt::black);
@@ -106,6 +137,7 @@ frmGebruik::frmGebruik(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenAr
     connect(lblMail, &LinkLabel::clicked, this, &frmGebruik::lblMail_Click);
     connect(lblURL, &LinkLabel::clicked, this, &frmGebruik::lblURL_Click);
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
+    setEscapeAction([this] { cmdSluit->click(); });
 }
 
 QUrl frmGebruik::mailLink()

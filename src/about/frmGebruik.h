@@ -11,11 +11,12 @@
 
 class Schermen;
 
-// A label that reports a click, for the two links.
+// A label that reports a click, for the two links. Tab reaches it, with a ring, and Enter
+// or Space follows it.
 class LinkLabel : public vf::Label {
     Q_OBJECT
 public:
-    using vf::Label::Label;
+    LinkLabel(const QString& caption, QWidget* parent);
 
 signals:
     void clicked();
@@ -23,6 +24,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;

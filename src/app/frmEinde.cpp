@@ -29,10 +29,13 @@ frmEinde::frmEinde(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea),
     Label2 = place(new vf::Label(QStringLiteral("Bedankt,"), this), {6480, 1920, 1815, 495},
                    {QStringLiteral("Arial"), 20.25, true});
     Label2->setForeColor(vf::vbColor(kDonkerblauw));
+    // Both draw their text from the top, so "Bedankt," and the name share one line.
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     lblNaam = place(new vf::Label(QStringLiteral("vriendje"), this), {8280, 1920, 1590, 480},
                     {QStringLiteral("Arial"), 20.25, true}, vf::AutoSize::KeepLeft);
     lblNaam->setForeColor(vf::vbColor(kRood));
+    lblNaam->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The runs of blanks in the text were meant to start each phrase on a line of its own;
     // fonts differ in width, so the breaks are made where the runs stand.
@@ -84,6 +87,8 @@ void frmEinde::fitName()
     const QFontMetrics fm(font);
     lblNaam->setFont(font);
     lblNaam->setText(fm.elidedText(naam_, Qt::ElideRight, room));
-    lblNaam->setGeometry(lblNaam->x(), lblNaam->y(), std::min(room, fm.horizontalAdvance(lblNaam->text()) + 2),
-                         std::max(lblNaam->height(), fm.height()));
+    // The smaller name keeps the line of "Bedankt,": its top moves down by what its letters lost.
+    const int zakken = QFontMetrics(Label2->font()).ascent() - fm.ascent();
+    lblNaam->setGeometry(lblNaam->x(), lblNaam->y() + zakken, std::min(room, fm.horizontalAdvance(lblNaam->text()) + 2),
+                         fm.height());
 }

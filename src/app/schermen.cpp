@@ -13,6 +13,7 @@
 #include "music/frmMuziek.h"
 #include "music/mediaplayer.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/klikwacht.h"
 #include "toolkit/pictures.h"
 
 Schermen::Schermen(vf::Paths paths, PlayerFactory makePlayer)
@@ -23,6 +24,8 @@ Schermen::Schermen(vf::Paths paths, PlayerFactory makePlayer)
     // appear in the middle of that.
     connect(&vf::Pictures::instance(), &vf::Pictures::missing, this, &Schermen::reportMissingPicture,
             Qt::QueuedConnection);
+    // A double-click on a screen's door must not click the menu that appears under it.
+    vf::KlikWacht::installeer();
 }
 
 Schermen::~Schermen()
@@ -71,6 +74,10 @@ frmHelp& Schermen::toonHelp()
 {
     std::erase_if(helpWindows_, [](const QPointer<vf::Form>& w) { return w.isNull(); });
     auto* help = new frmHelp(*this);
+    // Kept above the menu: a click on the menu must not bury a window that goes on scrolling.
+    if (menu_)
+        help->setParent(menu_, help->windowFlags());
+    help->setVolgnummer(static_cast<int>(helpWindows_.size()));
     helpWindows_.emplace_back(help);
     help->Show();
     return *help;

@@ -50,8 +50,6 @@ frmInfo::frmInfo(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     // The biography: the player scrolls and selects in it but cannot change it.
     txtInfo->setReadOnly(true);
     txtInfo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // Focus (and its caret) only once the player clicks into the text.
-    txtInfo->setFocusPolicy(Qt::ClickFocus);
     txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtInfo->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -85,11 +83,24 @@ frmInfo::frmInfo(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     curHand->hide();
     curHand2->hide();  // a second cursor that this screen never uses
 
+    // The keyboard reaches every picture that takes a click, in reading order, then the
+    // biography; reaching a thumbnail shows it large, as pointing does.
     for (int i = 0; i < kAantalKleintjes; ++i) {
+        imgKlein[i]->setKeyboardClickable(true);
         connect(imgKlein[i], &vf::Image::mouseMoved, this, [this, i] { imgKlein_MouseMove(i); });
+        connect(imgKlein[i], &vf::Image::focused, this, [this, i] { imgKlein_MouseMove(i); });
         connect(imgKlein[i], &vf::Image::clicked, this, [this, i] { imgKlein_Click(i); });
     }
+    imgSluiten->setKeyboardClickable(true);
+    txtInfo->setFocusPolicy(Qt::StrongFocus);
+    txtInfo->setTabChangesFocus(true);
+    setTabOrder(imgKlein[0], imgKlein[1]);
+    setTabOrder(imgKlein[1], imgKlein[2]);
+    setTabOrder(imgKlein[2], imgKlein[3]);
+    setTabOrder(imgKlein[3], imgSluiten);
+    setTabOrder(imgSluiten, txtInfo);
     connect(imgSluiten, &vf::Image::clicked, this, &frmInfo::imgSluiten_Click);
+    setEscapeAction([this] { imgSluiten_Click(); });
 }
 
 void frmInfo::Load()

@@ -20,6 +20,10 @@ constexpr unsigned kCyaan = 0x00FFFF00;
 // The window's inner area: the box across the top, the close button under it.
 constexpr QSizeF kVensterTwips{8415, 4920};
 constexpr QPointF kPlaatsTwips{3000, 2400};
+// Each further window stands this far right of and below the one before, so every one shows;
+// after a few they start again at the first place.
+constexpr QPointF kVerderTwips{450, 450};
+constexpr int kPlaatsen = 6;
 // The box's sunken border, in pixels of the reference display.
 constexpr int kRandPixels = 2;
 // Twips per box pixel, the unit in which the gradient is painted.
@@ -75,6 +79,8 @@ frmHelp::frmHelp(Schermen& schermen) : Form(Kind::ToolWindow, kVensterTwips), sc
     tmrVeld->setInterval(1);
 
     connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
+    // Escape closes the window, as the window manager's close does, even before its button shows.
+    setEscapeAction([this] { cmdEinde_Click(); });
     connect(tmrVeld, &QTimer::timeout, this, &frmHelp::tmrVeld_Timer);
 }
 
@@ -128,7 +134,7 @@ QTransform frmHelp::vakNaarBuffer() const
 
 void frmHelp::LaadStap()
 {
-    moveToTwips(kPlaatsTwips);
+    moveToTwips(kPlaatsTwips + kVerderTwips * (volgnummer_ % kPlaatsen));
 
     maakBuffers();
     picBuffer_.fill(Qt::black);

@@ -53,6 +53,9 @@ public:
     QPushButton* cmdEinde = nullptr;
     QTimer* tmrVeld = nullptr;
 
+    // The how-manieth help window open at once (from 0): each stands a little further on.
+    void setVolgnummer(int volgnummer) { volgnummer_ = volgnummer; }
+
     const QStringList& Regels() const { return Regels_; }
     int AantalRegels() const { return static_cast<int>(Regels_.size()); }
     int TekstBoven() const { return TekstBoven_; }
@@ -78,6 +81,7 @@ private:
     QStringList Regels_;
     std::vector<double> breedtes_;  // each line's width in box pixels, measured once per pass
     bool gevonden_ = true;
+    int volgnummer_ = 0;
     int TekstBoven_ = kVakHoogte;
     QFont font_;
     QImage picBackBuffer_;

@@ -219,6 +219,12 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     cmdMuziekKeuze = place(new QPushButton(QStringLiteral("O.K."), fraMuziek), {720, 3000, 855, 375}, sans12);
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, &frmMenu::cmdMuziekKeuze_Click);
 
+    // The panels' controls take the keyboard's focus only from the keyboard: a click leaves
+    // the focus where it was, so closing a panel with the mouse moves nothing.
+    for (vf::Frame* fra : {fraInstellen1, fraInstellen2, fraInstellen3, fraMuziek})
+        for (QAbstractButton* knop : fra->findChildren<QAbstractButton*>())
+            knop->setFocusPolicy(Qt::TabFocus);
+
     // Every thumbnail and toolbar button shows the hand.
     const QCursor hand = vf::handCursor();
     for (vf::Image* img : toolbar)
@@ -358,11 +364,19 @@ void frmMenu::imgKlein_MouseMove(int index)
     ToonVoorbeeld();
     ToonSchilderNaam();
     ToonVoorbeeldTitel();
+    // Pointer and keyboard point at one painter: a ring left on another thumbnail would
+    // start that one on Enter while the preview shows this one.
+    vf::Image* img = imgKlein[static_cast<size_t>(index)];
+    if (std::find(imgKlein.begin(), imgKlein.end(), focusWidget()) != imgKlein.end() && !img->hasFocus())
+        img->setFocus(Qt::OtherFocusReason);
+    toetsDuimpje_ = index;
 }
 
 void frmMenu::imgKlein_Click(int index)
 {
-    kiesDuimpje(index);
+    // A tap on a touch screen comes without a pointer move first: the preview, which names
+    // the painter in the puzzle's caption, must show the painter that is started.
+    imgKlein_MouseMove(index);
     schermen_.toonPuzzel();
 }
 
@@ -389,9 +403,6 @@ int frmMenu::buurDuimpje(int from, int dx, int dy)
 
 void frmMenu::keyPressEvent(QKeyEvent* event)
 {
-    const auto it = std::find(imgKlein.begin(), imgKlein.end(), focusWidget());
-    if (it != imgKlein.end())
-        toetsDuimpje_ = static_cast<int>(it - imgKlein.begin());
     int dx = 0;
     int dy = 0;
     switch (event->key()) {
@@ -399,24 +410,45 @@ void frmMenu::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Right: dx = 1; break;
     case Qt::Key_Up: dy = -1; break;
     case Qt::Key_Down: dy = 1; break;
+    case Qt::Key_Escape:
+        event->accept();
+        // An open panel closes first, as its own button does; else Escape leaves, as the door.
+        if (fraMuziek->isVisible())
+            cmdMuziekKeuze->click();
+        else if (fraInstellen1->isVisible())
+            cmdInstellen->click();
+        else
+            imgSluiten_Click();
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (toetsDuimpje_ >= 0) {
-            event->accept();
-            imgKlein_Click(toetsDuimpje_);
+    case Qt::Key_Space:
+        // With no control chosen, Enter and Space start the painter in the preview once the
+        // player has pointed at one; a key held since the name box starts nothing. A control
+        // that holds the focus and lets the key pass (a panel's choice) starts nothing either.
+        event->accept();
+        if (event->isAutoRepeat())
             return;
-        }
-        [[fallthrough]];
+        if (const auto it = std::find(imgKlein.begin(), imgKlein.end(), focusWidget()); it != imgKlein.end())
+            imgKlein_Click(static_cast<int>(it - imgKlein.begin()));
+        else if ((focusWidget() == this || !focusWidget()) && gKeuze >= 1 && gKeuze <= kAantalDuimpjes)
+            imgKlein_Click(gKeuze - 1);
+        return;
     default:
         Form::keyPressEvent(event);
         return;
     }
     event->accept();
-    const int target = toetsDuimpje_ < 0 ? 0 : buurDuimpje(toetsDuimpje_, dx, dy);
+    const auto it = std::find(imgKlein.begin(), imgKlein.end(), focusWidget());
+    int target = -1;
+    if (it != imgKlein.end())
+        target = buurDuimpje(static_cast<int>(it - imgKlein.begin()), dx, dy);
+    else
+        // The first arrow shows where the keyboard stands: the painter in the preview.
+        target = toetsDuimpje_ >= 0 ? toetsDuimpje_ : std::max(0, gKeuze - 1);
     if (target < 0)
         return;
     // Arrows move over the grid like the pointer does.
-    toetsDuimpje_ = target;
     imgKlein[static_cast<size_t>(target)]->setFocus(Qt::OtherFocusReason);
     imgKlein_MouseMove(target);
 }
@@ -436,13 +468,28 @@ void frmMenu::imgInstellen_Click()
     fraInstellen3->show();
     for (vf::Frame* fra : {fraInstellen1, fraInstellen3, fraInstellen2})
         fra->raise();
+    // Opened with the keyboard, the keyboard goes on inside the panel.
+    if (imgInstellen->hasFocus())
+        for (QRadioButton* opt : optAantal)
+            if (opt->isChecked())
+                opt->setFocus(Qt::TabFocusReason);
 }
 
 void frmMenu::cmdInstellen_Click()
 {
-    fraInstellen1->hide();
-    fraInstellen2->hide();
-    fraInstellen3->hide();
+    panelSluiten({fraInstellen1, fraInstellen2, fraInstellen3}, imgInstellen);
+}
+
+void frmMenu::panelSluiten(std::initializer_list<vf::Frame*> frames, vf::Image* opener)
+{
+    // A hidden control that holds the focus hands it to the next control as if Tab were
+    // pressed, and a thumbnail reached so would change the preview. The keyboard goes back
+    // to the button that opened the panel; with the mouse nothing in the panel had focus.
+    for (vf::Frame* fra : frames)
+        if (fra->isAncestorOf(focusWidget()))
+            opener->setFocus(Qt::OtherFocusReason);
+    for (vf::Frame* fra : frames)
+        fra->hide();
 }
 
 void frmMenu::optAantal_Click(int index)
@@ -459,9 +506,17 @@ void frmMenu::imgMuziek_Click() { Muziek::MuziekAanUit(schermen_.muziek()); }
 
 void frmMenu::imgMuziek2_Click()
 {
+    const bool toetsen = imgMuziek2->hasFocus();
     imgMuziek2->setEnabled(false);
     fraMuziek->show();
     fraMuziek->raise();
+    // Opened with the keyboard, the keyboard goes on inside the panel.
+    if (toetsen)
+        for (QRadioButton* opt : optMuziek)
+            if (opt->isChecked() || opt == optMuziek.back()) {
+                opt->setFocus(Qt::TabFocusReason);
+                break;
+            }
 }
 
 void frmMenu::optMuziek_Click(int index)
@@ -473,8 +528,8 @@ void frmMenu::optMuziek_Click(int index)
 
 void frmMenu::cmdMuziekKeuze_Click()
 {
-    fraMuziek->hide();
     imgMuziek2->setEnabled(true);
+    panelSluiten({fraMuziek}, imgMuziek2);
     frmMuziek& host = schermen_.muziek();
     Muziek::MuziekAanUit(host);
     Muziek::GekozenMuziek(host);

@@ -81,6 +81,7 @@ private:
     void ToonVoorbeeldTitel();
     void kiesDuimpje(int index);
     static int buurDuimpje(int from, int dx, int dy);
+    void panelSluiten(std::initializer_list<vf::Frame*> frames, vf::Image* opener);
 
     void imgKlein_MouseMove(int index);
     void imgKlein_Click(int index);
@@ -97,5 +98,5 @@ private:
 
     Schermen& schermen_;
     QString Looptekst;
-    int toetsDuimpje_ = -1;  // the thumbnail the arrows reached last
+    int toetsDuimpje_ = -1;  // the thumbnail pointed at last, where the arrows go on from
 };

@@ -75,26 +75,49 @@ bool Puzzelbord::SpiekZet(int s, SpiekModus modus) {
     }
     switch (modus) {
     case SpiekModus::StukjeNaarHuis:
-        return WisselPaar(s, Vakje(s));
+        return WisselPaar(s, HuisVoor(Vakje(s)));
     case SpiekModus::EigenStukjeHalen:
-        return WisselPaar(s, VakjeMetStukje(s));
+        return WisselPaar(s, VakjeMetLijkend(s));
     case SpiekModus::Allebei: {
         const int p = Vakje(s);
-        const int j = VakjeMetStukje(s);
+        const int j = VakjeMetLijkend(s);
         if (!WisselPaar(s, j)) {
             return false;
         }
-        WisselPaar(j, p);  // p now lies in j; when p = j this redraws only
+        // p now lies in j; when j is already a slot of p's look this redraws only.
+        WisselPaar(j, HuisVoor(p) == kGeenVakje ? j : HuisVoor(p));
         return true;
     }
     }
     return false;
 }
 
+void Puzzelbord::ZetGelijken(std::vector<int> gelijken) {
+    if (gelijken.size() != vakjes_.size()) {
+        gelijken_.clear();
+        return;
+    }
+    gelijken_ = std::move(gelijken);
+}
+
+bool Puzzelbord::LijktOp(int p, int q) const {
+    if (p == q) {
+        return true;
+    }
+    if (gelijken_.empty() || !GeldigVakje(p) || !GeldigVakje(q)) {
+        return false;
+    }
+    return gelijken_[static_cast<std::size_t>(p)] == gelijken_[static_cast<std::size_t>(q)];
+}
+
+bool Puzzelbord::Juist(int s) const {
+    return GeldigVakje(s) && LijktOp(Vakje(s), s);
+}
+
 int Puzzelbord::FoutenTellen() {
     int fout = 0;
     for (int s = 1; s <= AantalStukjes(); ++s) {
-        fout += Vakje(s) != s ? 1 : 0;
+        fout += Juist(s) ? 0 : 1;
     }
     aantalFout_ = fout;
     return fout;
@@ -112,6 +135,47 @@ void Puzzelbord::Oplossen() {
 int Puzzelbord::VakjeMetStukje(int p) const {
     const auto gevonden = std::find(vakjes_.begin() + 1, vakjes_.end(), p);
     return gevonden == vakjes_.end() ? kGeenVakje : static_cast<int>(gevonden - vakjes_.begin());
+}
+
+// Where piece p goes home: its own slot unless that already shows its look,
+// else the first slot of its look that is still wrong. A piece that is right
+// where it lies stays there. kGeenVakje for no piece.
+int Puzzelbord::HuisVoor(int p) const {
+    if (!GeldigVakje(p)) {
+        return kGeenVakje;
+    }
+    const int hier = VakjeMetStukje(p);
+    if (hier != kGeenVakje && Juist(hier)) {
+        return hier;
+    }
+    if (!Juist(p)) {
+        return p;
+    }
+    for (int t = 1; t <= AantalStukjes(); ++t) {
+        if (LijktOp(p, t) && !Juist(t)) {
+            return t;
+        }
+    }
+    return p;
+}
+
+// Where slot s fetches its picture from: s itself when it is right, else its
+// own piece unless that is right where it lies, else the first piece of its
+// look lying where it is wrong. kGeenVakje when the board is not whole.
+int Puzzelbord::VakjeMetLijkend(int s) const {
+    if (!GeldigVakje(s) || Juist(s)) {
+        return GeldigVakje(s) ? s : kGeenVakje;
+    }
+    const int eigen = VakjeMetStukje(s);
+    if (eigen == kGeenVakje || !Juist(eigen)) {
+        return eigen;
+    }
+    for (int t = 1; t <= AantalStukjes(); ++t) {
+        if (LijktOp(Vakje(t), s) && !Juist(t)) {
+            return t;
+        }
+    }
+    return eigen;
 }
 
 // The one move of the board: the piece in s goes to t, then the piece that

@@ -22,6 +22,11 @@ enum class SpiekModus {
 // Every move goes through StukjePlaatsen, which tells the screen to draw
 // the piece; moves place in pairs so the board stays a permutation. Moves
 // do not recount: callers call FoutenTellen when a move is complete.
+//
+// Pieces whose pictures look the same (plain blocks of one colour) are
+// interchangeable: a slot is right when it shows a piece that looks like
+// its own. The screen, which sees the pictures, tells the board which
+// pieces look alike; by default every piece looks only like itself.
 class Puzzelbord {
 public:
     // "Draw piece stukje into slot vakje."
@@ -45,6 +50,15 @@ public:
     int Vakje(int s) const;
     // Indices 0..AantalStukjes(); index 0 exists and is never used.
     const std::vector<int>& Vakjes() const { return vakjes_; }
+
+    // Look-alike groups: gelijken[p] is piece p's group (index 0 unused).
+    // Pieces of one group are interchangeable. Ignored unless it has one
+    // entry per piece plus index 0.
+    void ZetGelijken(std::vector<int> gelijken);
+    // Whether pieces p and q look alike (every piece looks like itself).
+    bool LijktOp(int p, int q) const;
+    // Whether slot s shows its own picture: its own piece or a look-alike.
+    bool Juist(int s) const;
 
     // As of the last FoutenTellen or Oplossen; 0 means solved.
     int AantalFout() const { return aantalFout_; }
@@ -86,7 +100,9 @@ public:
 
     // A peeking move on slot s. Returns false, changing nothing, for an
     // invalid slot or mode, or when the board is not whole (the piece to
-    // fetch lies nowhere).
+    // fetch lies nowhere). A piece goes to a slot of its look (its own when
+    // that is still wrong) and a slot fetches a piece of its look from where
+    // it is wrong, so a peek never undoes a slot that is already right.
     bool SpiekZet(int s, SpiekModus modus);
 
     // Recounts the wrong slots, stores and returns the count.
@@ -98,6 +114,8 @@ public:
 
 private:
     int VakjeMetStukje(int p) const;
+    int HuisVoor(int p) const;
+    int VakjeMetLijkend(int s) const;
     bool WisselPaar(int s, int t);
 
     int blokjes_;
@@ -108,6 +126,7 @@ private:
     int vanStukje_ = 0;
     int naarVakje_ = kGeenVakje;
     int naarStukje_ = 0;
+    std::vector<int> gelijken_;
     Tekenaar tekenaar_;
 };
 

@@ -9,6 +9,7 @@
 #include "app/algemeen.h"
 #include "app/schermen.h"
 #include "menu/frmMenu.h"
+#include "puzzle/gelijkenis.h"
 #include "puzzle/shuffle.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/pictures.h"
@@ -110,6 +111,9 @@ void frmPuzzel::Load()
     bordBoven_ = static_cast<float>(buiten.top());
     moveControl(pic02, buiten);
     bord_ = std::make_unique<verfvonk::Puzzelbord>(blokjes, [this](int p, int s) { StukjePlaatsen(p, s); });
+    // A piece that looks just like a slot's own piece is right there: a child who rebuilds
+    // the picture by eye must be able to finish it.
+    bord_->ZetGelijken(puzzel::lijkendeStukjes(pad, titel, blokjes));
     pic02->zetSpel(bord_.get(), maten_, pad, titel);
 
     StukjesSchudden();
@@ -131,9 +135,12 @@ void frmPuzzel::relaid()
 
 void frmPuzzel::keyPressEvent(QKeyEvent* event)
 {
-    // The close button is the form's default button.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        cmdSluiten->click();
+    // The close button is the form's default and its cancel button: both ask first while
+    // the painting is unfinished. A key held since the screen before closes nothing.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            cmdSluiten->click();
         return;
     }
     Form::keyPressEvent(event);
@@ -163,6 +170,10 @@ void frmPuzzel::StukjesSchudden()
     else
         verfvonk::StukjesSchudden(*bord_);
     FoutenTellen();
+    // A painting of plain planes can come out of the shuffle looking whole: it is finished,
+    // and the board must not wait for a move that it would refuse.
+    if (bord_->Opgelost())
+        OplossingControleren();
 }
 
 void frmPuzzel::StukjePlaatsen(int p, int s) { pic02->StukjeTekenen(p, s); }

@@ -2,7 +2,12 @@
 
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QStyle>
+
+#include <algorithm>
 #include <QScreen>
 
 #include "toolkit/form.h"
@@ -13,20 +18,55 @@ namespace {
 
 // Dialogs grow with the screens, so the name box is as easy to read on a 4K monitor as the
 // rest of the program, and stand in the middle of the screen, a little above centre.
-void prepare(QDialog& dialog, QWidget* parent)
+double dialogScale(QWidget* parent) { return std::max(1.0, screenPixelsPerTwip(parent) * kTwipsPerReferencePixel); }
+
+void growFont(QDialog& dialog, QWidget* parent)
 {
-    const double scale = screenPixelsPerTwip(parent) * kTwipsPerReferencePixel;
+    const double scale = dialogScale(parent);
     if (scale > 1.0) {
         QFont font = dialog.font();
         font.setPointSizeF(font.pointSizeF() * scale);
         dialog.setFont(font);
     }
+}
+
+void centre(QDialog& dialog, QWidget* parent)
+{
     dialog.adjustSize();
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
     dialog.move(area.left() + (area.width() - dialog.width()) / 2, area.top() + (area.height() - dialog.height()) / 3);
+}
+
+void prepare(QDialog& dialog, QWidget* parent)
+{
+    growFont(dialog, parent);
+    centre(dialog, parent);
+}
+
+// A message box wraps its text at a fixed width, whatever its font: with the grown font each
+// line of the question would break in two or three. Its text keeps its own lines, and its
+// icon grows with the font.
+void keepLines(QMessageBox& box, QWidget* parent)
+{
+    const double scale = dialogScale(parent);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const QFontMetrics metrics(box.font());
+        int widest = 0;
+        for (const QString& line : box.text().split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r"))))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        label->setMinimumWidth(widest + metrics.averageCharWidth());
+    }
+    if (scale > 1.0 && box.icon() != QMessageBox::NoIcon) {
+        const QStyle::StandardPixmap kind = box.icon() == QMessageBox::Warning ? QStyle::SP_MessageBoxWarning
+                                            : box.icon() == QMessageBox::Critical ? QStyle::SP_MessageBoxCritical
+                                            : box.icon() == QMessageBox::Question ? QStyle::SP_MessageBoxQuestion
+                                                                                  : QStyle::SP_MessageBoxInformation;
+        const int size = static_cast<int>(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box) * scale);
+        box.setIconPixmap(box.style()->standardIcon(kind, nullptr, &box).pixmap(QSize(size, size), box.devicePixelRatioF()));
+    }
 }
 
 class QtDialogs final : public Dialogs {
@@ -45,7 +85,9 @@ public:
         } else {
             box.setStandardButtons(QMessageBox::Ok);
         }
-        prepare(box, parent);
+        growFont(box, parent);
+        keepLines(box, parent);
+        centre(box, parent);
         return box.exec() == QMessageBox::Yes ? vbYes : vbNo;
     }
 
@@ -68,7 +110,9 @@ public:
         box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::NonModal);
-        prepare(*box, parent);
+        growFont(*box, parent);
+        keepLines(*box, parent);
+        centre(*box, parent);
         box->show();
     }
 };

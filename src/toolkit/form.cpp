@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QGuiApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScreen>
 
@@ -231,6 +232,17 @@ void Form::applyFit()
 
 void Form::closeEvent(QCloseEvent* event) { event->ignore(); }
 
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && escapeAction_) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            escapeAction_();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void Form::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -240,6 +252,11 @@ void Form::resizeEvent(QResizeEvent* event)
 void Form::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The window itself holds the keyboard until the player moves it on with Tab: otherwise
+    // the window system gives the first control the focus without showing it, and Enter or
+    // Space would act on a control nobody chose.
+    if (!focusWidget())
+        setFocus(Qt::OtherFocusReason);
     if (kind_ != Kind::Maximised && size() != fixedPixelSize())
         setFixedSize(fixedPixelSize());
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 #include "twips.h"
@@ -69,6 +70,8 @@ public:
     // Moves the window's outer corner to a twips place on the screen, mapped as the
     // maximised screens map their area, so a tool window keeps its place beside them.
     void moveToTwips(QPointF twips);
+    // What Escape does on this screen: what its close control does. Nothing when unset.
+    void setEscapeAction(std::function<void()> action) { escapeAction_ = std::move(action); }
 
 signals:
     void unloaded();
@@ -86,6 +89,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Control {
@@ -106,6 +110,7 @@ private:
     bool loaded_ = false;
     bool unloading_ = false;
     std::vector<Control> controls_;
+    std::function<void()> escapeAction_;
 };
 
 // A label that never interprets markup and tells its form when its text changes.

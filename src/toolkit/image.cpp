@@ -99,7 +99,9 @@ void Image::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Space:
         if (focusPolicy() != Qt::NoFocus) {
             event->accept();
-            emit clicked();
+            // A key held down since another window (the name box's Enter) clicks nothing.
+            if (!event->isAutoRepeat())
+                emit clicked();
             return;
         }
         break;
@@ -112,20 +114,38 @@ void Image::keyPressEvent(QKeyEvent* event)
 void Image::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    // The ring shows where the keyboard is; a window getting active again shows none, so a
-    // child using the mouse never sees it.
-    ring_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason ||
-            event->reason() == Qt::OtherFocusReason;
-    update();
-    // Only the keyboard moving on counts; a window that gets active again changes nothing.
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+        keyboard_ = true;
         emit focused();
+        break;
+    case Qt::OtherFocusReason:
+        // Set by a screen that moves the keyboard's place itself (the arrows over the grid).
+        keyboard_ = true;
+        break;
+    case Qt::ActiveWindowFocusReason:
+        // The window got active again: the ring comes back where the keyboard left it. A
+        // place the keyboard never chose is no place at all: the window keeps the focus, so
+        // Enter or Space cannot click a picture nobody sees chosen.
+        if (!keyboard_ && window() != this) {
+            window()->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+        break;
+    default:
+        keyboard_ = false;
+        break;
+    }
+    update();
 }
 
 void Image::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    ring_ = false;
+    // Leaving the window keeps the keyboard's place for when it is active again.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        keyboard_ = false;
     update();
 }
 
@@ -261,7 +281,7 @@ void Image::paintEvent(QPaintEvent*)
         painter.setPen(QPen(QColor(0, 0, 0), 1));
         painter.drawRect(outline);
     }
-    if (hasFocus() && ring_) {
+    if (hasFocus() && keyboard_) {
         // A ring that stands out on dark and light paintings alike.
         const qreal w = std::max(2.0, width() / 40.0);
         painter.setPen(QPen(QColor(255, 200, 0), w));

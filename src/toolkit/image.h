@@ -75,7 +75,7 @@ private:
     bool stretched_ = false;
     bool border_ = false;
     bool pressed_ = false;
-    bool ring_ = false;
+    bool keyboard_ = false;  // focus came from the keyboard: the ring shows
     QColor matte_;
 };
 

@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QThreadPool>
@@ -104,6 +105,43 @@ QSize Pictures::sourceSize(const QString& path)
 }
 
 namespace {
+// A JPEG whose copy broke off decodes without an error: the rest is grey. Its end-of-image
+// mark is missing then. The mark cannot stand inside the compressed data, so it counts only
+// after the start of the scan (an embedded preview has a mark of its own, earlier on).
+bool jpegIsWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;  // the reader reports what is wrong
+    const qint64 size = file.size();
+    const uchar* data = size >= 4 ? file.map(0, size) : nullptr;
+    if (!data || data[0] != 0xFF || data[1] != 0xD8)
+        return true;  // not a JPEG, or not mappable: left to the reader
+    // Walk the header's segments to the start of the scan.
+    qint64 pos = 2;
+    qint64 scan = -1;
+    while (pos + 4 <= size) {
+        if (data[pos] != 0xFF)
+            return false;  // the header itself is broken
+        const uchar marker = data[pos + 1];
+        if (marker == 0xFF) {
+            ++pos;  // fill byte
+            continue;
+        }
+        if (marker == 0xDA) {
+            scan = pos;
+            break;
+        }
+        pos += 2 + ((qint64(data[pos + 2]) << 8) | data[pos + 3]);
+    }
+    if (scan < 0)
+        return false;
+    for (qint64 i = size - 2; i > scan; --i)
+        if (data[i] == 0xFF && data[i + 1] == 0xD9)
+            return true;
+    return false;
+}
+
 struct Decoded {
     QImage image;
     QSize sourceSize;
@@ -113,6 +151,8 @@ struct Decoded {
 // Safe on any thread: touches nothing shared.
 Decoded decode(const QString& path, QSize pixelSize)
 {
+    if (!jpegIsWhole(path))
+        return {QImage(), QSize(), QStringLiteral("het bestand is onvolledig")};
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize shown = shownSize(reader);

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QImage>
 #include <QScrollBar>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -72,6 +74,9 @@ private slots:
     void biographyScrollsButCannotBeChanged();
     void titleStandsInFrontOfTheNameplate();
     void closeReturnsToTheSameMenu();
+    void keyboardAloneReachesEveryPictureAndLeaves_data();
+    void keyboardAloneReachesEveryPictureAndLeaves();
+    void secondClickOfADoubleClickOnTheDoorIsNotTheMenus();
     void reopeningStartsOnTheMainPaintingAgain();
     void painterOutsideTheCatalogueLeavesTheDesign();
     void missingPictureShowsAPlaceholder();
@@ -274,6 +279,70 @@ void FrmInfoTest::closeReturnsToTheSameMenu()
     QCOMPARE(schermen_->menu(), &menu);
     QVERIFY(menu.isVisible());
     QCOMPARE(gKeuze, qint16(2));
+}
+
+void FrmInfoTest::keyboardAloneReachesEveryPictureAndLeaves_data()
+{
+    QTest::addColumn<int>("toets");
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Space on the door") << int(Qt::Key_Space);
+    QTest::newRow("Enter on the door") << int(Qt::Key_Return);
+}
+
+void FrmInfoTest::keyboardAloneReachesEveryPictureAndLeaves()
+{
+    QFETCH(int, toets);
+    frmMenu& menu = schermen_->toonMenu();
+    frmInfo& info = Open(4);
+    info.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&info));
+    QPointer<frmInfo> weg(&info);
+    // Nothing holds the keyboard until Tab moves it; then each picture in turn, shown large.
+    QCOMPARE(QApplication::focusWidget(), &info);
+    for (int j = 1; j <= frmInfo::kAantalKleintjes; ++j) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), info.imgKlein[size_t(j - 1)]);
+        QCOMPARE(info.imgGroot->picturePath(), Pad(4, j));
+        QCOMPARE(info.lblTitel->text(), Q(Catalogus::SchilderijTitel(4, j)));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), info.imgSluiten);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(toets));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(weg.isNull());
+    QVERIFY(menu.isVisible());
+}
+
+void FrmInfoTest::secondClickOfADoubleClickOnTheDoorIsNotTheMenus()
+{
+    frmMenu& menu = schermen_->toonMenu();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    frmInfo& info = Open(2);
+    // The door's left part lies over the menu's button for the maker information.
+    const QPoint plek = info.fit().map(QPointF(800, 7800)).toPoint();
+    const QPoint opMenu = menu.mapFromGlobal(info.mapToGlobal(plek));
+    QVERIFY(info.imgSluiten->geometry().contains(plek));
+    QVERIFY(menu.imgInfo->geometry().contains(opMenu));
+    // Clicks as the window system times them: a double-click is two clicks close in time.
+    ulong tijd = 100000;
+    auto klik = [&tijd](QWindow* venster, QPoint waar) {
+        for (QEvent::Type soort : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons knoppen = soort == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QMouseEvent muis(soort, waar, venster->mapToGlobal(QPointF(waar)), Qt::LeftButton, knoppen, {});
+            muis.setTimestamp(tijd += 60);
+            QCoreApplication::sendEvent(venster, &muis);
+        }
+    };
+    klik(info.windowHandle(), plek);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(menu.isVisible());
+    // The second click of the double-click comes at once, on the menu now under the pointer.
+    klik(menu.windowHandle(), opMenu);
+    QCOMPARE(schermen_->gebruik(), nullptr);
+    // A click of its own, later, is the menu's.
+    tijd += 2000;
+    klik(menu.windowHandle(), opMenu);
+    QVERIFY(schermen_->gebruik() != nullptr);
 }
 
 void FrmInfoTest::reopeningStartsOnTheMainPaintingAgain()

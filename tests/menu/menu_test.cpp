@@ -9,14 +9,20 @@
 #include "music/frmMuziek.h"
 #include "sessie.h"
 #include "vormen.h"
+#include "puzzle/frmPuzzel.h"
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QWindow>
 
 namespace {
 QString u8(std::optional<std::string_view> text) { return QString::fromUtf8(text->data(), qsizetype(text->size())); }
 
-// Moves the pointer over `widget` the way a real pointer does: through its window.
+// Moves the pointer over `widget` the way a real pointer does: through its window. Qt drops a
+// move to where the pointer already is, so it comes from the window's corner.
 void wijs(QWidget* widget, QPoint at = QPoint(8, 8))
 {
     QWidget* window = widget->window();
+    QTest::mouseMove(window->windowHandle(), QPoint(1, 1));
     QTest::mouseMove(window->windowHandle(), widget->mapTo(window, at));
 }
 
@@ -46,6 +52,15 @@ private slots:
     void helpTwiceOpensTwoWindowsAndKeepsTheMenu();
     void tuneChoiceFrameBlocksItsButton();
     void keyboardMovesOverTheGridAndStarts();
+    void activeWindowChoosesNoPainter();
+    void enterStartsThePainterInThePreview_data();
+    void enterStartsThePainterInThePreview();
+    void tabPreviewsAndPointingMovesTheRing();
+    void closingAPanelKeepsThePreview_data();
+    void closingAPanelKeepsThePreview();
+    void panelsByKeyboardAlone();
+    void escapeClosesAPanelThenLeaves();
+    void helpWindowsStayAboveTheMenuEachInItsOwnPlace();
     void everyButtonAndPictureHasAName();
 
 private:
@@ -276,6 +291,148 @@ void MenuTest::keyboardMovesOverTheGridAndStarts()
     QTest::keyClick(menu, Qt::Key_Return);
     QVERIFY(sessie->schermen->puzzel() != nullptr);
     QCOMPARE(gKeuze, qint16(4));
+}
+
+namespace {
+// The thumbnail that holds the keyboard's focus, or -1.
+int focusDuimpje(frmMenu* menu)
+{
+    const auto it = std::find(menu->imgKlein.begin(), menu->imgKlein.end(), QApplication::focusWidget());
+    return it == menu->imgKlein.end() ? -1 : int(it - menu->imgKlein.begin());
+}
+
+QString puzzelTitel(Sessie& sessie)
+{
+    return sessie.schermen->puzzel() ? sessie.schermen->puzzel()->windowTitle() : QString();
+}
+}  // namespace
+
+void MenuTest::activeWindowChoosesNoPainter()
+{
+    // The name box has just closed with Enter; the menu gets active, and the key is pressed
+    // again or held.
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QCOMPARE(focusDuimpje(menu), -1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(sessie->schermen->puzzel(), nullptr);
+    QCOMPARE(gKeuze, qint16(0));
+    QCOMPARE(menu->lblSchilder->text(), u8(verfvonk::Catalogus::SchilderNaam(2)));
+    // Held down, the key repeats: even with a painter pointed at, a repeat starts nothing.
+    wijs(menu->imgKlein[18]);
+    QKeyEvent herhaald(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(QApplication::focusWidget(), &herhaald);
+    QCOMPARE(sessie->schermen->puzzel(), nullptr);
+}
+
+void MenuTest::enterStartsThePainterInThePreview_data()
+{
+    QTest::addColumn<int>("toets");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void MenuTest::enterStartsThePainterInThePreview()
+{
+    QFETCH(int, toets);
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    wijs(menu->imgKlein[18]);  // Vermeer
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(toets));
+    QVERIFY(sessie->schermen->puzzel() != nullptr);
+    QCOMPARE(gKeuze, qint16(19));
+    QVERIFY(puzzelTitel(*sessie).startsWith(u8(verfvonk::Catalogus::SchilderNaam(19)) + QStringLiteral(" - ")));
+}
+
+void MenuTest::tabPreviewsAndPointingMovesTheRing()
+{
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QTest::keyClick(menu, Qt::Key_Tab);
+    QCOMPARE(focusDuimpje(menu), 0);
+    QCOMPARE(gKeuze, qint16(1));
+    QCOMPARE(menu->lblSchilder->text(), u8(verfvonk::Catalogus::SchilderNaam(1)));
+    // The mouse points elsewhere: the keyboard's place follows, so Enter starts what is shown.
+    wijs(menu->imgKlein[6]);
+    QCOMPARE(focusDuimpje(menu), 6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(gKeuze, qint16(7));
+    QVERIFY(puzzelTitel(*sessie).startsWith(u8(verfvonk::Catalogus::SchilderNaam(7)) + QStringLiteral(" - ")));
+}
+
+void MenuTest::closingAPanelKeepsThePreview_data()
+{
+    QTest::addColumn<bool>("muziek");
+    QTest::newRow("settings") << false;
+    QTest::newRow("tune choice") << true;
+}
+
+void MenuTest::closingAPanelKeepsThePreview()
+{
+    QFETCH(bool, muziek);
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    wijs(menu->imgKlein[18]);
+    QTest::mouseClick(muziek ? menu->imgMuziek2 : menu->imgInstellen, Qt::LeftButton);
+    QAbstractButton* keuze = muziek ? static_cast<QAbstractButton*>(menu->optMuziek[2]) : menu->optAantal[4];
+    QTest::mouseClick(keuze, Qt::LeftButton);
+    QTest::mouseClick(muziek ? menu->cmdMuziekKeuze : menu->cmdInstellen, Qt::LeftButton);
+    QCOMPARE(gKeuze, qint16(19));
+    QCOMPARE(menu->txtKeuze->text(), QStringLiteral("19"));
+    QCOMPARE(menu->imgGroot->picturePath(), sessie->beeld(hoofdBestand(19)));
+    QCOMPARE(focusDuimpje(menu), -1);
+}
+
+void MenuTest::panelsByKeyboardAlone()
+{
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    wijs(menu->imgKlein[18]);
+    menu->imgInstellen->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(menu->imgInstellen, Qt::Key_Space);
+    QVERIFY(menu->fraInstellen1->isVisible());
+    QCOMPARE(QApplication::focusWidget(), menu->optAantal[2]);  // the checked choice
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(menu->txtAantalBlokjes->text(), QStringLiteral("6"));
+    menu->cmdInstellen->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(menu->cmdInstellen, Qt::Key_Space);
+    QVERIFY(!menu->fraInstellen1->isVisible());
+    // Back on the button that opened it; the preview did not move.
+    QCOMPARE(QApplication::focusWidget(), menu->imgInstellen);
+    QCOMPARE(gKeuze, qint16(19));
+}
+
+void MenuTest::escapeClosesAPanelThenLeaves()
+{
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QTest::mouseClick(menu->imgInstellen, Qt::LeftButton);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QVERIFY(!menu->fraInstellen1->isVisible());
+    QVERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QVERIFY(sessie->schermen->einde() != nullptr);
+}
+
+void MenuTest::helpWindowsStayAboveTheMenuEachInItsOwnPlace()
+{
+    QTest::mouseClick(menu->imgHelp, Qt::LeftButton);
+    QTest::mouseClick(menu->imgHelp, Qt::LeftButton);
+    QList<QWidget*> help;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits("frmHelp"))
+            help << w;
+    QCOMPARE(help.size(), 2);
+    for (QWidget* w : help) {
+        // A window of the menu's: the window manager keeps it above the menu.
+        QCOMPARE(w->parentWidget(), menu);
+        QVERIFY(w->isWindow());
+        QCOMPARE(w->windowHandle()->transientParent(), menu->windowHandle());
+    }
+    QVERIFY(help[0]->pos() != help[1]->pos());
+    QTest::keyClick(help[0], Qt::Key_Escape);
+    QTRY_VERIFY(!help[0]->isVisible());
 }
 
 void MenuTest::everyButtonAndPictureHasAName()

@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -183,6 +184,47 @@ INSTANTIATE_TEST_SUITE_P(
         SpiekGeval{"JuistVakje3", {4, 6, 1, 2, 5, 3, 9, 7, 8}, 5, SpiekModus::Allebei,
                    {4, 6, 1, 2, 5, 3, 9, 7, 8}, {{5, 5}, {5, 5}, {5, 5}, {5, 5}}}),
     [](const testing::TestParamInfo<SpiekGeval>& info) { return info.param.naam; });
+
+// Pieces 1 and 2 look alike (plain red), and so do 4, 5 and 6 (plain white).
+const std::vector<int> kRoodEnWit = {0, 1, 1, 3, 4, 4, 4, 7, 8, 9};
+
+TEST_F(BordTest, LookAlikePiecesCountAsRightInEachOthersSlots) {
+    bord.ZetGelijken(kRoodEnWit);
+    const std::vector<std::pair<Legging, int>> gevallen = {
+        {{2, 1, 3, 4, 5, 6, 7, 8, 9}, 0},  // the reds swapped: the picture is whole
+        {{1, 2, 3, 6, 4, 5, 7, 8, 9}, 0},  // the whites turned round
+        {{4, 1, 3, 2, 5, 6, 7, 8, 9}, 2},  // a white in a red slot and a red in a white one
+        {{3, 2, 1, 4, 5, 6, 7, 8, 9}, 2},  // a piece of a look of its own is still wrong anywhere else
+    };
+    for (const auto& [legging, fout] : gevallen) {
+        Leg(legging);
+        EXPECT_EQ(bord.AantalFout(), fout) << testing::PrintToString(legging);
+        EXPECT_EQ(bord.Opgelost(), fout == 0);
+    }
+    // A table of the wrong size is no table: every piece looks only like itself again.
+    bord.ZetGelijken({0, 1, 1});
+    Leg({2, 1, 3, 4, 5, 6, 7, 8, 9});
+    EXPECT_EQ(bord.AantalFout(), 2);
+}
+
+// Slot 1 holds white 5 and slot 4 holds red 2, while white 4 already fills slot 5, which
+// looks the same: every peek fills the two wrong slots and leaves slot 5 alone.
+TEST_F(BordTest, PeeksMoveLookAlikesToTheSlotsStillWrong) {
+    const std::vector<std::tuple<std::string, int, SpiekModus>> gevallen = {
+        {"stukje naar huis", 1, SpiekModus::StukjeNaarHuis},
+        {"eigen stukje halen", 4, SpiekModus::EigenStukjeHalen},
+        {"allebei", 4, SpiekModus::Allebei},
+    };
+    for (const auto& [naam, vakje, modus] : gevallen) {
+        bord.ZetGelijken(kRoodEnWit);
+        Leg({5, 1, 3, 2, 4, 6, 7, 8, 9});
+        ASSERT_EQ(bord.AantalFout(), 2);
+        ASSERT_TRUE(bord.SpiekZet(vakje, modus)) << naam;
+        EXPECT_EQ(Ligging(), (Legging{2, 1, 3, 5, 4, 6, 7, 8, 9})) << naam;
+        EXPECT_EQ(bord.FoutenTellen(), 0) << naam;
+        EXPECT_TRUE(IsPermutatie(bord)) << naam;
+    }
+}
 
 // Numbers from outside the board (a press beside it, a bad modifier sum)
 // must neither write past the board nor draw.

@@ -99,7 +99,7 @@ void RobuustTest::heleSessie_data()
     const QString schilderij = QFileInfo(Programmamap::hoofdschilderij(kSchilder)).fileName();
     QTest::newRow("heel") << Schade::Geen << "Anneke" << "" << -1 << false << "";
     QTest::newRow("schilderij ontbreekt") << Schade::SchilderijWeg << "Anneke" << schilderij << -1 << false << "";
-    QTest::newRow("JPEG half afgekapt") << Schade::JpegHalf << "Anneke" << "*" << -1 << false << "";
+    QTest::newRow("JPEG half afgekapt") << Schade::JpegHalf << "Anneke" << schilderij << -1 << false << "";
     QTest::newRow("JPEG in de kop afgekapt") << Schade::JpegKop << "Anneke" << schilderij << -1 << false << "";
     QTest::newRow("kader.gif leeg") << Schade::KaderLeeg << "Anneke" << "kader.gif" << -1 << false << "";
     QTest::newRow("schilder.gif ontbreekt") << Schade::SchilderWeg << "Anneke" << "schilder.gif" << -1 << false << "";

@@ -18,16 +18,21 @@ QString u8(std::optional<std::string_view> tekst)
     return tekst ? QString::fromUtf8(tekst->data(), static_cast<qsizetype>(tekst->size())) : QString();
 }
 
-bool schilderijSchrijven(const QString& pad, int k)
+bool schilderijSchrijven(const QString& pad, int k) { return proefSchilderij(k, QSize(240, 180)).save(pad, "JPG"); }
+}  // namespace
+
+QImage proefSchilderij(int k, QSize grootte)
 {
-    QImage beeld(240, 180, QImage::Format_RGB32);
-    beeld.fill(QColor::fromHsv((k * 37) % 360, 160, 200));
+    QImage beeld(grootte, QImage::Format_RGB32);
+    const int blauw = (k * 37) % 256;
+    for (int y = 0; y < grootte.height(); ++y)
+        for (int x = 0; x < grootte.width(); ++x)
+            beeld.setPixel(x, y, qRgb(255 * x / grootte.width(), 255 * y / grootte.height(), blauw));
     QPainter painter(&beeld);
     painter.drawText(beeld.rect(), Qt::AlignCenter, QString::number(k));
     painter.end();
-    return beeld.save(pad, "JPG");
+    return beeld;
 }
-}  // namespace
 
 QByteArray kleinDeuntje(int noten)
 {

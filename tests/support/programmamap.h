@@ -5,6 +5,7 @@
 // into the real folder.
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -37,6 +38,10 @@ private:
     bool echt_ = false;
     bool klaar_ = false;
 };
+
+// A small painting for painter k: its colour runs from left to right and from top to bottom,
+// so no two pieces of a puzzle look alike, and its number stands in the middle.
+QImage proefSchilderij(int k, QSize grootte);
 
 // A standard MIDI file of a few short notes.
 QByteArray kleinDeuntje(int noten = 3);

@@ -1,4 +1,5 @@
 #include "sessie.h"
+#include "programmamap.h"
 
 #include <QDir>
 #include <QImage>
@@ -35,15 +36,7 @@ QString ScriptedDialogs::inputBox(QWidget*, const QString& prompt, const QString
 void ScriptedDialogs::notice(QWidget*, const QString& text, const QString&) { notices << text; }
 
 namespace {
-void writePainting(const QString& path, int k)
-{
-    QImage image(160, 120, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv((k * 37) % 360, 160, 200));
-    QPainter painter(&image);
-    painter.drawText(image.rect(), Qt::AlignCenter, QString::number(k));
-    painter.end();
-    image.save(path, "JPG");
-}
+void writePainting(const QString& path, int k) { proefSchilderij(k, QSize(160, 120)).save(path, "JPG"); }
 }  // namespace
 
 Sessie::Sessie(bool withPaintings)

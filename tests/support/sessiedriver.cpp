@@ -245,7 +245,8 @@ QString SessieDriver::sleep(int van, int naar)
     ++verslag_.zetten;
     std::vector<int> verwacht = voor;
     std::swap(verwacht[static_cast<size_t>(van)], verwacht[static_cast<size_t>(naar)]);
-    if (p->bord().Vakjes() != verwacht)
+    // A swap that makes every slot show its own picture finishes the painting at once.
+    if (p->bord().Vakjes() != verwacht && !p->bord().Opgelost())
         return fout(QStringLiteral("slepen"), QStringLiteral("vakje %1 naar %2 wisselde niet").arg(van).arg(naar));
     if (p->slepen() || p->pic03->isVisible())
         return fout(QStringLiteral("slepen"), QStringLiteral("het stukje bleef zweven"));
@@ -261,9 +262,9 @@ QString SessieDriver::oplossen(bool spieken)
     const int n = p->bord().AantalStukjes();
     for (int zet = 0; zet <= n && !p->bord().Opgelost(); ++zet) {
         const auto& vakjes = p->bord().Vakjes();
-        // The first slot that holds another piece than its own.
+        // The first slot that does not show its own picture.
         int s = 1;
-        while (s <= n && vakjes[static_cast<size_t>(s)] == s)
+        while (s <= n && p->bord().Juist(s))
             ++s;
         if (s > n)
             break;
@@ -277,7 +278,10 @@ QString SessieDriver::oplossen(bool spieken)
             if (p->bord().AantalFout() >= fouten)
                 return fout(QStringLiteral("spieken"), QStringLiteral("spieken op vakje %1 hielp niet").arg(s));
         } else {
-            const int j = static_cast<int>(std::find(vakjes.begin() + 1, vakjes.end(), s) - vakjes.begin());
+            // A piece with the slot's picture, from where it is wrong.
+            int j = 1;
+            while (j <= n && !(p->bord().LijktOp(vakjes[static_cast<size_t>(j)], s) && !p->bord().Juist(j)))
+                ++j;
             if (QString f = sleep(j, s); !f.isEmpty())
                 return f;
         }

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QBuffer>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include "sessie.h"
@@ -231,6 +233,18 @@ void ToolkitTest::brokenPictureShowsPlaceholderAndIsReportedOnce_data()
     QTest::newRow("missing") << QByteArray() << false;
     QTest::newRow("empty") << QByteArray() << true;
     QTest::newRow("truncated") << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10) << true;
+    // An interrupted copy: the header and half the picture decode, the rest would be grey.
+    QImage painting(320, 240, QImage::Format_RGB32);
+    QRandomGenerator noise(3);
+    for (int y = 0; y < painting.height(); ++y)
+        for (int x = 0; x < painting.width(); ++x)
+            painting.setPixel(x, y, noise.generate());
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(painting.save(&buffer, "JPEG"));
+    QTest::newRow("cut in half") << jpeg.left(jpeg.size() / 2) << true;
+    QTest::newRow("cut before its end mark") << jpeg.left(jpeg.size() - 2) << true;
 }
 
 void ToolkitTest::brokenPictureShowsPlaceholderAndIsReportedOnce()

@@ -1,14 +1,18 @@
 // The puzzle screen driven as the player drives it: pointer events on the window, which
 // the toolkit delivers to the board, the floating piece or the close button as they lie.
 
+#include <QBuffer>
 #include <QDir>
 #include <QPaintEvent>
+#include <QPainter>
+#include <QScopeGuard>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtGui/qtestsupport_gui.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -19,9 +23,11 @@
 #include "menu/frmMenu.h"
 #include "music/mediaplayer.h"
 #include "puzzle/frmPuzzel.h"
+#include "puzzle/gelijkenis.h"
 #include "scripted_random.h"
 #include "toolkit/dialogs.h"
 #include "vormen.h"
+#include "toolkit/pictures.h"
 
 using verfvonk::Catalogus;
 
@@ -149,6 +155,9 @@ private slots:
     void methodeEnAantalPerPuzzel();
     void aanraken();
     void ontbrekendSchilderij();
+    void gelijkeStukjesZijnInwisselbaar();
+    void welkeStukjesGelijkZijn_data();
+    void welkeStukjesGelijkZijn();
     void gescriptSchudden();
     void tekentAlleenWatVerandert();
     void formaatWijzigen();
@@ -799,18 +808,21 @@ void PuzzelSchermTest::oplossenDoorSpiekenTijdensSlepen()
 
 void PuzzelSchermTest::sluitVraag_data()
 {
-    QTest::addColumn<bool>("metEnter");
+    QTest::addColumn<int>("toets");  // 0: the button by pointer
     QTest::addColumn<int>("antwoord");
-    QTest::newRow("knop, Nee") << false << vf::vbNo;
-    QTest::newRow("knop, Ja") << false << vf::vbYes;
-    QTest::newRow("Enter, Nee") << true << vf::vbNo;
-    QTest::newRow("Enter, Ja") << true << vf::vbYes;
+    QTest::newRow("knop, Nee") << 0 << vf::vbNo;
+    QTest::newRow("knop, Ja") << 0 << vf::vbYes;
+    QTest::newRow("Enter, Nee") << int(Qt::Key_Return) << vf::vbNo;
+    QTest::newRow("Enter, Ja") << int(Qt::Key_Return) << vf::vbYes;
+    QTest::newRow("Escape, Nee") << int(Qt::Key_Escape) << vf::vbNo;
+    QTest::newRow("Escape, Ja") << int(Qt::Key_Escape) << vf::vbYes;
 }
 
 void PuzzelSchermTest::sluitVraag()
 {
-    QFETCH(bool, metEnter);
+    QFETCH(int, toets);
     QFETCH(int, antwoord);
+    const bool metEnter = toets != 0;
     QPointer<frmPuzzel> p = openPuzzel(5, 1);
     QVERIFY(p);
     slepen(*p, punt(*p, 1), punt(*p, 2));
@@ -823,7 +835,7 @@ void PuzzelSchermTest::sluitVraag()
         p->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(p));
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : p.data();
-        QTest::keyClick(focus, Qt::Key_Return);
+        QTest::keyClick(focus, Qt::Key(toets));
     } else {
         // The button lies over the board's lower right corner and takes the click there.
         QVERIFY(p->pic02->geometry().contains(p->cmdSluiten->geometry().center()));
@@ -928,6 +940,97 @@ void PuzzelSchermTest::aanraken()
     std::swap(verwacht[2], verwacht[8]);
     QCOMPARE(p->bord().Vakjes(), verwacht);
     QVERIFY(!p->slepen());
+}
+
+void PuzzelSchermTest::gelijkeStukjesZijnInwisselbaar()
+{
+    // A composition of flat planes, one per piece of a 3 x 3 puzzle: two red, three white,
+    // two blue. Rebuilt by eye, with the look-alikes each in the other's slot, it is whole.
+    const std::array<QRgb, 9> vlakken = {qRgb(220, 20, 20),   qRgb(220, 20, 20),   qRgb(245, 245, 240),
+                                         qRgb(245, 245, 240), qRgb(245, 245, 240), qRgb(20, 40, 200),
+                                         qRgb(20, 40, 200),   qRgb(250, 210, 0),   qRgb(10, 10, 10)};
+    constexpr int kVlakken = 10;  // this painter's painting is replaced by the planes
+    QImage compositie(360, 240, QImage::Format_RGB32);
+    QPainter verf(&compositie);
+    for (int i = 0; i < 9; ++i)
+        verf.fillRect(QRect((i % 3) * 120, (i / 3) * 80, 120, 80), QColor(vlakken[size_t(i)]));
+    verf.end();
+    const auto naam = Catalogus::SchilderijBestandsnaam(kVlakken, Catalogus::HoofdSchilderij(kVlakken).value());
+    const QString pad = map_.filePath(QStringLiteral("Beeld/") + QString::fromUtf8(naam->data(), qsizetype(naam->size())));
+    const QImage bewaard(pad);
+    QVERIFY(compositie.save(pad, "JPG", 90));
+    vf::Pictures::instance().clear();
+    auto terug = qScopeGuard([&] { bewaard.save(pad, "JPG", 95); vf::Pictures::instance().clear(); });
+
+    // A fixed shuffle lays red piece 2 in red slot 1.
+    menu().txtAantalBlokjes->setText(QStringLiteral("3"));
+    menu().txtMethode->setText(QStringLiteral("2"));
+    gKeuze = kVlakken;
+    QPointer<frmPuzzel> p = new frmPuzzel(*schermen_, std::make_unique<verfvonk::test::VasteWillekeur>(0.0));
+    p->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p));
+    bijwerken();
+    QCOMPARE(p->bord().Vakje(1), 2);
+    const auto lijkt = [&](int stukje, int vakje) { return vlakken[size_t(stukje - 1)] == vlakken[size_t(vakje - 1)]; };
+    int fout = 0;
+    for (int s = 1; s <= 9; ++s)
+        fout += lijkt(p->bord().Vakje(s), s) ? 0 : 1;
+    QCOMPARE(p->lblFout->caption(), QString::number(fout));
+    // Each slot takes the last piece that looks like its own, its own piece only when no other will do.
+    for (int s = 1; s <= 9 && p->sluitenKleur() != kGeel; ++s) {
+        if (lijkt(p->bord().Vakje(s), s))
+            continue;
+        int van = 0;
+        for (int j = 9; j > s && !van; --j)
+            if (lijkt(p->bord().Vakje(j), s) && !lijkt(p->bord().Vakje(j), j))
+                van = j;
+        QVERIFY2(van, qPrintable(QStringLiteral("no piece for slot %1").arg(s)));
+        klik(*p, punt(*p, van));
+        klik(*p, punt(*p, s));
+    }
+    QCOMPARE(p->sluitenKleur(), kGeel);
+    QCOMPARE(p->windowTitle(), frmPuzzel::kProficiat);
+}
+
+void PuzzelSchermTest::welkeStukjesGelijkZijn_data()
+{
+    QTest::addColumn<QImage>("beeld");
+    QTest::addColumn<std::vector<int>>("groepen");
+    auto vlakken = [](std::initializer_list<QRgb> kleuren, bool jpeg) {
+        QImage beeld(300, 300, QImage::Format_RGB32);
+        QPainter verf(&beeld);
+        int i = 0;
+        for (QRgb kleur : kleuren) {
+            verf.fillRect(QRect((i % 3) * 100, (i / 3) * 100, 100, 100), QColor(kleur));
+            ++i;
+        }
+        verf.end();
+        if (!jpeg)
+            return beeld;
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        beeld.save(&buffer, "JPG", 75);  // a coarse JPEG: its noise must not split a group
+        return QImage::fromData(data, "JPG");
+    };
+    const QRgb r = qRgb(200, 30, 30), w = qRgb(240, 240, 235), b = qRgb(30, 30, 200);
+    QTest::newRow("flat planes") << vlakken({r, r, w, w, w, b, b, r, w}, false)
+                                 << std::vector<int>{0, 1, 1, 3, 3, 3, 6, 6, 1, 3};
+    QTest::newRow("flat planes, JPEG") << vlakken({r, r, w, w, w, b, b, r, w}, true)
+                                       << std::vector<int>{0, 1, 1, 3, 3, 3, 6, 6, 1, 3};
+    QImage lijn = vlakken({w, w, w, w, w, w, w, w, w}, false);
+    QPainter(&lijn).fillRect(QRect(150, 0, 3, 100), Qt::black);  // one thin line through piece 2
+    QTest::newRow("a thin line tells a piece apart") << lijn << std::vector<int>{0, 1, 2, 1, 1, 1, 1, 1, 1, 1};
+    QTest::newRow("a gradient has no two alike") << verloop(QSize(300, 300))
+                                                 << std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("no picture") << QImage() << std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+}
+
+void PuzzelSchermTest::welkeStukjesGelijkZijn()
+{
+    QFETCH(QImage, beeld);
+    QFETCH(std::vector<int>, groepen);
+    QCOMPARE(puzzel::lijkendeStukjes(beeld, 3), groepen);
 }
 
 void PuzzelSchermTest::ontbrekendSchilderij()
