@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins libqt6svg6
+  qt6-base-dev libxcb1-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins libqt6svg6
   libfluidsynth-dev fluidsynth timgm6mb-soundfont abcmidi
   googletest libgtest-dev libbenchmark-dev
   imagemagick fonts-liberation

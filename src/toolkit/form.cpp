@@ -9,6 +9,9 @@
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
+
+#include "fensterrand.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +32,7 @@ Qt::WindowFlags flagsFor(Form::Kind kind)
     case Form::Kind::FixedCentred:
         return Qt::Tool | Qt::FramelessWindowHint;
     case Form::Kind::ToolWindow:
-        return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     }
     return Qt::Window;
 }
@@ -232,6 +235,20 @@ void Form::applyFit()
 
 void Form::closeEvent(QCloseEvent* event) { event->ignore(); }
 
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Some window managers keep minimise and restore buttons whatever the hints say. A
+    // screen of this program minimised leaves the child before an empty desktop, restored
+    // it is a small loose window: it fills the screen again at once.
+    if (event->type() == QEvent::WindowStateChange && kind_ == Kind::Maximised && isVisible() && !unloading_ &&
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) != Qt::WindowMaximized)
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && !unloading_)
+                setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) | Qt::WindowMaximized);
+        });
+}
+
 void Form::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && escapeAction_) {
@@ -257,6 +274,8 @@ void Form::showEvent(QShowEvent* event)
     // Space would act on a control nobody chose.
     if (!focusWidget())
         setFocus(Qt::OtherFocusReason);
+    if (kind_ == Kind::Maximised)
+        titelZonderKnoppen(this);
     if (kind_ != Kind::Maximised && size() != fixedPixelSize())
         setFixedSize(fixedPixelSize());
 }

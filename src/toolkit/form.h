@@ -32,7 +32,7 @@ public:
     enum class Kind {
         Maximised,      // fills the screen, no close, minimise or maximise button
         FixedCentred,   // fixed size, no title bar, centred, not in the task bar
-        ToolWindow,     // small title bar, no buttons, not in the task bar
+        ToolWindow,     // small title bar with a close button, not in the task bar
     };
 
     Form(Kind kind, QSizeF areaTwips, QWidget* parent = nullptr);
@@ -90,6 +90,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Control {
