@@ -24,6 +24,8 @@ private slots:
     void closingScreenThanksByNameThenEnds_data();
     void closingScreenThanksByNameThenEnds();
     void longNameWidensTheLabel();
+    void nameStandsOnTheLineOfTheThanks_data();
+    void nameStandsOnTheLineOfTheThanks();
     void closingWithoutPictureStillEnds();
 };
 
@@ -158,6 +160,35 @@ void AppTest::longNameWidensTheLabel()
     QVERIFY(einde->lblNaam->geometry().right() <= einde->width());
     // Every line of the thanks shows whole.
     QVERIFY(einde->Label1->height() >= einde->Label1->heightForWidth(einde->Label1->width()));
+}
+
+void AppTest::nameStandsOnTheLineOfTheThanks_data()
+{
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<QSize>("venster");
+    QTest::newRow("short name") << "Anneke" << QSize(1920, 1050);
+    QTest::newRow("short name, 4K") << "Anneke" << QSize(3840, 2130);
+    QTest::newRow("name made smaller") << QString(60, QLatin1Char('W')) << QSize(1024, 570);
+}
+
+void AppTest::nameStandsOnTheLineOfTheThanks()
+{
+    QFETCH(QString, naam);
+    QFETCH(QSize, venster);
+    Sessie sessie;
+    sessie.opstarten(naam);
+    sessie.schermen->toonEinde();
+    frmEinde* einde = sessie.schermen->einde();
+    einde->resize(venster);
+    // Where each label draws its first line's baseline.
+    auto basislijn = [](const QLabel* label) {
+        const QFontMetrics fm(label->font());
+        const QRect tekst = label->contentsRect();
+        const int boven = label->alignment() & Qt::AlignVCenter ? tekst.top() + (tekst.height() - fm.height()) / 2
+                                                                : tekst.top();
+        return label->y() + boven + fm.ascent();
+    };
+    QVERIFY(qAbs(basislijn(einde->lblNaam) - basislijn(einde->Label2)) <= 1);
 }
 
 void AppTest::closingWithoutPictureStillEnds()
