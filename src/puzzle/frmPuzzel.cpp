@@ -43,6 +43,15 @@ constexpr int kSlepen = 1;
 constexpr double kLangsteZetMs = 450.0;
 constexpr int kNaspeelTikMs = 16;
 
+// A raised button of one colour; the keyboard's focus shows as a dark border.
+QString knopStijl(QColor kleur)
+{
+    return QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px outset #b0b0b0; }"
+                          "QPushButton:pressed { border: 2px inset #b0b0b0; }"
+                          "QPushButton:focus { border: 3px solid #202020; }")
+        .arg(kleur.name());
+}
+
 QString u8(std::optional<std::string_view> tekst)
 {
     return tekst ? QString::fromUtf8(tekst->data(), static_cast<qsizetype>(tekst->size())) : QString();
@@ -71,10 +80,7 @@ frmPuzzel::frmPuzzel(Schermen& schermen, std::unique_ptr<verfvonk::Willekeur> wi
     zetSluitenKleur(vf::vbColor(kOntwerpKnop));
     // Beside the close button, shown once the painting is whole.
     cmdBekijken = place(new QPushButton(kBekijken, this), {8160, 7680, 2280, 585}, {QStringLiteral("Arial"), 12, false});
-    cmdBekijken->setStyleSheet(QStringLiteral("QPushButton { background-color: #ffff80; color: black;"
-                                              " border: 2px outset #b0b0b0; }"
-                                              "QPushButton:pressed { border: 2px inset #b0b0b0; }"
-                                              "QPushButton:focus { border: 3px solid #202020; }"));
+    cmdBekijken->setStyleSheet(knopStijl(QColor(255, 255, 128)));
     cmdBekijken->setToolTip(QStringLiteral("Bekijk hoe je de puzzel hebt opgelost"));
     cmdBekijken->hide();
     tmrEinde = new QTimer(this);
@@ -560,6 +566,7 @@ void frmPuzzel::cmdBekijken_Click()
 {
     if (bord_->Zetten().empty() || naspelen())
         return;
+    bekijkenHadFocus_ = cmdBekijken->hasFocus();
     cmdBekijken->hide();
     ZwevendVerbergen();
     naspeelLigging_ = bord_->Beginligging();
@@ -605,6 +612,9 @@ void frmPuzzel::NaspelenStoppen()
     pic02->glijdenKlaar();
     pic02->SchilderijTekenen();
     cmdBekijken->show();
+    // The keyboard goes back where it was, so that Enter can start it again.
+    if (bekijkenHadFocus_)
+        cmdBekijken->setFocus(Qt::OtherFocusReason);
 }
 
 void frmPuzzel::tmrEinde_Timer()
@@ -615,10 +625,7 @@ void frmPuzzel::tmrEinde_Timer()
 void frmPuzzel::zetSluitenKleur(QColor kleur)
 {
     sluitenKleur_ = kleur;
-    cmdSluiten->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
-                                             " border: 2px outset #b0b0b0; }"
-                                             "QPushButton:pressed { border: 2px inset #b0b0b0; }")
-                                  .arg(kleur.name()));
+    cmdSluiten->setStyleSheet(knopStijl(kleur));
 }
 
 // --- Closing ----------------------------------------------------------------------------

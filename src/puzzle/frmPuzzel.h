@@ -145,4 +145,5 @@ private:
     std::vector<int> naspeelLigging_;
     std::size_t naspeelZet_ = 0;
     double naspeelMsPerZet_ = 0.0;
+    bool bekijkenHadFocus_ = false;
 };
