@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -385,7 +386,13 @@ int main(int argc, char* argv[])
     std::sort(frameTijden.begin(), frameTijden.end());
     std::vector<double> naieveTijden = naieveFrames.frames;
     std::sort(naieveTijden.begin(), naieveTijden.end());
-    std::printf("replay of %zu moves: %zu frames\n", naspeelZetten, frameTijden.size());
+    const auto boven = std::count_if(frameTijden.begin(), frameTijden.end(),
+                                     [](double ms) { return ms > kBudgetNaspeelFrameMs; });
+    std::printf("replay of %zu moves: %zu frames, %td over %.0f ms, slowest %.3f ms\n", naspeelZetten,
+                frameTijden.size(), boven, kBudgetNaspeelFrameMs, frameTijden.empty() ? 0.0 : frameTijden.back());
+    if (std::getenv("VERFVONK_FRAMES"))
+        for (size_t i = 0; i < frames.frames.size(); ++i)
+            std::printf("frame %zu %.3f\n", i, frames.frames[i]);
     regel("replay frame, step and repaint (median)", mediaan(frameTijden), mediaan(naieveTijden), "ms",
           kBudgetNaspeelFrameMs);
     regel("replay frame, 95th percentile", frameTijden[frameTijden.size() * 95 / 100],
