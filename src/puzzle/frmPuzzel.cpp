@@ -162,6 +162,9 @@ void frmPuzzel::onUnload()
 
 void frmPuzzel::relaid()
 {
+    // The board's image is rebuilt from the model at a new size; a replay shows its own board.
+    if (bord_ && naspelen())
+        pic02->leggen(naspeelLigging_);
     if (bord_ && pic03->isVisible()) {
         zwevendPlaatsen(zwevendLinks_, zwevendBoven_);
         zwevendTekenen();

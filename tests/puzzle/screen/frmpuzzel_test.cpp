@@ -1395,6 +1395,17 @@ void PuzzelSchermTest::klikStoptNaspelen()
     QVERIFY(p->naspelen());
     QTest::qWait(300);
     QVERIFY(p->pic02->beeld() != p->pic02->schilderij());
+    // A new window size rebuilds the board's image: it goes on showing the replay, not the
+    // solved board of the model.
+    const QSize oud = p->pic02->beeld().size();
+    p->setWindowState(Qt::WindowNoState);
+    p->resize(p->width() * 3 / 4, p->height() * 3 / 4);
+    QTRY_VERIFY(p->pic02->beeld().size() != oud);
+    QVERIFY(p->naspelen());
+    int nietThuis = 0;
+    for (int s = 1; s <= 9; ++s)
+        nietThuis += stukjeVanKleur(p->pic02->beeld().pixel(p->pic02->vakjeInBeeld(s, puzzel::kInzetTwips).center()), 3) != s;
+    QVERIFY2(nietThuis >= 3, qPrintable(QString::number(nietThuis)));
     // A click anywhere, even on the close button, only stops it.
     klik(*p, p->cmdSluiten->geometry().center());
     QVERIFY(!p->naspelen());
