@@ -413,7 +413,10 @@ bool frmPuzzel::BordToets(const QKeyEvent& event, bool opKnop)
         }
         return false;
     }
-    if (opKnop || bord_->Opgelost())
+    // Board keys that come here from a button play on the board and bring the keyboard back
+    // to it (a button turns arrows into focus moves itself); Space and Enter on a button
+    // press that button.
+    if (bord_->Opgelost())
         return false;
     const int n = maten_.blokjes;
     const int kolom = (cursor_ - 1) % n;
@@ -429,6 +432,8 @@ bool frmPuzzel::BordToets(const QKeyEvent& event, bool opKnop)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (opKnop)
+            return false;
         CursorZetten(cursor_);
         if (!herhaald)
             ToetsKiezen();

@@ -1337,6 +1337,16 @@ void PuzzelSchermTest::cursorAlleenNaEenToets()
     toets(*p, Qt::Key_Right);
     QCOMPARE(p->cursor(), 3);
 
+    // From the close button an arrow brings the keyboard back to the board.
+    for (int i = 0; i < 3 && QApplication::focusWidget() != p->cmdSluiten; ++i)
+        toets(*p, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), p->cmdSluiten);
+    toets(*p, Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), p->pic02);
+    QVERIFY(p->cursorZichtbaar());
+    toets(*p, Qt::Key_Left);
+    QCOMPARE(p->cursor(), 2);
+
     // The pointer hides it again.
     klik(*p, punt(*p, 7));
     QVERIFY(!p->cursorZichtbaar());
