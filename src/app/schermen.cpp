@@ -51,9 +51,10 @@ frmPuzzel* Schermen::puzzel() const { return static_cast<frmPuzzel*>(puzzel_.dat
 frmInfo* Schermen::info() const { return static_cast<frmInfo*>(info_.data()); }
 frmGebruik* Schermen::gebruik() const { return static_cast<frmGebruik*>(gebruik_.data()); }
 
-frmPuzzel& Schermen::toonPuzzel()
+frmPuzzel& Schermen::toonPuzzel(int schilderij)
 {
     auto* puzzel = new frmPuzzel(*this);
+    puzzel->zetSchilderij(schilderij);
     puzzel_ = puzzel;
     puzzel->Show();
     if (menu_)
@@ -61,12 +62,14 @@ frmPuzzel& Schermen::toonPuzzel()
     return *puzzel;
 }
 
-frmInfo& Schermen::toonInfo()
+frmInfo& Schermen::toonInfo(int schilderij)
 {
     // A form that was just unloaded is not used again: a new one loads afresh.
     if (!info_ || info_->isUnloading())
         info_ = new frmInfo(*this);
     info_->Show();
+    if (schilderij > 0)
+        info()->toonSchilderij(schilderij);
     return *info();
 }
 

@@ -52,11 +52,13 @@ public:
     frmIntro* intro() const;
     frmEinde* einde() const;
 
-    // A new puzzle of the painter in gKeuze; the menu hides behind it.
-    frmPuzzel& toonPuzzel();
+    // A new puzzle of the painter in gKeuze, of painting `schilderij` (1..4; 0 for the main
+    // painting); the menu hides behind it.
+    frmPuzzel& toonPuzzel(int schilderij = 0);
     frmPuzzel* puzzel() const;
-    // The painter information screen, loaded afresh; after a puzzle it stands in its place.
-    frmInfo& toonInfo();
+    // The painter information screen, loaded afresh; after a puzzle it stands in its place,
+    // showing the puzzle's painting large (`schilderij`, 0 for the main painting).
+    frmInfo& toonInfo(int schilderij = 0);
     frmInfo* info() const;
     // A further help window; the menu stays shown.
     frmHelp& toonHelp();

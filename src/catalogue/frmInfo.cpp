@@ -19,6 +19,8 @@ using namespace vf::kleur;
 QString Tekst(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 }  // namespace
 
+const QString frmInfo::kPuzzelTip = QStringLiteral("Puzzel dit schilderij");
+
 frmInfo::frmInfo(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), schermen_(schermen)
 {
     setWindowTitle(QStringLiteral("XXX"));
@@ -31,6 +33,7 @@ frmInfo::frmInfo(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     lblTitel     = place(new vf::Label(QString(), this),    {2520, 7920, 9015, 375}, arial14);
     Image2       = place(new vf::Image(this),               {3360, 7800, 7185, 525});
     imgSluiten   = place(new vf::Image(this),               {720, 7560, 630, 630});
+    imgPuzzel    = place(new vf::Image(this),               {11280, 7830, 540, 540});
     shp1         = place(new vf::Shape(vf::vbColor(kLichtgeel), Qt::black, this), {600, 7440, 855, 855});
     for (int i = 0; i < kAantalKleintjes; ++i)
         imgKlein[i] = place(new vf::Image(this),            {120, 1680.0 + 1440.0 * i, 1815, 1335});
@@ -44,7 +47,7 @@ frmInfo::frmInfo(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
 
     // Qt draws later siblings in front: raise from the back so the list above holds.
     for (QWidget* w : std::initializer_list<QWidget*>{Line2, Line1, imgGroot, imgKlein[3], imgKlein[2], imgKlein[1],
-                                                      imgKlein[0], shp1, imgSluiten, Image2, lblTitel, txtInfo})
+                                                      imgKlein[0], shp1, imgSluiten, Image2, imgPuzzel, lblTitel, txtInfo})
         w->raise();
 
     // The biography: the player scrolls and selects in it but cannot change it.
@@ -69,6 +72,9 @@ frmInfo::frmInfo(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     imgSluiten->setDrawing(QStringLiteral(":/pictures/knop_sluiten.svg"));
     imgSluiten->setToolTip(QStringLiteral("AFSLUITEN"));
     imgSluiten->setAccessibleName(imgSluiten->toolTip());
+    imgPuzzel->setDrawing(QStringLiteral(":/pictures/knop_puzzel.svg"));
+    imgPuzzel->setToolTip(kPuzzelTip);
+    imgPuzzel->setAccessibleName(kPuzzelTip);
 
     for (vf::Image* klein : imgKlein) {
         klein->setBorder(true);
@@ -92,14 +98,17 @@ frmInfo::frmInfo(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
         connect(imgKlein[i], &vf::Image::clicked, this, [this, i] { imgKlein_Click(i); });
     }
     imgSluiten->setKeyboardClickable(true);
+    imgPuzzel->setKeyboardClickable(true);
     txtInfo->setFocusPolicy(Qt::StrongFocus);
     txtInfo->setTabChangesFocus(true);
     setTabOrder(imgKlein[0], imgKlein[1]);
     setTabOrder(imgKlein[1], imgKlein[2]);
     setTabOrder(imgKlein[2], imgKlein[3]);
     setTabOrder(imgKlein[3], imgSluiten);
-    setTabOrder(imgSluiten, txtInfo);
+    setTabOrder(imgSluiten, imgPuzzel);
+    setTabOrder(imgPuzzel, txtInfo);
     connect(imgSluiten, &vf::Image::clicked, this, &frmInfo::imgSluiten_Click);
+    connect(imgPuzzel, &vf::Image::clicked, this, &frmInfo::imgPuzzel_Click);
     setEscapeAction([this] { imgSluiten_Click(); });
 }
 
@@ -131,6 +140,20 @@ void frmInfo::KiesKleintje(int index)
     if (ok && p >= 1 && p <= kAantalKleintjes)
         imgGroot->setPictureFrom(*imgKlein[p - 1]);
     ToonTitel();
+}
+
+void frmInfo::toonSchilderij(int positie)
+{
+    if (positie >= 1 && positie <= kAantalKleintjes)
+        KiesKleintje(positie - 1);
+}
+
+void frmInfo::imgPuzzel_Click()
+{
+    // The puzzle brings the player back here, to this painting.
+    const int positie = txtKeuze->text().toInt();
+    Unload();
+    schermen_.toonPuzzel(positie);
 }
 
 void frmInfo::imgSluiten_Click()

@@ -20,11 +20,14 @@ public:
     explicit frmInfo(Schermen& schermen);
 
     static constexpr int kAantalKleintjes = 4;
+    static const QString kPuzzelTip;
 
     vf::Label* lblTitel = nullptr;
     QTextEdit* txtInfo = nullptr;
     vf::Image* Image2 = nullptr;
     vf::Image* imgSluiten = nullptr;
+    // Puzzles the painting shown large.
+    vf::Image* imgPuzzel = nullptr;
     vf::Shape* shp1 = nullptr;
     // Thumbnail i shows position i + 1 (its Tag).
     std::array<vf::Image*, kAantalKleintjes> imgKlein{};
@@ -38,6 +41,9 @@ public:
     vf::Image* curHand = nullptr;
     vf::Image* curHand2 = nullptr;
 
+    // Shows painting `positie` (1..4) large, as pointing at its thumbnail does.
+    void toonSchilderij(int positie);
+
 protected:
     void Load() override;
     void relaid() override;
@@ -46,6 +52,7 @@ private:
     void imgKlein_MouseMove(int index);
     void imgKlein_Click(int index);
     void imgSluiten_Click();
+    void imgPuzzel_Click();
 
     void KiesKleintje(int index);
     void ToonKop();

@@ -13,6 +13,7 @@ Puzzelbord::Puzzelbord(int blokjes, Tekenaar tekenaar)
     }
     vakjes_.resize(static_cast<std::size_t>(AantalStukjes()) + 1, 0);
     Oplossen();
+    OpnameBeginnen();
 }
 
 void Puzzelbord::ZetTekenaar(Tekenaar tekenaar) {
@@ -130,6 +131,21 @@ void Puzzelbord::Oplossen() {
     aantalFout_ = 0;
 }
 
+void Puzzelbord::OpnameBeginnen() {
+    beginligging_ = vakjes_;
+    zetten_.clear();
+}
+
+std::vector<int> Puzzelbord::Naspelen(std::vector<int> ligging, const std::vector<Zet>& zetten) {
+    const auto binnen = [&ligging](int s) { return s >= 1 && static_cast<std::size_t>(s) < ligging.size(); };
+    for (const Zet& zet : zetten) {
+        if (binnen(zet.van) && binnen(zet.naar)) {
+            std::swap(ligging[static_cast<std::size_t>(zet.van)], ligging[static_cast<std::size_t>(zet.naar)]);
+        }
+    }
+    return ligging;
+}
+
 // Lowest slot holding piece p. Always found while the board is a
 // permutation; kGeenVakje when single placements have left it otherwise.
 int Puzzelbord::VakjeMetStukje(int p) const {
@@ -190,6 +206,9 @@ bool Puzzelbord::WisselPaar(int s, int t) {
     }
     StukjePlaatsen(uitS, t);
     StukjePlaatsen(uitT, s);
+    if (s != t) {
+        zetten_.push_back({s, t});
+    }
     return true;
 }
 

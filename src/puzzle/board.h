@@ -32,6 +32,13 @@ public:
     // "Draw piece stukje into slot vakje."
     using Tekenaar = std::function<void(int stukje, int vakje)>;
 
+    // One move as the board made it: the pieces of two slots changed places.
+    struct Zet {
+        int van;
+        int naar;
+        bool operator==(const Zet&) const = default;
+    };
+
     static constexpr int kMinBlokjes = 3;
     static constexpr int kMaxBlokjes = 10;
 
@@ -109,8 +116,20 @@ public:
     int FoutenTellen();
 
     // Every piece home, count 0. Draws nothing: the screen then shows the
-    // whole painting at once.
+    // whole painting at once. The recording stays, so the solve can be
+    // watched again.
     void Oplossen();
+
+    // The game's recording: the board as it lay when recording began and
+    // every swap made since, peeks included, in order. A swap of a slot with
+    // itself changes nothing and is not kept. The shuffle begins it.
+    void OpnameBeginnen();
+    // Indices 0..AantalStukjes(), as Vakjes().
+    const std::vector<int>& Beginligging() const { return beginligging_; }
+    const std::vector<Zet>& Zetten() const { return zetten_; }
+    // The recorded swaps applied to `ligging` (indexed as Vakjes()); a swap
+    // naming a slot outside it is skipped.
+    static std::vector<int> Naspelen(std::vector<int> ligging, const std::vector<Zet>& zetten);
 
 private:
     int VakjeMetStukje(int p) const;
@@ -127,6 +146,8 @@ private:
     int naarVakje_ = kGeenVakje;
     int naarStukje_ = 0;
     std::vector<int> gelijken_;
+    std::vector<int> beginligging_;
+    std::vector<Zet> zetten_;
     Tekenaar tekenaar_;
 };
 

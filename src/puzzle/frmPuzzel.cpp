@@ -1,5 +1,6 @@
 #include "frmPuzzel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -19,6 +20,7 @@ const QString frmPuzzel::kProficiat = QStringLiteral(
     "PROFICIAT ! De puzzel is opgelost ! Je hebt het schilderij terug volledig samengesteld.");
 const QString frmPuzzel::kProficiatKort = QStringLiteral("PROFICIAT !");
 const QString frmPuzzel::kVraagTitel = QStringLiteral("BEN JE ZEKER ?");
+const QString frmPuzzel::kBekijken = QStringLiteral("Nog eens bekijken");
 
 namespace {
 constexpr unsigned kOntwerpKnop = 0x00FFFF80;
@@ -37,6 +39,18 @@ constexpr double kBordBuitenHoogte = kBord.hoogte + 2 * kBordRand;
 constexpr QSizeF kVlak{kBordBuitenBreedte, 8400.0};
 constexpr int kStandaardBlokjes = 5;
 constexpr int kSlepen = 1;
+// A replay of a short solve goes at a pace a child can follow.
+constexpr double kLangsteZetMs = 450.0;
+constexpr int kNaspeelTikMs = 16;
+
+// A raised button of one colour; the keyboard's focus shows as a dark border.
+QString knopStijl(QColor kleur)
+{
+    return QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px outset #b0b0b0; }"
+                          "QPushButton:pressed { border: 2px inset #b0b0b0; }"
+                          "QPushButton:focus { border: 3px solid #202020; }")
+        .arg(kleur.name());
+}
 
 QString u8(std::optional<std::string_view> tekst)
 {
@@ -64,27 +78,46 @@ frmPuzzel::frmPuzzel(Schermen& schermen, std::unique_ptr<verfvonk::Willekeur> wi
     cmdSluiten = place(new QPushButton(QStringLiteral("Sluiten"), this), {10560, 7680, 1215, 585},
                        {QStringLiteral("Arial"), 15.75, false});
     zetSluitenKleur(vf::vbColor(kOntwerpKnop));
+    // Beside the close button, shown once the painting is whole.
+    cmdBekijken = place(new QPushButton(kBekijken, this), {8160, 7680, 2280, 585}, {QStringLiteral("Arial"), 12, false});
+    cmdBekijken->setStyleSheet(knopStijl(QColor(255, 255, 128)));
+    cmdBekijken->setToolTip(QStringLiteral("Bekijk hoe je de puzzel hebt opgelost"));
+    cmdBekijken->hide();
     tmrEinde = new QTimer(this);
     tmrEinde->setInterval(kProficiatMs);
+    tmrNaspelen = new QTimer(this);
+    tmrNaspelen->setInterval(kNaspeelTikMs);
+    tmrNaspelen->setTimerType(Qt::PreciseTimer);
+
+    // The board takes the keyboard by Tab, or as soon as a board key is used.
+    pic02->setFocusPolicy(Qt::TabFocus);
+    pic02->installEventFilter(this);
+    setTabOrder(pic02, cmdSluiten);
+    setTabOrder(cmdSluiten, cmdBekijken);
 
     connect(pic02, &puzzel::Speelbord::MouseDown, this, &frmPuzzel::pic02_MouseDown);
     connect(pic02, &puzzel::Speelbord::MouseMove, this, &frmPuzzel::pic02_MouseMove);
     connect(pic02, &puzzel::Speelbord::MouseUp, this, &frmPuzzel::pic02_MouseUp);
     connect(pic03, &puzzel::ZwevendStukje::MouseDown, this, &frmPuzzel::pic03_MouseDown);
     connect(cmdSluiten, &QPushButton::clicked, this, &frmPuzzel::cmdSluiten_Click);
+    connect(cmdBekijken, &QPushButton::clicked, this, &frmPuzzel::cmdBekijken_Click);
     connect(tmrEinde, &QTimer::timeout, this, &frmPuzzel::tmrEinde_Timer);
+    connect(tmrNaspelen, &QTimer::timeout, this, &frmPuzzel::tmrNaspelen_Timer);
 }
 
-frmPuzzel::~frmPuzzel() = default;
+frmPuzzel::~frmPuzzel() { qApp->removeEventFilter(this); }
 
 void frmPuzzel::Load()
 {
-    // pic01: the chosen painter's main painting. Only its size is read now; the board
-    // decodes it once it knows its own size in device pixels.
+    // pic01: the chosen painting, by default the painter's main one. Only its size is read
+    // now; the board decodes it once it knows its own size in device pixels.
     const auto& cat = schermen_.catalogus();
-    const int hoofd = verfvonk::Catalogus::HoofdSchilderij(gKeuze).value_or(1);
-    const QString pad = QString::fromStdString(cat.SchilderijBestand(gKeuze, hoofd).value_or(""));
-    const QString titel = u8(verfvonk::Catalogus::SchilderijTitel(gKeuze, hoofd));
+    if (!verfvonk::Catalogus::SchilderijTitel(gKeuze, schilderij_))
+        schilderij_ = verfvonk::Catalogus::HoofdSchilderij(gKeuze).value_or(1);
+    const QString pad = QString::fromStdString(cat.SchilderijBestand(gKeuze, schilderij_).value_or(""));
+    const QString titel = u8(verfvonk::Catalogus::SchilderijTitel(gKeuze, schilderij_));
+    schilderNaam_ = u8(verfvonk::Catalogus::SchilderNaam(gKeuze));
+    schilderijTitel_ = titel;
     const QSize bron = pad.isEmpty() ? QSize() : vf::Pictures::instance().sourceSize(pad);
 
     tmrEinde->stop();
@@ -122,11 +155,16 @@ void frmPuzzel::Load()
 void frmPuzzel::onUnload()
 {
     tmrEinde->stop();
+    tmrNaspelen->stop();
+    qApp->removeEventFilter(this);
     pic03->hide();
 }
 
 void frmPuzzel::relaid()
 {
+    // The board's image is rebuilt from the model at a new size; a replay shows its own board.
+    if (bord_ && naspelen())
+        pic02->leggen(naspeelLigging_);
     if (bord_ && pic03->isVisible()) {
         zwevendPlaatsen(zwevendLinks_, zwevendBoven_);
         zwevendTekenen();
@@ -135,15 +173,45 @@ void frmPuzzel::relaid()
 
 void frmPuzzel::keyPressEvent(QKeyEvent* event)
 {
+    // While the board has the keyboard, Enter acts on it as Space does: it is the key a child
+    // tries first to take a piece, and the close question would stand in the way of every
+    // move. On a button Enter presses that button; on a finished painting, where the board
+    // takes no more moves, it closes as before.
+    QWidget* focus = focusWidget();
+    const bool opKnop = focus == cmdSluiten || focus == cmdBekijken;
+    if (BordToets(*event, opKnop)) {
+        event->accept();
+        return;
+    }
     // The close button is the form's default and its cancel button: both ask first while
     // the painting is unfinished. A key held since the screen before closes nothing.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) {
         event->accept();
         if (!event->isAutoRepeat())
-            cmdSluiten->click();
+            (focus == cmdBekijken && event->key() != Qt::Key_Escape ? cmdBekijken : cmdSluiten)->click();
         return;
     }
     Form::keyPressEvent(event);
+}
+
+bool frmPuzzel::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == pic02 && event->type() == QEvent::FocusIn) {
+        const auto reden = static_cast<QFocusEvent*>(event)->reason();
+        if ((reden == Qt::TabFocusReason || reden == Qt::BacktabFocusReason) && !bord_->Opgelost())
+            CursorZetten(cursor_);
+    }
+    // A click or a key anywhere in the window stops the replay, and does nothing else.
+    if (naspelen()) {
+        const auto soort = event->type();
+        auto* widget = qobject_cast<QWidget*>(object);
+        if ((soort == QEvent::MouseButtonPress || soort == QEvent::TouchBegin || soort == QEvent::KeyPress) && widget &&
+            widget->window() == this) {
+            NaspelenStoppen();
+            return true;
+        }
+    }
+    return Form::eventFilter(object, event);
 }
 
 void frmPuzzel::closeEvent(QCloseEvent* event)
@@ -217,9 +285,16 @@ void frmPuzzel::pic02_MouseDown(int Button, int Shift, float X, float Y)
 {
     if (bord_->Opgelost())
         return;
+    // The pointer takes over: the keyboard's frame goes until a key is used again, then
+    // starts where the pointer was.
+    const int vak = maten_.VakOpPunt(X, Y);
+    toetsenbord_ = false;
+    if (vak != verfvonk::kGeenVakje)
+        cursor_ = vak;
+    pic02->zetCursor(0);
     if (Button == puzzel::kRechts && Shift >= 1 && Shift <= 3) {
         if (gSpieken == Algemeen::kWaar)
-            Spieken(Shift, X, Y);
+            Spieken(Shift, vak);
         return;
     }
     if (Button != puzzel::kLinks || Shift != 0)
@@ -227,9 +302,9 @@ void frmPuzzel::pic02_MouseDown(int Button, int Shift, float X, float Y)
     if (Methode() == kSlepen)
         Oppakken(X, Y);
     else if (bord_->EersteKlik())
-        Selecteren(X, Y);
+        Selecteren(vak);
     else
-        TweedeKlik(X, Y);
+        TweedeKlik(vak);
 }
 
 void frmPuzzel::pic02_MouseMove(int Button, int, float X, float Y)
@@ -251,11 +326,18 @@ void frmPuzzel::pic02_MouseUp(int Button, int, float, float)
     const verfvonk::Rechthoek v = maten_.VakRechthoek(1);
     const auto cx = static_cast<float>((zwevendLinks_ - bordLinks_) + (v.w - 2 * puzzel::kInzetTwips) / 2.0);
     const auto cy = static_cast<float>((zwevendBoven_ - bordBoven_) + (v.h - 2 * puzzel::kInzetTwips) / 2.0);
-    bord_->Wisselen(maten_.VakOpPuntBegrensd(cx, cy));
+    Neerleggen(maten_.VakOpPuntBegrensd(cx, cy));
+}
+
+// The drop: the piece in hand swaps with slot naar.
+void frmPuzzel::Neerleggen(int naar)
+{
+    bord_->Wisselen(naar);
     FoutenTellen();
     OplossingControleren();
     ZwevendVerbergen();
     Slepen = false;
+    toetsOpgepakt_ = false;
 }
 
 void frmPuzzel::pic03_MouseDown(int, int, float, float)
@@ -273,6 +355,7 @@ void frmPuzzel::Oppakken(float x, float y)
     if (Slepen && bord_->GeldigVakje(bord_->VanVakje()))
         pic02->StukjeTekenen(bord_->Vakje(bord_->VanVakje()), bord_->VanVakje());
     Slepen = false;
+    toetsOpgepakt_ = false;
     // A press on the board's frame lies on no slot and starts nothing.
     if (!bord_->Oppakken(maten_.VakOpPunt(x, y)))
         return;
@@ -285,15 +368,14 @@ void frmPuzzel::Oppakken(float x, float y)
     pic02->VakjeMarkeren(bord_->VanVakje());
 }
 
-void frmPuzzel::Selecteren(float x, float y)
+void frmPuzzel::Selecteren(int s)
 {
-    if (bord_->Selecteren(maten_.VakOpPunt(x, y)))
+    if (bord_->Selecteren(s))
         StukjeOppakken();
 }
 
-void frmPuzzel::TweedeKlik(float x, float y)
+void frmPuzzel::TweedeKlik(int naar)
 {
-    const int naar = maten_.VakOpPunt(x, y);
     if (naar == verfvonk::kGeenVakje)
         return;
     if (naar == bord_->VanVakje()) {
@@ -307,11 +389,132 @@ void frmPuzzel::TweedeKlik(float x, float y)
     OplossingControleren();
 }
 
-void frmPuzzel::Spieken(int Shift, float x, float y)
+void frmPuzzel::Spieken(int Shift, int s)
 {
-    bord_->SpiekZet(maten_.VakOpPunt(x, y), static_cast<verfvonk::SpiekModus>(Shift));
+    bord_->SpiekZet(s, static_cast<verfvonk::SpiekModus>(Shift));
     FoutenTellen();
     OplossingControleren();
+}
+
+// --- Keyboard input ---------------------------------------------------------------------
+
+bool frmPuzzel::BordToets(const QKeyEvent& event, bool opKnop)
+{
+    const int toets = event.key();
+    if (toets == Qt::Key_Escape) {
+        if (Slepen && toetsOpgepakt_) {
+            Terugleggen();
+            return true;
+        }
+        if (Methode() != kSlepen && !bord_->EersteKlik()) {
+            ZwevendVerbergen();
+            bord_->SelectieOpheffen();
+            return true;
+        }
+        return false;
+    }
+    // Board keys that come here from a button play on the board and bring the keyboard back
+    // to it (a button turns arrows into focus moves itself); Space and Enter on a button
+    // press that button.
+    if (bord_->Opgelost())
+        return false;
+    const int n = maten_.blokjes;
+    const int kolom = (cursor_ - 1) % n;
+    const int rij = (cursor_ - 1) / n;
+    const bool herhaald = event.isAutoRepeat();
+    switch (toets) {
+    case Qt::Key_Left: CursorZetten(kolom > 0 ? cursor_ - 1 : cursor_); break;
+    case Qt::Key_Right: CursorZetten(kolom < n - 1 ? cursor_ + 1 : cursor_); break;
+    case Qt::Key_Up: CursorZetten(rij > 0 ? cursor_ - n : cursor_); break;
+    case Qt::Key_Down: CursorZetten(rij < n - 1 ? cursor_ + n : cursor_); break;
+    case Qt::Key_Home: CursorZetten(cursor_ - kolom); break;
+    case Qt::Key_End: CursorZetten(cursor_ - kolom + n - 1); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (opKnop)
+            return false;
+        CursorZetten(cursor_);
+        if (!herhaald)
+            ToetsKiezen();
+        break;
+    case Qt::Key_P: {
+        if (gSpieken != Algemeen::kWaar)
+            return false;
+        CursorZetten(cursor_);
+        // As the pointer's peeks: P alone as Shift, Ctrl+P as Ctrl, Shift+P for both.
+        const int shift = puzzel::shiftCode(event.modifiers()) & 3;
+        const int modus = shift == 0 ? 1 : shift == 1 ? 3 : shift;
+        if (!herhaald)
+            Spieken(modus, cursor_);
+        break;
+    }
+    default: return false;
+    }
+    return true;
+}
+
+void frmPuzzel::CursorZetten(int s)
+{
+    if (!bord_->GeldigVakje(s))
+        return;
+    toetsenbord_ = true;
+    cursor_ = s;
+    pic02->zetCursor(s);
+    if (!pic02->hasFocus())
+        pic02->setFocus(Qt::OtherFocusReason);
+    // A piece taken with the keyboard goes with the cursor.
+    if (Slepen && toetsOpgepakt_) {
+        const verfvonk::Rechthoek v = maten_.VakRechthoek(s);
+        zwevendPlaatsen(bordLinks_ + static_cast<float>(v.x), bordBoven_ + static_cast<float>(v.y));
+    }
+    CursorMelden();
+}
+
+// What a screen reader says of the board: the slot under the cursor.
+void frmPuzzel::CursorMelden()
+{
+    if (!toetsenbord_)
+        return;
+    const int n = maten_.blokjes;
+    pic02->setAccessibleDescription(QStringLiteral("rij %1, kolom %2, %3")
+                                        .arg((cursor_ - 1) / n + 1)
+                                        .arg((cursor_ - 1) % n + 1)
+                                        .arg(bord_->Juist(cursor_) ? QStringLiteral("juist") : QStringLiteral("fout")));
+}
+
+// Space or Enter: what a press and release, or a click, on the cursor's slot would do.
+void frmPuzzel::ToetsKiezen()
+{
+    if (Methode() != kSlepen) {
+        if (bord_->EersteKlik())
+            Selecteren(cursor_);
+        else
+            TweedeKlik(cursor_);
+        return;
+    }
+    if (Slepen && toetsOpgepakt_) {
+        Neerleggen(cursor_);
+        return;
+    }
+    if (Slepen)
+        Terugleggen();
+    if (!bord_->Oppakken(cursor_))
+        return;
+    Slepen = true;
+    toetsOpgepakt_ = true;
+    StukjeOppakken();
+    pic02->VakjeMarkeren(bord_->VanVakje());
+}
+
+// The piece in hand goes back to its slot; the board is as before the pick-up.
+void frmPuzzel::Terugleggen()
+{
+    if (bord_->GeldigVakje(bord_->VanVakje()))
+        pic02->StukjeTekenen(bord_->Vakje(bord_->VanVakje()), bord_->VanVakje());
+    ZwevendVerbergen();
+    Slepen = false;
+    toetsOpgepakt_ = false;
 }
 
 // --- Score and completion ---------------------------------------------------------------
@@ -325,10 +528,8 @@ void frmPuzzel::FoutenTellen()
 void frmPuzzel::StatusTonen()
 {
     lblJuist->setCaption(QString::number(bord_->AantalStukjes() - lblFout->caption().toInt()));
-    const frmMenu* menu = schermen_.menu();
-    const QString schilder = menu ? menu->lblSchilder->caption() : QString();
-    const QString schilderij = menu ? menu->lblSchilderij->caption() : QString();
-    setWindowTitle(schilder + QStringLiteral(" - ") + schilderij + QStringLiteral(" --- ") + lblJuist->caption() +
+    CursorMelden();
+    setWindowTitle(schilderNaam_ + QStringLiteral(" - ") + schilderijTitel_ + QStringLiteral(" --- ") + lblJuist->caption() +
                    QStringLiteral(" juist") + QStringLiteral(" - ") + lblFout->caption() +
                    QStringLiteral(" fout geplaatst."));
 }
@@ -346,6 +547,10 @@ void frmPuzzel::OplossingControleren()
     zetSluitenKleur(vf::vbColor(kOpgelost));
     tmrEinde->start();
     setWindowTitle(kProficiat);
+    pic02->zetCursor(0);
+    toetsOpgepakt_ = false;
+    // A game the shuffle left whole has nothing to show again.
+    cmdBekijken->setVisible(!bord_->Zetten().empty());
 }
 
 void frmPuzzel::SchilderijTonen()
@@ -356,6 +561,70 @@ void frmPuzzel::SchilderijTonen()
     StatusTonen();
 }
 
+// --- The replay -------------------------------------------------------------------------
+
+double frmPuzzel::msPerZet(std::size_t zetten)
+{
+    // The last move lands on the first tick after its time: keep room for that tick.
+    constexpr double kRuimteMs = 100.0;
+    return zetten == 0 ? kLangsteZetMs : std::min(kLangsteZetMs, (kNaspeelMs - kRuimteMs) / static_cast<double>(zetten));
+}
+
+void frmPuzzel::cmdBekijken_Click()
+{
+    if (bord_->Zetten().empty() || naspelen())
+        return;
+    bekijkenHadFocus_ = cmdBekijken->hasFocus();
+    cmdBekijken->hide();
+    ZwevendVerbergen();
+    naspeelLigging_ = bord_->Beginligging();
+    naspeelZet_ = 0;
+    naspeelMsPerZet_ = msPerZet(bord_->Zetten().size());
+    pic02->leggen(naspeelLigging_);
+    qApp->installEventFilter(this);
+    naspeelKlok_.start();
+    tmrNaspelen->start();
+}
+
+void frmPuzzel::tmrNaspelen_Timer()
+{
+    const auto& zetten = bord_->Zetten();
+    const double verstreken = static_cast<double>(naspeelKlok_.nsecsElapsed()) / 1e6;
+    const double gedaan = verstreken / naspeelMsPerZet_;
+    const auto glijders = [this](const verfvonk::Puzzelbord::Zet& zet) {
+        return std::vector<puzzel::Glijder>{
+            {naspeelLigging_[static_cast<std::size_t>(zet.van)], zet.van, zet.naar},
+            {naspeelLigging_[static_cast<std::size_t>(zet.naar)], zet.naar, zet.van}};
+    };
+    // Moves whose time is over land in their slots, however many a slow frame skipped.
+    while (naspeelZet_ < zetten.size() && static_cast<double>(naspeelZet_ + 1) <= gedaan) {
+        const auto& zet = zetten[naspeelZet_];
+        pic02->glijden(glijders(zet), 1.0);
+        pic02->glijdenKlaar();
+        std::swap(naspeelLigging_[static_cast<std::size_t>(zet.van)], naspeelLigging_[static_cast<std::size_t>(zet.naar)]);
+        ++naspeelZet_;
+    }
+    if (naspeelZet_ >= zetten.size()) {
+        NaspelenStoppen();
+        return;
+    }
+    // Eased, so that a piece sets off and lands gently.
+    const double deel = gedaan - static_cast<double>(naspeelZet_);
+    pic02->glijden(glijders(zetten[naspeelZet_]), deel * deel * (3.0 - 2.0 * deel));
+}
+
+void frmPuzzel::NaspelenStoppen()
+{
+    tmrNaspelen->stop();
+    qApp->removeEventFilter(this);
+    pic02->glijdenKlaar();
+    pic02->SchilderijTekenen();
+    cmdBekijken->show();
+    // The keyboard goes back where it was, so that Enter can start it again.
+    if (bekijkenHadFocus_)
+        cmdBekijken->setFocus(Qt::OtherFocusReason);
+}
+
 void frmPuzzel::tmrEinde_Timer()
 {
     setWindowTitle(windowTitle() == kProficiat ? kProficiatKort : kProficiat);
@@ -364,10 +633,7 @@ void frmPuzzel::tmrEinde_Timer()
 void frmPuzzel::zetSluitenKleur(QColor kleur)
 {
     sluitenKleur_ = kleur;
-    cmdSluiten->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
-                                             " border: 2px outset #b0b0b0; }"
-                                             "QPushButton:pressed { border: 2px inset #b0b0b0; }")
-                                  .arg(kleur.name()));
+    cmdSluiten->setStyleSheet(knopStijl(kleur));
 }
 
 // --- Closing ----------------------------------------------------------------------------
@@ -382,5 +648,5 @@ void frmPuzzel::cmdSluiten_Click()
             return;
     }
     Unload();
-    schermen_.toonInfo();
+    schermen_.toonInfo(schilderij_);
 }

@@ -3,10 +3,12 @@
 // The rules live in the board model; this form turns pointer input into its moves, draws
 // what they change and keeps the score in the caption.
 
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 #include "puzzle/board.h"
 #include "puzzle/geometry.h"
@@ -28,9 +30,14 @@ public:
     static const QString kProficiat;
     static const QString kProficiatKort;
     static const QString kVraagTitel;
+    static const QString kBekijken;
+    // The longest a replay of the solve lasts, whatever the number of moves.
+    static constexpr double kNaspeelMs = 12000.0;
 
     // Controls, top of the stack first.
     QTimer* tmrEinde = nullptr;
+    QTimer* tmrNaspelen = nullptr;
+    QPushButton* cmdBekijken = nullptr;
     QPushButton* cmdSluiten = nullptr;
     puzzel::ZwevendStukje* pic03 = nullptr;
     puzzel::Speelbord* pic02 = nullptr;
@@ -45,12 +52,25 @@ public:
     // The solved marker: the close button's back colour.
     QColor sluitenKleur() const { return sluitenKleur_; }
 
+    // Which painting of the painter in gKeuze the next Load puts on the board, 1..4; 0 is
+    // the painter's main painting. Closing returns to the information screen showing it.
+    void zetSchilderij(int positie) { schilderij_ = positie; }
+    int schilderij() const { return schilderij_; }
+    // The keyboard's slot, and whether it is shown (only once a key was used).
+    int cursor() const { return cursor_; }
+    bool cursorZichtbaar() const { return toetsenbord_; }
+    bool naspelen() const { return tmrNaspelen->isActive(); }
+    // Time per move of the replay: slow enough to follow, fast enough for the whole solve
+    // to fit in kNaspeelMs.
+    static double msPerZet(std::size_t zetten);
+
 protected:
     void Load() override;
     void onUnload() override;
     void relaid() override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void pic02_MouseDown(int Button, int Shift, float X, float Y);
@@ -58,7 +78,9 @@ private:
     void pic02_MouseUp(int Button, int Shift, float X, float Y);
     void pic03_MouseDown(int Button, int Shift, float X, float Y);
     void cmdSluiten_Click();
+    void cmdBekijken_Click();
     void tmrEinde_Timer();
+    void tmrNaspelen_Timer();
 
     void StukjesSchudden();
     void StukjePlaatsen(int p, int s);
@@ -69,10 +91,20 @@ private:
     void SchilderijTonen();
 
     void Oppakken(float x, float y);
-    void Selecteren(float x, float y);
-    void TweedeKlik(float x, float y);
-    void Spieken(int Shift, float x, float y);
+    void Selecteren(int s);
+    void TweedeKlik(int naar);
+    void Neerleggen(int naar);
+    void Spieken(int Shift, int s);
     void ZwevendVerbergen();
+
+    // Keyboard play on the cursor's slot.
+    bool BordToets(const QKeyEvent& event, bool opKnop);
+    void CursorZetten(int s);
+    void CursorMelden();
+    void ToetsKiezen();
+    void Terugleggen();
+
+    void NaspelenStoppen();
 
     int Methode() const;
     void zetSluitenKleur(QColor kleur);
@@ -80,6 +112,9 @@ private:
     void zwevendTekenen();
 
     Schermen& schermen_;
+    int schilderij_ = 0;
+    QString schilderNaam_;
+    QString schilderijTitel_;
     std::unique_ptr<verfvonk::Willekeur> willekeur_;
     std::unique_ptr<verfvonk::Puzzelbord> bord_;
     verfvonk::BordMaten maten_;
@@ -99,4 +134,16 @@ private:
     float zwevendLinks_ = 0.0F;
     float zwevendBoven_ = 0.0F;
     int zwevendStukje_ = 0;
+
+    int cursor_ = 1;
+    bool toetsenbord_ = false;
+    // The piece in hand was taken with the keyboard: arrows carry it, Escape puts it back.
+    bool toetsOpgepakt_ = false;
+
+    // The replay: the board as it lies in it and the next recorded move.
+    QElapsedTimer naspeelKlok_;
+    std::vector<int> naspeelLigging_;
+    std::size_t naspeelZet_ = 0;
+    double naspeelMsPerZet_ = 0.0;
+    bool bekijkenHadFocus_ = false;
 };

@@ -83,6 +83,7 @@ void StukjesSchudden(Puzzelbord& bord, Willekeur& willekeur) {
         pool.Verwijder(r, resterend);
     }
     bord.FoutenTellen();
+    bord.OpnameBeginnen();
 }
 
 void StukjesSchudden(Puzzelbord& bord) {

@@ -63,6 +63,21 @@ void tekenVerzonkenRand(QPainter& painter, const QRect& buiten, int dikte)
 
 }  // namespace
 
+void tekenKader(QPainter& painter, const QRect& buiten, int dikte)
+{
+    // It must stand out on dark and on light paintings alike.
+    const auto ring = [&painter](const QRect& r, int d, const QColor& kleur) {
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), d), kleur);
+        painter.fillRect(QRect(r.left(), r.bottom() - d + 1, r.width(), d), kleur);
+        painter.fillRect(QRect(r.left(), r.top() + d, d, r.height() - 2 * d), kleur);
+        painter.fillRect(QRect(r.right() - d + 1, r.top() + d, d, r.height() - 2 * d), kleur);
+    };
+    const int donker = std::max(1, dikte / 2);
+    ring(buiten, donker, QColor(32, 32, 32));
+    if (dikte > donker)
+        ring(buiten.adjusted(donker, donker, -donker, -donker), dikte - donker, QColor(255, 214, 0));
+}
+
 int knopCode(Qt::MouseButtons knoppen)
 {
     return (knoppen & Qt::LeftButton ? kLinks : 0) + (knoppen & Qt::RightButton ? kRechts : 0) +
@@ -199,18 +214,23 @@ void Speelbord::opbouwen()
     }
 }
 
-void Speelbord::stukjeInBeeld(int p, int s)
+// Piece p's pixels of the painting for a slot of `doel` pixels: the same size as the slot,
+// so drawing it is a plain copy, at most one pixel off its place.
+QRect Speelbord::bronVoor(int p, QSize doel) const
 {
-    const QRect doel = vakjeInBeeld(s, kInzetTwips);
     const verfvonk::Rechthoek b = maten_.BronRechthoek(p);
     QRect bron = naarApparaat(b.x + kInzetTwips, b.y + kInzetTwips, b.x + b.w - kInzetTwips,
                               b.y + b.h - kInzetTwips, schilderij_.size(), maten_.schilderij);
-    // Same size as the slot: a plain copy of pixels, at most one pixel off its place.
-    bron.setSize(doel.size());
-    bron = inBeeld(bron, schilderij_.size());
+    bron.setSize(doel);
+    return inBeeld(bron, schilderij_.size());
+}
+
+void Speelbord::stukjeInBeeld(int p, int s)
+{
+    const QRect doel = vakjeInBeeld(s, kInzetTwips);
     QPainter painter(&beeld_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(doel.topLeft(), schilderij_, bron);
+    painter.drawImage(doel.topLeft(), schilderij_, bronVoor(p, doel.size()));
 }
 
 void Speelbord::markeringInBeeld(int s)
@@ -282,6 +302,78 @@ void Speelbord::SchilderijTekenen()
     update();
 }
 
+QRect Speelbord::cursorRechthoek()
+{
+    return cursor_ > 0 ? naarWidget(vakjeInBeeld(cursor_, 0.0)) : QRect();
+}
+
+void Speelbord::zetCursor(int s)
+{
+    if (s == cursor_)
+        return;
+    update(cursorRechthoek());
+    cursor_ = s;
+    update(cursorRechthoek());
+}
+
+void Speelbord::leggen(const std::vector<int>& vakjes)
+{
+    glijders_.clear();
+    heelSchilderij_ = false;
+    std::fill(gemerkt_.begin(), gemerkt_.end(), 0);
+    std::fill(markeringOpen_.begin(), markeringOpen_.end(), 0);
+    beeld().size();  // built at the current size before it is drawn into
+    beeld_.fill(vf::vbColor(kDonkerpaars));
+    for (size_t s = 1; s < vakjes.size() && s < markeringOpen_.size(); ++s)
+        stukjeInBeeld(vakjes[s], static_cast<int>(s));
+    update();
+}
+
+// Where a gliding piece lies now, in widget pixels.
+QRect Speelbord::glijderRechthoek(const Glijder& g)
+{
+    const QRectF a = vakjeInBeeld(g.van, kInzetTwips);
+    const QRectF b = vakjeInBeeld(g.naar, kInzetTwips);
+    const QRectF nu(a.topLeft() + (b.topLeft() - a.topLeft()) * glijDeel_, a.size());
+    return naarWidget(nu.toAlignedRect());
+}
+
+void Speelbord::glijden(const std::vector<Glijder>& glijders, double deel)
+{
+    if (!beeldKlaar())
+        return;
+    const bool nieuw = glijders.size() != glijders_.size() ||
+                       !std::equal(glijders.begin(), glijders.end(), glijders_.begin(), [](const Glijder& x, const Glijder& y) {
+                           return x.stukje == y.stukje && x.van == y.van && x.naar == y.naar;
+                       });
+    for (const Glijder& g : glijders_)
+        update(glijderRechthoek(g));
+    if (nieuw) {
+        glijdenKlaar();
+        glijders_ = glijders;
+        // The pieces leave their slots empty behind them.
+        QPainter painter(&beeld_);
+        for (const Glijder& g : glijders_) {
+            const QRect vak = vakjeInBeeld(g.van, kInzetTwips);
+            painter.fillRect(vak, vf::vbColor(kDonkerpaars));
+            pixelsVerversen(vak);
+        }
+    }
+    glijDeel_ = std::clamp(deel, 0.0, 1.0);
+    for (const Glijder& g : glijders_)
+        update(glijderRechthoek(g));
+}
+
+void Speelbord::glijdenKlaar()
+{
+    for (const Glijder& g : glijders_) {
+        update(glijderRechthoek(g));
+        stukjeInBeeld(g.stukje, g.naar);
+        pixelsVerversen(vakjeInBeeld(g.naar, kInzetTwips));
+    }
+    glijders_.clear();
+}
+
 QImage Speelbord::stukjeBeeld(int p, QSize pixels, QColor achtergrond)
 {
     QImage stukje(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
@@ -306,16 +398,32 @@ void Speelbord::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const int rand = randPixels();
     const QRect binnen = rect().adjusted(rand, rand, -rand, -rand);
-    const QRect deel = event->rect() & binnen;
+    // Rectangle by rectangle: two pieces far apart must not repaint all that lies between.
+    const QRegion deel = event->region() & binnen;
     if (!binnen.contains(event->rect()))
         tekenVerzonkenRand(painter, rect(), rand);
     if (deel.isEmpty())
         return;
     const QImage& bron = beeld();
     const qreal dpr = devicePixelRatioF();
-    painter.drawImage(QRectF(deel), bron,
-                      QRectF((deel.x() - rand) * dpr, (deel.y() - rand) * dpr, deel.width() * dpr,
-                             deel.height() * dpr));
+    for (const QRect& r : deel) {
+        painter.drawImage(QRectF(r), bron,
+                          QRectF((r.x() - rand) * dpr, (r.y() - rand) * dpr, r.width() * dpr, r.height() * dpr));
+    }
+    const QRect rondom = deel.boundingRect();
+    const QRect kader = cursorRechthoek();
+    if (glijders_.empty() && !kader.intersects(rondom))
+        return;
+    painter.setClipRegion(deel);
+    for (const Glijder& g : glijders_) {
+        const QRect doel = glijderRechthoek(g);
+        if (doel.intersects(rondom)) {
+            const QRect vak = vakjeInBeeld(g.van, kInzetTwips);
+            painter.drawImage(QRectF(doel), schilderij_, QRectF(bronVoor(g.stukje, vak.size())));
+        }
+    }
+    if (kader.intersects(rondom))
+        tekenKader(painter, kader, 2 * rand);
 }
 
 void Speelbord::mousePressEvent(QMouseEvent* event)
@@ -367,12 +475,7 @@ QSize ZwevendStukje::binnenApparaat() const
 void ZwevendStukje::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // A lifted piece must stand out on dark and on light paintings alike: a dark outer
-    // line and a bright inner one.
-    const int buiten = std::max(1, rand_ / 2);
-    painter.fillRect(rect(), QColor(32, 32, 32));
-    if (rand_ > buiten)
-        painter.fillRect(rect().adjusted(buiten, buiten, -buiten, -buiten), QColor(255, 214, 0));
+    tekenKader(painter, rect(), rand_);
     const QRect binnen = rect().adjusted(rand_, rand_, -rand_, -rand_);
     if (beeld_.isNull())
         painter.fillRect(binnen, Qt::black);

@@ -15,6 +15,8 @@
 
 #include "puzzle/geometry.h"
 
+class QPainter;
+
 namespace verfvonk {
 class Puzzelbord;
 }
@@ -39,6 +41,17 @@ int shiftCode(Qt::KeyboardModifiers toetsen);
 // rounded, so neighbouring rectangles meet without a seam and strips keep one width.
 QRect naarApparaat(double x0, double y0, double x1, double y1, QSize pixels, verfvonk::Afmeting vlak);
 
+// The frame that marks a piece in hand or the keyboard's slot: a dark outer line and a
+// bright inner one, `dikte` pixels in all, inside `buiten`.
+void tekenKader(QPainter& painter, const QRect& buiten, int dikte);
+
+// A piece on its way from one slot to another while a solve is replayed.
+struct Glijder {
+    int stukje;
+    int van;
+    int naar;
+};
+
 // The board (pic02).
 class Speelbord : public QWidget {
     Q_OBJECT
@@ -58,6 +71,17 @@ public:
     void VakjeMarkeren(int s);
     // The whole painting over the whole board.
     void SchilderijTekenen();
+
+    // The keyboard's slot, framed above the pieces; 0 shows none.
+    void zetCursor(int s);
+    int cursor() const { return cursor_; }
+
+    // The replay. Lays every slot anew as `vakjes` (indexed as the model's) at once.
+    void leggen(const std::vector<int>& vakjes);
+    // Pieces part of the way (0..1) from their slots to others. A new set empties its
+    // pieces' slots; glijdenKlaar lays them in their new slots.
+    void glijden(const std::vector<Glijder>& glijders, double deel);
+    void glijdenKlaar();
 
     // The floating piece's picture: piece p's rectangle of the painting from its corner,
     // (w - 20) x (h - 20), at the board's scale, cut to `pixels`.
@@ -96,6 +120,9 @@ private:
     void markeringInBeeld(int s);
     QRect naarWidget(const QRect& inBeeld) const;
     void pixelsVerversen(const QRect& inBeeld);
+    QRect bronVoor(int p, QSize doel) const;
+    QRect cursorRechthoek();
+    QRect glijderRechthoek(const Glijder& g);
 
     const verfvonk::Puzzelbord* bord_ = nullptr;
     verfvonk::BordMaten maten_;
@@ -110,6 +137,9 @@ private:
     std::vector<char> markeringOpen_;
     bool heelSchilderij_ = false;
     int opbouwTeller_ = 0;
+    int cursor_ = 0;
+    std::vector<Glijder> glijders_;
+    double glijDeel_ = 0.0;
 };
 
 // The floating piece (pic03): a picture in a frame as wide as the board's border, so that

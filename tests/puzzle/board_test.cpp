@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <ostream>
 #include <random>
@@ -322,6 +324,99 @@ TEST(Puzzelbord, LongPlayKeepsAPermutation) {
             ASSERT_EQ(bord.FoutenTellen(), TelFout(bord));
         }
     }
+}
+
+// The recording: what the board did, replayed from where recording began,
+// gives the board as it lies. Each row is a game of moves on one board.
+struct OpnameStap {
+    enum Soort { Slepen, Klikken, KlikOpheffen, Spiek, NaastBord } soort;
+    int van;
+    int naar;  // the peek's mode for Spiek
+};
+struct OpnameGeval {
+    const char* naam;
+    Legging start;
+    std::vector<int> gelijken;  // empty: every piece looks only like itself
+    std::vector<OpnameStap> stappen;
+    std::vector<Puzzelbord::Zet> zetten;
+    bool opgelost;
+};
+
+std::ostream& operator<<(std::ostream& os, const OpnameGeval& g) { return os << g.naam; }
+
+class OpnameTest : public BordTest, public testing::WithParamInterface<OpnameGeval> {};
+
+TEST_P(OpnameTest, ReplayFromTheStartGivesTheBoard) {
+    const OpnameGeval& g = GetParam();
+    Leg(g.start);
+    bord.ZetGelijken(g.gelijken);
+    bord.FoutenTellen();
+    bord.OpnameBeginnen();
+    for (const OpnameStap& stap : g.stappen) {
+        switch (stap.soort) {
+        case OpnameStap::Slepen: bord.Oppakken(stap.van); bord.Wisselen(stap.naar); break;
+        case OpnameStap::Klikken: bord.Selecteren(stap.van); bord.Wisselen(stap.naar); break;
+        case OpnameStap::KlikOpheffen: bord.Selecteren(stap.van); bord.SelectieOpheffen(); break;
+        case OpnameStap::Spiek: bord.SpiekZet(stap.van, static_cast<SpiekModus>(stap.naar)); break;
+        case OpnameStap::NaastBord: bord.Oppakken(stap.van); bord.Wisselen(stap.naar); break;
+        }
+    }
+    EXPECT_EQ(bord.Zetten(), g.zetten) << g.naam;
+    const std::vector<int> nagespeeld = Puzzelbord::Naspelen(bord.Beginligging(), bord.Zetten());
+    EXPECT_EQ(nagespeeld, bord.Vakjes()) << g.naam;
+    EXPECT_EQ(bord.FoutenTellen() == 0, g.opgelost) << g.naam;
+    // Solving afterwards keeps the recording for the replay.
+    bord.Oplossen();
+    EXPECT_EQ(bord.Zetten(), g.zetten) << g.naam;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, OpnameTest,
+    testing::Values(
+        OpnameGeval{"drags solve", {2, 1, 3, 4, 5, 6, 9, 8, 7}, {},
+                    {{OpnameStap::Slepen, 1, 2}, {OpnameStap::Slepen, 9, 7}}, {{1, 2}, {9, 7}}, true},
+        OpnameGeval{"click swaps, a cancelled selection and a drop on itself leave no move",
+                    {2, 1, 3, 4, 5, 6, 7, 9, 8}, {},
+                    {{OpnameStap::KlikOpheffen, 4, 0}, {OpnameStap::Klikken, 2, 1}, {OpnameStap::Slepen, 5, 5},
+                     {OpnameStap::Klikken, 8, 9}},
+                    {{2, 1}, {8, 9}}, true},
+        OpnameGeval{"a drop beside the board after a press beside it moves nothing",
+                    {2, 1, 3, 4, 5, 6, 7, 8, 9}, {},
+                    {{OpnameStap::NaastBord, 0, 1}, {OpnameStap::NaastBord, 1, 0}}, {}, false},
+        OpnameGeval{"the combined peek is two swaps, in the order made",
+                    {4, 6, 1, 2, 5, 3, 9, 7, 8}, {},
+                    {{OpnameStap::Spiek, 1, 3}}, {{1, 3}, {3, 4}}, false},
+        OpnameGeval{"peeks of every kind mixed with drags solve",
+                    {3, 1, 2, 5, 4, 6, 8, 9, 7}, {},
+                    {{OpnameStap::Spiek, 1, 1}, {OpnameStap::Spiek, 1, 2}, {OpnameStap::Slepen, 4, 5},
+                     {OpnameStap::Spiek, 7, 3}, {OpnameStap::Spiek, 8, 1}},
+                    {{1, 3}, {1, 2}, {4, 5}, {7, 9}, {9, 8}}, true},
+        OpnameGeval{"look-alikes end solved without every piece in its own slot",
+                    {2, 1, 3, 4, 5, 6, 7, 9, 8}, {0, 1, 1, 3, 4, 5, 6, 7, 8, 9},
+                    {{OpnameStap::Spiek, 1, 1}, {OpnameStap::Slepen, 8, 9}, {OpnameStap::Spiek, 2, 2}},
+                    {{8, 9}}, true}));
+
+// A long shuffled game of every kind of move: the recording always
+// replays to the board as it lies.
+TEST(Puzzelbord, RecordingOfALongGameReplaysToTheBoard) {
+    std::mt19937 gen(20261216);
+    Puzzelbord bord(10);
+    std::vector<int> ligging(bord.Vakjes().begin(), bord.Vakjes().end());
+    std::shuffle(ligging.begin() + 1, ligging.end(), gen);
+    for (int s = 1; s <= bord.AantalStukjes(); ++s) {
+        bord.StukjePlaatsen(ligging[static_cast<std::size_t>(s)], s);
+    }
+    bord.OpnameBeginnen();
+    std::uniform_int_distribution<int> vakje(0, bord.AantalStukjes() + 1);
+    std::uniform_int_distribution<int> soort(0, 4);
+    for (int z = 0; z < 2000; ++z) {
+        switch (soort(gen)) {
+        case 0: bord.Oppakken(vakje(gen)); break;
+        case 1: bord.Wisselen(vakje(gen)); break;
+        default: bord.SpiekZet(vakje(gen), static_cast<SpiekModus>(soort(gen) % 3 + 1)); break;
+        }
+    }
+    EXPECT_EQ(Puzzelbord::Naspelen(bord.Beginligging(), bord.Zetten()), bord.Vakjes());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The puzzle screen's two costs that a player feels, each measured beside the naive way
 // in the same run:
 //  - the 10 x 10 load, from the thumbnail's click to the first frame of the board;
-//  - one drag move, from the pointer event to the repainted frame, and the CPU of 100.
+//  - one drag move, from the pointer event to the repainted frame, and the CPU of 100;
+//  - the replay of a solve of 300 moves: one frame (the timer's step and the board's
+//    repaint), and the whole replay against its 12 seconds.
 // Runs on an offscreen 1920 x 1080 screen. Arguments, both optional: a JPEG to use as the
 // painting (default: a generated 1600 x 1100 picture full of detail, as large as the
 // pack's) and another screen size such as 3840x2160.
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -43,6 +46,8 @@ constexpr int kZetten = 300;
 constexpr double kBudgetLadenMs = 150.0;
 constexpr double kBudgetZetMs = 4.0;
 constexpr double kBudgetCpu100 = 0.05;
+constexpr int kNaspeelZetten = 300;
+constexpr double kBudgetNaspeelFrameMs = 4.0;
 
 
 double mediaan(std::vector<double> v)
@@ -66,6 +71,37 @@ protected:
 };
 
 // Processes events until the frame asked for is painted (or a little while passed).
+// Handles the events of one kind itself, timing each: the handler's own cost and nothing
+// else. A timer's tick starts a frame; paints add to the frame they belong to.
+class Frametijden : public QObject {
+public:
+    std::vector<double> frames;
+
+    void nieuwFrame() { frames.push_back(0.0); }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        const bool tik = event->type() == QEvent::Timer;
+        if ((!tik && event->type() != QEvent::Paint) || bezig_)
+            return false;
+        if (tik)
+            nieuwFrame();
+        if (frames.empty())
+            return false;
+        bezig_ = true;
+        QElapsedTimer klok;
+        klok.start();
+        object->event(event);
+        frames.back() += static_cast<double>(klok.nsecsElapsed()) / 1e6;
+        bezig_ = false;
+        return true;
+    }
+
+private:
+    bool bezig_ = false;
+};
+
 void wachtOpFrame(const std::function<bool()>& geverfd)
 {
     QElapsedTimer klok;
@@ -257,6 +293,114 @@ int main(int argc, char* argv[])
     regel("CPU per 100 drag moves (in-process)", cpu100, cpu100Naief, "s ", kBudgetCpu100);
     std::printf("board repaints during %d moves: %d (partial, where the piece left or entered)\n", kZetten,
                 bordVerfbeurten);
+
+    // --- The replay of a 10 x 10 solve of 300 moves. -----------------------------------
+    // Swaps that undo the order at random until what is left to do brings the total to 300,
+    // then each piece dragged home: one swap per piece that is not.
+    p->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    emit menu.imgKlein[kSchilder - 1]->clicked();
+    p = schermen.puzzel();
+    if (!QTest::qWaitForWindowExposed(p))
+        return 1;
+    venster = p->windowHandle();
+    const auto midden = [p](int s) {
+        const verfvonk::Rechthoek v = p->maten().VakRechthoek(s);
+        const int rand = p->pic02->randPixels();
+        return p->pic02->mapTo(p, QPointF(rand + (v.x + v.w / 2) * p->pic02->pixelsPerTwipX(),
+                                          rand + (v.y + v.h / 2) * p->pic02->pixelsPerTwipY()))
+            .toPoint();
+    };
+    const auto sleep = [&](int van, int naar) {
+        QTest::mousePress(venster, Qt::LeftButton, {}, midden(van));
+        QTest::mouseMove(venster, (midden(van) + midden(naar)) / 2);
+        QTest::mouseMove(venster, midden(naar));
+        QTest::mouseRelease(venster, Qt::LeftButton, {}, midden(naar));
+    };
+    const auto nogTeDoen = [p] {
+        // Swaps still needed: pieces minus the cycles of the arrangement.
+        const std::vector<int>& v = p->bord().Vakjes();
+        std::vector<char> gezien(v.size(), 0);
+        int cycli = 0;
+        for (size_t s = 1; s < v.size(); ++s) {
+            if (gezien[s])
+                continue;
+            ++cycli;
+            for (size_t t = s; !gezien[t]; t = static_cast<size_t>(v[t]))
+                gezien[t] = 1;
+        }
+        return static_cast<int>(v.size()) - 1 - cycli;
+    };
+    QRandomGenerator toeval(16);
+    const int aantal = p->bord().AantalStukjes();
+    while (static_cast<int>(p->bord().Zetten().size()) + nogTeDoen() < kNaspeelZetten) {
+        const int a = static_cast<int>(toeval.bounded(aantal)) + 1;
+        const int b = static_cast<int>(toeval.bounded(aantal)) + 1;
+        if (a != b)
+            sleep(a, b);
+    }
+    for (int s = 1; s <= aantal; ++s) {
+        const auto& v = p->bord().Vakjes();
+        const int j = static_cast<int>(std::find(v.begin() + 1, v.end(), s) - v.begin());
+        if (j != s)
+            sleep(j, s);
+    }
+    if (!p->bord().Opgelost())
+        return 1;
+    const size_t naspeelZetten = p->bord().Zetten().size();
+
+    Frametijden frames;
+    p->tmrNaspelen->installEventFilter(&frames);
+    p->pic02->installEventFilter(&frames);
+    QElapsedTimer naspeelKlok;
+    naspeelKlok.start();
+    p->cmdBekijken->click();
+    while (p->naspelen() && naspeelKlok.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double naspeelS = static_cast<double>(naspeelKlok.nsecsElapsed()) / 1e9;
+    p->tmrNaspelen->removeEventFilter(&frames);
+    p->pic02->removeEventFilter(&frames);
+
+    // Naive: every frame draws every piece again and repaints the whole board.
+    Frametijden naieveFrames;
+    {
+        const QImage vol = QImageReader(pad).read();
+        QWidget naiefVenster;
+        naiefVenster.setGeometry(p->geometry());
+        NaiefBord naief(vol, *p, &naiefVenster);
+        naief.setGeometry(p->pic02->geometry());
+        naief.installEventFilter(&naieveFrames);
+        naiefVenster.show();
+        if (!QTest::qWaitForWindowExposed(&naiefVenster))
+            return 1;
+        for (int i = 0; i < 100; ++i) {
+            naieveFrames.nieuwFrame();
+            QElapsedTimer klok;
+            klok.start();
+            naief.allesTekenen(QPoint(i * 5, i * 3));
+            naieveFrames.frames.back() += static_cast<double>(klok.nsecsElapsed()) / 1e6;
+            naief.repaint();
+        }
+    }
+    std::vector<double> frameTijden = frames.frames;
+    std::sort(frameTijden.begin(), frameTijden.end());
+    std::vector<double> naieveTijden = naieveFrames.frames;
+    std::sort(naieveTijden.begin(), naieveTijden.end());
+    const auto boven = std::count_if(frameTijden.begin(), frameTijden.end(),
+                                     [](double ms) { return ms > kBudgetNaspeelFrameMs; });
+    std::printf("replay of %zu moves: %zu frames, %td over %.0f ms, slowest %.3f ms\n", naspeelZetten,
+                frameTijden.size(), boven, kBudgetNaspeelFrameMs, frameTijden.empty() ? 0.0 : frameTijden.back());
+    if (std::getenv("VERFVONK_FRAMES"))
+        for (size_t i = 0; i < frames.frames.size(); ++i)
+            std::printf("frame %zu %.3f\n", i, frames.frames[i]);
+    regel("replay frame, step and repaint (median)", mediaan(frameTijden), mediaan(naieveTijden), "ms",
+          kBudgetNaspeelFrameMs);
+    regel("replay frame, 95th percentile", frameTijden[frameTijden.size() * 95 / 100],
+          naieveTijden[naieveTijden.size() * 95 / 100], "ms", kBudgetNaspeelFrameMs);
+    // A length, not a speed: there is no naive way beside it, only the limit.
+    const double grens = frmPuzzel::kNaspeelMs / 1000.0;
+    std::printf("%-44s %9.3f s   budget %.3f s   %s\n", "whole replay, click to last frame", naspeelS, grens,
+                naspeelS <= grens ? "OK" : "OVER");
     p->Unload();
     return 0;
 }

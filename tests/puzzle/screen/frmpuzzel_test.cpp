@@ -1,8 +1,10 @@
 // The puzzle screen driven as the player drives it: pointer events on the window, which
 // the toolkit delivers to the board, the floating piece or the close button as they lie.
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScopeGuard>
@@ -161,6 +163,13 @@ private slots:
     void gescriptSchudden();
     void tekentAlleenWatVerandert();
     void formaatWijzigen();
+    void toetsenbordLostOp_data();
+    void toetsenbordLostOp();
+    void escapeLegtTerug();
+    void cursorAlleenNaEenToets();
+    void naspelenEindigtOpHetSchilderij();
+    void klikStoptNaspelen();
+    void elkSchilderijVanHetInfoscherm();
 
 private:
     frmMenu& menu() { return *schermen_->menu(); }
@@ -175,6 +184,10 @@ private:
     static void naarHuis(frmPuzzel& p, int s, int methode);
     static QStringList beeldVerschilt(frmPuzzel& p);
     static QString verwachtBijschrift(const frmPuzzel& p);
+    // Keyboard play: the cursor walks to slot s with arrow keys only.
+    static void cursorNaar(frmPuzzel& p, int s);
+    static void toets(frmPuzzel& p, Qt::Key toets, Qt::KeyboardModifiers toetsen = {});
+    frmPuzzel* opgelostePuzzel();
 
     QTemporaryDir map_;
     GescripteDialogen dialogen_;
@@ -285,9 +298,8 @@ QStringList PuzzelSchermTest::beeldVerschilt(frmPuzzel& p)
 QString PuzzelSchermTest::verwachtBijschrift(const frmPuzzel& p)
 {
     const int fout = p.bord().AantalFout();
-    const int hoofd = Catalogus::HoofdSchilderij(gKeuze).value();
     return QString::fromUtf8(Catalogus::SchilderNaam(gKeuze)->data()) + " - " +
-           QString::fromUtf8(Catalogus::SchilderijTitel(gKeuze, hoofd)->data()) + " --- " +
+           QString::fromUtf8(Catalogus::SchilderijTitel(gKeuze, p.schilderij())->data()) + " --- " +
            QString::number(p.bord().AantalStukjes() - fout) + " juist - " + QString::number(fout) +
            " fout geplaatst.";
 }
@@ -834,6 +846,13 @@ void PuzzelSchermTest::sluitVraag()
     if (metEnter) {
         p->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(p));
+        // Enter acts on the board while the board has the keyboard: the close button takes
+        // it once Tab has reached it. Escape closes from anywhere.
+        if (toets != Qt::Key_Escape) {
+            for (int i = 0; i < 3 && QApplication::focusWidget() != p->cmdSluiten; ++i)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p.data(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), p->cmdSluiten);
+        }
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : p.data();
         QTest::keyClick(focus, Qt::Key(toets));
     } else {
@@ -1144,6 +1163,318 @@ void PuzzelSchermTest::formaatWijzigen()
     QCOMPARE(p->bord().Vakjes(), verwacht);
     fouten = beeldVerschilt(*p);
     QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
+}
+
+// --- Keyboard play -------------------------------------------------------------------------
+
+void PuzzelSchermTest::toets(frmPuzzel& p, Qt::Key toets, Qt::KeyboardModifiers toetsen)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == &p ? focus : &p, toets, toetsen);
+}
+
+void PuzzelSchermTest::cursorNaar(frmPuzzel& p, int s)
+{
+    const int n = p.bord().Blokjes();
+    // Home first, so the walk also passes the row's start.
+    toets(p, Qt::Key_Home);
+    while ((p.cursor() - 1) / n < (s - 1) / n)
+        toets(p, Qt::Key_Down);
+    while ((p.cursor() - 1) / n > (s - 1) / n)
+        toets(p, Qt::Key_Up);
+    if ((s - 1) % n == n - 1) {
+        toets(p, Qt::Key_End);
+        return;
+    }
+    while (p.cursor() < s)
+        toets(p, Qt::Key_Right);
+}
+
+void PuzzelSchermTest::toetsenbordLostOp_data()
+{
+    QTest::addColumn<int>("methode");
+    QTest::addColumn<bool>("spieken");
+    QTest::newRow("slepen") << 1 << false;
+    QTest::newRow("klikken") << 2 << false;
+    QTest::newRow("slepen, spieken") << 1 << true;
+    QTest::newRow("klikken, spieken") << 2 << true;
+}
+
+// A whole 3 x 3 game by keyboard alone: every piece is fetched with the cursor, or peeked
+// home with the three P keys, and the game ends as a pointer game does.
+void PuzzelSchermTest::toetsenbordLostOp()
+{
+    QFETCH(int, methode);
+    QFETCH(bool, spieken);
+    QPointer<frmPuzzel> p = openPuzzel(3, methode);
+    QVERIFY(p);
+    p->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p));
+    gSpieken = spieken ? Algemeen::kWaar : Algemeen::kOnwaar;
+
+    // P without peeking allowed moves nothing.
+    if (!spieken) {
+        const std::vector<int> voor = p->bord().Vakjes();
+        toets(*p, Qt::Key_P);
+        QCOMPARE(p->bord().Vakjes(), voor);
+    }
+    const Qt::KeyboardModifiers spiekToetsen[] = {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier};
+    int spiek = 0;
+    for (int s = 1; s <= 9 && !p->bord().Opgelost(); ++s) {
+        if (p->bord().Vakje(s) == s)
+            continue;
+        const auto& vakjes = p->bord().Vakjes();
+        const int j = static_cast<int>(std::find(vakjes.begin() + 1, vakjes.end(), s) - vakjes.begin());
+        if (spieken) {
+            // P sends the piece under the cursor home, Ctrl+P fetches the slot's own piece,
+            // Shift+P does both.
+            const Qt::KeyboardModifiers met = spiekToetsen[spiek++ % 3];
+            cursorNaar(*p, met == Qt::ControlModifier ? s : j);
+            toets(*p, Qt::Key_P, met);
+            QVERIFY2(p->bord().Vakje(s) == s, qPrintable(QStringLiteral("vakje %1").arg(s)));
+            continue;
+        }
+        cursorNaar(*p, j);
+        toets(*p, Qt::Key_Space);
+        QVERIFY(p->pic03->isVisible());
+        cursorNaar(*p, s);
+        if (methode == 1)  // the piece in hand goes with the cursor
+            QVERIFY(p->pic03->geometry().contains(punt(*p, s)));
+        toets(*p, s % 2 ? Qt::Key_Space : Qt::Key_Return);
+        QCOMPARE(p->bord().Vakje(s), s);
+        QVERIFY(!p->pic03->isVisible());
+        if (!p->bord().Opgelost())
+            QCOMPARE(p->windowTitle(), verwachtBijschrift(*p));
+    }
+    QVERIFY(p->bord().Opgelost());
+    QCOMPARE(p->lblFout->caption(), QStringLiteral("0"));
+    QCOMPARE(p->windowTitle(), frmPuzzel::kProficiat);
+    QCOMPARE(p->sluitenKleur(), kGeel);
+    QVERIFY(dialogen_.vragen.empty());
+    const QStringList fouten = beeldVerschilt(*p);
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
+    // Tab reaches the close button; on a finished painting Enter closes without a question.
+    for (int i = 0; i < 3 && QApplication::focusWidget() != p->cmdSluiten; ++i)
+        toets(*p, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), p->cmdSluiten);
+    toets(*p, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!p);
+    QVERIFY(dialogen_.vragen.empty());
+    QVERIFY(schermen_->info() && schermen_->info()->isVisible());
+}
+
+void PuzzelSchermTest::escapeLegtTerug()
+{
+    QPointer<frmPuzzel> p = openPuzzel(3, 1);
+    QVERIFY(p);
+    p->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p));
+    const std::vector<int> voor = p->bord().Vakjes();
+    cursorNaar(*p, 5);
+    toets(*p, Qt::Key_Enter);
+    QVERIFY(p->pic03->isVisible());
+    toets(*p, Qt::Key_Right);
+    toets(*p, Qt::Key_Down);
+    QVERIFY(p->pic03->geometry().contains(punt(*p, 9)));
+    toets(*p, Qt::Key_Escape);
+    QVERIFY(!p->pic03->isVisible());
+    QCOMPARE(p->bord().Vakjes(), voor);
+    QVERIFY(p->bord().Zetten().empty());
+    QVERIFY(dialogen_.vragen.empty());
+    QStringList fouten = beeldVerschilt(*p);
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
+    // The slot is whole again: a second pick-up and drop elsewhere swaps as usual.
+    toets(*p, Qt::Key_Space);
+    toets(*p, Qt::Key_Left);
+    toets(*p, Qt::Key_Space);
+    std::vector<int> verwacht = voor;
+    std::swap(verwacht[9], verwacht[8]);
+    QCOMPARE(p->bord().Vakjes(), verwacht);
+    fouten = beeldVerschilt(*p);
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
+    // With nothing in hand, Escape asks to close as before.
+    dialogen_.antwoord = vf::vbNo;
+    toets(*p, Qt::Key_Escape);
+    QCOMPARE(dialogen_.vragen.size(), size_t{1});
+    QVERIFY(p && p->isVisible());
+}
+
+void PuzzelSchermTest::cursorAlleenNaEenToets()
+{
+    frmPuzzel* p = openPuzzel(3, 2);
+    QVERIFY(p);
+    p->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p));
+    const QImage zonder = p->pic02->grab().toImage();
+    // A pointer game never shows the frame.
+    klik(*p, punt(*p, 4));
+    klik(*p, punt(*p, 4));
+    QVERIFY(!p->cursorZichtbaar());
+    QCOMPARE(p->pic02->grab().toImage(), zonder);
+
+    // The first key shows it, where the pointer was last, and a screen reader hears the slot.
+    toets(*p, Qt::Key_Right);
+    QVERIFY(p->cursorZichtbaar());
+    QCOMPARE(p->cursor(), 5);
+    const QImage met = p->pic02->grab().toImage();
+    // The frame's bright band lies just inside the slot's left edge.
+    const QPoint rand = p->pic02->mapFrom(p, punt(*p, 5, 0.0, 0.5)) * met.devicePixelRatio();
+    bool geel = false;
+    for (int dx = 0; dx <= 3 * p->pic02->randPixels() * met.devicePixelRatio(); ++dx)
+        geel = geel || met.pixelColor(rand + QPoint(dx, 0)) == QColor(255, 214, 0);
+    QVERIFY(geel);
+    QAccessibleInterface* toegang = QAccessible::queryAccessibleInterface(p->pic02);
+    QVERIFY(toegang);
+    const QString stand = p->bord().Juist(5) ? QStringLiteral("juist") : QStringLiteral("fout");
+    QCOMPARE(toegang->text(QAccessible::Description), QStringLiteral("rij 2, kolom 2, ") + stand);
+    toets(*p, Qt::Key_End);
+    toets(*p, Qt::Key_Up);
+    QCOMPARE(p->cursor(), 3);
+    QVERIFY(toegang->text(QAccessible::Description).startsWith(QStringLiteral("rij 1, kolom 3, ")));
+    // Arrows stop at the board's edges.
+    toets(*p, Qt::Key_Up);
+    toets(*p, Qt::Key_Right);
+    QCOMPARE(p->cursor(), 3);
+
+    // From the close button an arrow brings the keyboard back to the board.
+    for (int i = 0; i < 3 && QApplication::focusWidget() != p->cmdSluiten; ++i)
+        toets(*p, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), p->cmdSluiten);
+    toets(*p, Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), p->pic02);
+    QVERIFY(p->cursorZichtbaar());
+    toets(*p, Qt::Key_Left);
+    QCOMPARE(p->cursor(), 2);
+
+    // The pointer hides it again.
+    klik(*p, punt(*p, 7));
+    QVERIFY(!p->cursorZichtbaar());
+}
+
+// --- Watching the solve again --------------------------------------------------------------
+
+frmPuzzel* PuzzelSchermTest::opgelostePuzzel()
+{
+    frmPuzzel* p = openPuzzel(3, 1);
+    if (!p)
+        return nullptr;
+    for (int s = 1; s <= 9; ++s)
+        naarHuis(*p, s, 1);
+    return p;
+}
+
+void PuzzelSchermTest::naspelenEindigtOpHetSchilderij()
+{
+    frmPuzzel* p = opgelostePuzzel();
+    QVERIFY(p);
+    QVERIFY(p->bord().Opgelost());
+    QVERIFY(p->cmdBekijken->isVisible());
+    QCOMPARE(p->cmdBekijken->text(), QStringLiteral("Nog eens bekijken"));
+    const std::vector<int> begin = p->bord().Beginligging();
+    const size_t zetten = p->bord().Zetten().size();
+    QVERIFY(zetten > 0);
+
+    klik(*p, p->cmdBekijken->geometry().center());
+    QVERIFY(p->naspelen());
+    QVERIFY(!p->cmdBekijken->isVisible());
+    // It starts from the shuffled board.
+    const QImage& beeld = p->pic02->beeld();
+    for (int s = 1; s <= 9; ++s)
+        QCOMPARE(stukjeVanKleur(beeld.pixel(p->pic02->vakjeInBeeld(s, puzzel::kInzetTwips).center()), 3),
+                 begin[static_cast<size_t>(s)]);
+    // Each swap in turn; it lasts as long as its moves take, at most the limit.
+    QElapsedTimer klok;
+    klok.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!p->naspelen(), static_cast<int>(frmPuzzel::kNaspeelMs) + 2000);
+    const double verwacht = frmPuzzel::msPerZet(zetten) * static_cast<double>(zetten);
+    QVERIFY2(klok.elapsed() >= verwacht - 100, qPrintable(QString::number(klok.elapsed())));
+    QCOMPARE(p->pic02->beeld(), p->pic02->schilderij());
+    QVERIFY(p->cmdBekijken->isVisible());
+    QCOMPARE(p->windowTitle().left(9), frmPuzzel::kProficiat.left(9));
+    // The limit holds whatever the number of moves.
+    QVERIFY(frmPuzzel::msPerZet(300) * 300 <= frmPuzzel::kNaspeelMs);
+    QVERIFY(frmPuzzel::msPerZet(100000) * 100000 <= frmPuzzel::kNaspeelMs);
+}
+
+void PuzzelSchermTest::klikStoptNaspelen()
+{
+    QPointer<frmPuzzel> p = opgelostePuzzel();
+    QVERIFY(p);
+    klik(*p, p->cmdBekijken->geometry().center());
+    QVERIFY(p->naspelen());
+    QTest::qWait(300);
+    QVERIFY(p->pic02->beeld() != p->pic02->schilderij());
+    // A new window size rebuilds the board's image: it goes on showing the replay, not the
+    // solved board of the model.
+    const QSize oud = p->pic02->beeld().size();
+    p->setWindowState(Qt::WindowNoState);
+    p->resize(p->width() * 3 / 4, p->height() * 3 / 4);
+    QTRY_VERIFY(p->pic02->beeld().size() != oud);
+    QVERIFY(p->naspelen());
+    int nietThuis = 0;
+    for (int s = 1; s <= 9; ++s)
+        nietThuis += stukjeVanKleur(p->pic02->beeld().pixel(p->pic02->vakjeInBeeld(s, puzzel::kInzetTwips).center()), 3) != s;
+    QVERIFY2(nietThuis >= 3, qPrintable(QString::number(nietThuis)));
+    // A click anywhere, even on the close button, only stops it.
+    klik(*p, p->cmdSluiten->geometry().center());
+    QVERIFY(!p->naspelen());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(p);
+    QCOMPARE(p->pic02->beeld(), p->pic02->schilderij());
+    QVERIFY(p->cmdBekijken->isVisible());
+    // A key stops it as well.
+    klik(*p, p->cmdBekijken->geometry().center());
+    QVERIFY(p->naspelen());
+    toets(*p, Qt::Key_Escape);
+    QVERIFY(!p->naspelen());
+    QVERIFY(p);
+}
+
+// --- Any painting from the information screen ------------------------------------------------
+
+void PuzzelSchermTest::elkSchilderijVanHetInfoscherm()
+{
+    menu().txtAantalBlokjes->setText(QStringLiteral("4"));
+    menu().txtMethode->setText(QStringLiteral("2"));
+    menu().Hide();
+    gKeuze = kSchilder;
+    frmInfo& info = schermen_->toonInfo();
+    QVERIFY(QTest::qWaitForWindowExposed(&info));
+    QCOMPARE(info.imgPuzzel->toolTip(), QStringLiteral("Puzzel dit schilderij"));
+    QVERIFY(info.imgPuzzel->isVisible());
+    emit info.imgKlein[2]->clicked();
+    emit info.imgPuzzel->clicked();
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QPointer<frmPuzzel> p = schermen_->puzzel();
+    QVERIFY(p);
+    QVERIFY(QTest::qWaitForWindowExposed(p));
+    QVERIFY(!schermen_->info());
+    QVERIFY(!menu().isVisible());
+    QCOMPARE(p->schilderij(), 3);
+    QCOMPARE(p->maten().blokjes, 4);
+    QCOMPARE(p->windowTitle(), verwachtBijschrift(*p));
+    QVERIFY(p->windowTitle().contains(QString::fromUtf8(Catalogus::SchilderijTitel(kSchilder, 3)->data())));
+
+    dialogen_.antwoord = vf::vbYes;
+    klik(*p, p->cmdSluiten->geometry().center());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!p);
+    frmInfo* terug = schermen_->info();
+    QVERIFY(terug && terug->isVisible());
+    QCOMPARE(terug->txtKeuze->text(), QStringLiteral("3"));
+    QCOMPARE(terug->imgGroot->picturePath(), terug->imgKlein[2]->picturePath());
+    QCOMPARE(terug->lblTitel->text(), QString::fromUtf8(Catalogus::SchilderijTitel(kSchilder, 3)->data()));
+    QVERIFY(!menu().isVisible());
+
+    // The menu's own road is unchanged: its puzzle is of the main painting.
+    emit terug->imgSluiten->clicked();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(menu().isVisible());
+    frmPuzzel* hoofd = openPuzzel(3, 1);
+    QVERIFY(hoofd);
+    QCOMPARE(hoofd->schilderij(), Catalogus::HoofdSchilderij(kSchilder).value());
 }
 
 QTEST_MAIN(PuzzelSchermTest)
