@@ -173,10 +173,9 @@ void frmPuzzel::relaid()
 
 void frmPuzzel::keyPressEvent(QKeyEvent* event)
 {
-    // While the board has the keyboard, Enter acts on it as Space does: it is the key a child
-    // tries first to take a piece, and the close question would stand in the way of every
-    // move. On a button Enter presses that button; on a finished painting, where the board
-    // takes no more moves, it closes as before.
+    // Once the board shows its keyboard cursor, Enter acts on it as Space does: it is the key
+    // a child tries first to take a piece. Before that Enter presses Sluiten, the default
+    // button; on a button it presses that button; on a finished painting it closes.
     QWidget* focus = focusWidget();
     const bool opKnop = focus == cmdSluiten || focus == cmdBekijken;
     if (BordToets(*event, opKnop)) {
@@ -429,9 +428,14 @@ bool frmPuzzel::BordToets(const QKeyEvent& event, bool opKnop)
     case Qt::Key_Down: CursorZetten(rij < n - 1 ? cursor_ + n : cursor_); break;
     case Qt::Key_Home: CursorZetten(cursor_ - kolom); break;
     case Qt::Key_End: CursorZetten(cursor_ - kolom + n - 1); break;
-    case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // Enter is the close button's key until the child plays with the keys: only a board
+        // that shows its cursor takes it, as a focused control takes it from a default button.
+        if (!toetsenbord_)
+            return false;
+        [[fallthrough]];
+    case Qt::Key_Space:
         if (opKnop)
             return false;
         CursorZetten(cursor_);

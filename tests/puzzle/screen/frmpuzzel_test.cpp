@@ -846,13 +846,7 @@ void PuzzelSchermTest::sluitVraag()
     if (metEnter) {
         p->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(p));
-        // Enter acts on the board while the board has the keyboard: the close button takes
-        // it once Tab has reached it. Escape closes from anywhere.
-        if (toets != Qt::Key_Escape) {
-            for (int i = 0; i < 3 && QApplication::focusWidget() != p->cmdSluiten; ++i)
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p.data(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), p->cmdSluiten);
-        }
+        // Played with the pointer, nothing has the keyboard: Enter presses the default button.
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : p.data();
         QTest::keyClick(focus, Qt::Key(toets));
     } else {
