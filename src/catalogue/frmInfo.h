@@ -25,6 +25,7 @@ public:
     QTextEdit* txtInfo = nullptr;
     vf::Image* Image2 = nullptr;
     vf::Image* imgSluiten = nullptr;
+    vf::Image* imgVoorlezen = nullptr;
     vf::Shape* shp1 = nullptr;
     // Thumbnail i shows position i + 1 (its Tag).
     std::array<vf::Image*, kAantalKleintjes> imgKlein{};
@@ -38,8 +39,13 @@ public:
     vf::Image* curHand = nullptr;
     vf::Image* curHand2 = nullptr;
 
+    // What "Lees voor" reads: the biography from the first line in view, then the title
+    // of the large painting.
+    QString VoorleesTekst();
+
 protected:
     void Load() override;
+    void onUnload() override;
     void relaid() override;
 
 private:
@@ -54,6 +60,12 @@ private:
     void ToonKleintjes();
     void ToonTitel();
     void AlineaWit();
+    void WoordVoorgelezen(int begin, int lengte);
+
+    // Where the text being read starts in the biography, and its title in that text.
+    int leesVanaf_ = 0;
+    int titelInTekst_ = 0;
+    QString gelezenTitel_;
 
     Schermen& schermen_;
 };

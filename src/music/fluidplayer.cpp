@@ -40,6 +40,10 @@ void quietenLibraries()
     });
 }
 
+constexpr double kGain = 0.4;
+// Under speech the music steps back far enough for every word to be understood.
+constexpr double kDuckedGain = kGain * 0.25;
+
 QByteArray local(const QString& path) { return QFile::encodeName(path); }
 
 }  // namespace
@@ -49,7 +53,7 @@ void setSynthSound(fluid_settings_t* settings)
     fluid_settings_setint(settings, "synth.chorus.active", 0);
     // FluidSynth's default, named here because the tunes' levels are measured with it.
     fluid_settings_setint(settings, "synth.reverb.active", 1);
-    fluid_settings_setnum(settings, "synth.gain", 0.4);
+    fluid_settings_setnum(settings, "synth.gain", kGain);
 }
 
 struct FluidPlayer::Engine {
@@ -204,6 +208,13 @@ FluidPlayer::~FluidPlayer()
     context_.reset();
 }
 
+void FluidPlayer::setDucked(bool ducked)
+{
+    ducked_ = ducked;
+    if (engine_ && engine_->synth)
+        fluid_synth_set_gain(engine_->synth, static_cast<float>(ducked ? kDuckedGain : kGain));
+}
+
 void FluidPlayer::adoptEngine()
 {
     {
@@ -211,6 +222,7 @@ void FluidPlayer::adoptEngine()
         engine_ = std::move(opened_);
     }
     ready_ = true;
+    setDucked(ducked_);
     if (!engine_->problem.isEmpty())
         reportOnce(QStringLiteral("muziek blijft stil: ") + engine_->problem);
     if (pendingPlay_) {
