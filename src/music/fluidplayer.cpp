@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include "toolkit/log.h"
+#include "toolkit/stilalsa.h"
 
 namespace vf {
 
@@ -24,19 +24,13 @@ void keepSynthMessage(int level, const char* message, void*)
         lastSynthError = QString::fromUtf8(message);
 }
 
-// ALSA writes its complaints about a missing sound card straight to standard error. When
-// FluidSynth pulled libasound in, we give it a handler that says nothing.
-void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
-
 void quietenLibraries()
 {
     static std::once_flag once;
     std::call_once(once, [] {
         for (int level = 0; level < LAST_LOG_LEVEL; ++level)
             fluid_set_log_function(level, keepSynthMessage, nullptr);
-        using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
-        if (void* set = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
-            reinterpret_cast<int (*)(AlsaHandler)>(set)(quietAlsa);
+        quietenAlsa();
     });
 }
 

@@ -3,11 +3,15 @@
 #include <QElapsedTimer>
 #include <QMetaObject>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <mutex>
-#include <semaphore>
 
 #include <espeak-ng/speak_lib.h>
+#include <pcaudiolib/audio.h>
+
+#include "toolkit/stilalsa.h"
 
 namespace vf {
 
@@ -24,10 +28,20 @@ EspeakEngine* gMotor = nullptr;
 QString gGesproken;
 int gGesprokenId = 0;
 
-// The check for an audio device speaks one silent sound under this number.
-constexpr intptr_t kProefId = -1;
-std::binary_semaphore gProefKlaar{0};
-constexpr int kProefWachtMs = 3000;
+// The library only says on standard error that it found no audio device, and then takes
+// every text without a sound: the device is tried first, the way the library opens it.
+bool geluidsapparaat()
+{
+    quietenAlsa();
+    audio_object* apparaat = create_audio_device_object(nullptr, "verfvonk", "Voorlezen");
+    if (!apparaat)
+        return false;
+    const int fout = audio_object_open(apparaat, AUDIO_OBJECT_FORMAT_S16LE, 22050, 1);
+    if (fout == 0)
+        audio_object_close(apparaat);
+    audio_object_destroy(apparaat);
+    return fout == 0;
+}
 
 void *alsGebruiker(int id) { return reinterpret_cast<void*>(static_cast<intptr_t>(id)); }
 
@@ -63,11 +77,6 @@ int speelGebeurtenissen(short*, int, espeak_EVENT* ev)
 {
     for (; ev && ev->type != espeakEVENT_LIST_TERMINATED; ++ev) {
         const auto id = reinterpret_cast<intptr_t>(ev->user_data);
-        if (id == kProefId) {
-            if (ev->type == espeakEVENT_MSG_TERMINATED)
-                gProefKlaar.release();
-            continue;
-        }
         std::lock_guard slot(gMotorSlot);
         if (!gMotor)
             return 1;
@@ -117,6 +126,10 @@ void EspeakEngine::start()
             emit ready(false, QStringLiteral("de spraakmotor is al in gebruik"));
             return;
         }
+        if (!geluidsapparaat()) {
+            emit ready(false, QStringLiteral("er is geen geluidsapparaat om mee te spreken"));
+            return;
+        }
         if (espeak_Initialize(AUDIO_OUTPUT_PLAYBACK, 0, nullptr, espeakINITIALIZE_DONT_EXIT) <= 0) {
             emit ready(false, QStringLiteral("de spraakmotor espeak-ng is niet te starten"));
             return;
@@ -125,17 +138,6 @@ void EspeakEngine::start()
         espeak_SetSynthCallback(speelGebeurtenissen);
         if (!stemInstellen(false)) {
             emit ready(false, QStringLiteral("espeak-ng heeft geen Nederlandse stem"));
-            return;
-        }
-        // Without a sound device the library takes the text and never plays it: one
-        // silent sound that never ends says so.
-        espeak_SetParameter(espeakVOLUME, 0, 0);
-        spreek(QStringLiteral("a"), static_cast<int>(kProefId));
-        const bool gehoord = gProefKlaar.try_acquire_for(std::chrono::milliseconds(kProefWachtMs));
-        espeak_Cancel();
-        espeak_SetParameter(espeakVOLUME, 100, 0);
-        if (!gehoord) {
-            emit ready(false, QStringLiteral("er is geen geluidsapparaat om mee te spreken"));
             return;
         }
         {
@@ -168,6 +170,8 @@ void EspeakEngine::stop()
 }
 
 namespace {
+constexpr int kHoorbaar = 300;  // about -40 dB
+
 struct Opname {
     SpraakOpname* doel = nullptr;
     QElapsedTimer klok;
@@ -179,7 +183,8 @@ int neemOp(short* wav, int n, espeak_EVENT* ev)
 {
     SpraakOpname& doel = *gOpname.doel;
     if (wav && n > 0) {
-        if (doel.samples.empty())
+        // The first sound is the first sample one can hear, not the silence before it.
+        if (doel.firstSoundMs < 0 && std::any_of(wav, wav + n, [](short s) { return std::abs(s) > kHoorbaar; }))
             doel.firstSoundMs = gOpname.klok.nsecsElapsed() / 1e6;
         doel.samples.insert(doel.samples.end(), wav, wav + n);
     }
@@ -208,12 +213,14 @@ std::optional<SpraakOpname> neemSpraakOp(const QString& text, bool slow, QString
         gOpzet = Opzet::Geheugen;
         espeak_SetSynthCallback(neemOp);
     }
+    // Timed from before the voice is set, as the engine sets it for every text.
+    gOpname.klok.start();
     if (!stemInstellen(slow))
         return fout(QStringLiteral("espeak-ng heeft geen Nederlandse stem"));
     SpraakOpname opname;
     opname.sampleRate = gSampleRate;
+    opname.firstSoundMs = -1;
     gOpname.doel = &opname;
-    gOpname.klok.start();
     const espeak_ERROR e = spreek(text, 0);
     espeak_Synchronize();
     gOpname.doel = nullptr;

@@ -40,7 +40,7 @@ struct SpraakOpname {
     int sampleRate = 0;
     std::vector<std::pair<int, int>> words;  // UTF-16 start and length, in order of speech
     std::vector<int> wordMs;                 // when each word is heard, from the start
-    double firstSoundMs = 0;                 // from the call to the first samples
+    double firstSoundMs = -1;                // from the call to the first audible sample
 };
 // Needs a process that never plays speech: the library is set up once, for one output.
 // Empty, with `why` filled in, when the engine or its Dutch voice is missing.
