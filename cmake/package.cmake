@@ -18,10 +18,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tulpwerk.example/verfvonk/")
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 # The libraries the executable links come from dpkg-shlibdeps; what it only loads at run
-# time (platform plugins, the dialog buttons' Dutch, the sound font, the fonts) is named here.
+# time (platform plugins, the dialog buttons' Dutch, the sound font, the fonts, the Dutch
+# voice) is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-translations-l10n, timgm6mb-soundfont, fonts-liberation")
+    "qt6-qpa-plugins, qt6-translations-l10n, timgm6mb-soundfont, fonts-liberation, espeak-ng-data")
 set(CPACK_STRIP_FILES ON)
 # Install with DESTDIR, so that the install-time script writing the desktop entry sees the
 # final prefix and not CPack's staging folder.

@@ -8,6 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libxcb1-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins libqt6svg6
   libfluidsynth-dev fluidsynth timgm6mb-soundfont abcmidi
+  libespeak-ng-dev libpcaudio-dev espeak-ng-data
   googletest libgtest-dev libbenchmark-dev
   imagemagick fonts-liberation
   xvfb xauth openbox xdotool

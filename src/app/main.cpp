@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/schermen.h"
+#include "speech/espeakengine.h"
 #include "app/versie.h"
 #include "music/fluidplayer.h"
 #include "toolkit/geheugen.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     vf::installDutchTranslations(app);
 
     Schermen schermen(vf::Paths::fromProcess(), [] { return std::make_unique<vf::FluidPlayer>(); });
+    schermen.setSpeechEngine(std::make_unique<vf::EspeakEngine>());
     schermen.start();
     return QApplication::exec();
 }

@@ -12,6 +12,7 @@
 #include "menu/frmMenu.h"
 #include "music/frmMuziek.h"
 #include "music/mediaplayer.h"
+#include "speech/voorlezer.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/klikwacht.h"
 #include "toolkit/pictures.h"
@@ -26,6 +27,18 @@ Schermen::Schermen(vf::Paths paths, PlayerFactory makePlayer)
             Qt::QueuedConnection);
     // A double-click on a screen's door must not click the menu that appears under it.
     vf::KlikWacht::installeer();
+    setSpeechEngine(nullptr);
+}
+
+void Schermen::setSpeechEngine(std::unique_ptr<vf::SpeechEngine> engine)
+{
+    voorlezer_ = std::make_unique<vf::Voorlezer>(std::move(engine));
+    // The music steps back while a text is read, whichever tune plays or starts meanwhile.
+    voorlezer_->setDemper([this](bool aan) {
+        if (auto* muziek = muziekIfLoaded())
+            muziek->MediaPlayer1().setDucked(aan);
+    });
+    voorlezer_->start();
 }
 
 Schermen::~Schermen()
@@ -39,6 +52,7 @@ Schermen::~Schermen()
     delete einde_;
     delete menu_;
     delete intro_;
+    voorlezer_->stop();
     delete muziek_;
 }
 

@@ -17,6 +17,8 @@ class Form;
 
 namespace vf {
 class MediaPlayer;
+class SpeechEngine;
+class Voorlezer;
 }
 class frmIntro;
 class frmMenu;
@@ -37,6 +39,11 @@ public:
 
     const vf::Paths& paths() const { return paths_; }
     const verfvonk::Catalogus& catalogus() const { return catalogus_; }
+
+    // Reading aloud, for every screen; without an engine its buttons show faded.
+    vf::Voorlezer& voorlezer() { return *voorlezer_; }
+    // Gives reading aloud its engine, which starts its check at once. Before any screen is made.
+    void setSpeechEngine(std::unique_ptr<vf::SpeechEngine> engine);
 
     // Program start: load and show the start-up screen.
     void start();
@@ -88,6 +95,7 @@ private:
     QPointer<vf::Form> gebruik_;
     std::vector<QPointer<vf::Form>> helpWindows_;
     verfvonk::Catalogus catalogus_;
+    std::unique_ptr<vf::Voorlezer> voorlezer_;
     std::function<void()> endAction_;
     bool missingReported_ = false;
 };

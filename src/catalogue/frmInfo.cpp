@@ -8,6 +8,8 @@
 #include "app/algemeen.h"
 #include "app/schermen.h"
 #include "catalogue/catalogus.h"
+#include "speech/voorleesknop.h"
+#include "speech/voorlezer.h"
 #include "toolkit/kleuren.h"
 #include "toolkit/cursor.h"
 
@@ -29,7 +31,9 @@ frmInfo::frmInfo(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     const vf::FontSpec arial14{QStringLiteral("Arial"), 14.25, true};
 
     // Front to back, as they overlap.
-    txtInfo      = place(new QTextEdit(this),               {120, 0, 11775, 1575}, arial12);
+    // The biography leaves room at its right for the button that reads it aloud.
+    txtInfo      = place(new QTextEdit(this),               {120, 0, 11055, 1575}, arial12);
+    imgVoorlezen = place(new vf::Image(this),               {11265, 472, 630, 630});
     lblTitel     = place(new vf::Label(QString(), this),    {2520, 7920, 9015, 375}, arial14);
     Image2       = place(new vf::Image(this),               {3360, 7800, 7185, 525});
     imgSluiten   = place(new vf::Image(this),               {720, 7560, 630, 630});
@@ -99,6 +103,9 @@ frmInfo::frmInfo(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     }
     imgSluiten->setKeyboardClickable(true);
     imgPuzzel->setKeyboardClickable(true);
+    vf::Voorlezer& voorlezer = schermen_.voorlezer();
+    vf::maakVoorleesKnop(*imgVoorlezen, voorlezer, this, [this] { return VoorleesTekst(); });
+    vf::volgVoorlezen(voorlezer, this, [this](int begin, int lengte) { WoordVoorgelezen(begin, lengte); });
     txtInfo->setFocusPolicy(Qt::StrongFocus);
     txtInfo->setTabChangesFocus(true);
     setTabOrder(imgKlein[0], imgKlein[1]);
@@ -106,7 +113,8 @@ frmInfo::frmInfo(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     setTabOrder(imgKlein[2], imgKlein[3]);
     setTabOrder(imgKlein[3], imgSluiten);
     setTabOrder(imgSluiten, imgPuzzel);
-    setTabOrder(imgPuzzel, txtInfo);
+    setTabOrder(imgPuzzel, imgVoorlezen);
+    setTabOrder(imgVoorlezen, txtInfo);
     connect(imgSluiten, &vf::Image::clicked, this, &frmInfo::imgSluiten_Click);
     connect(imgPuzzel, &vf::Image::clicked, this, &frmInfo::imgPuzzel_Click);
     setEscapeAction([this] { imgSluiten_Click(); });
@@ -124,6 +132,29 @@ void frmInfo::Load()
     ToonBio();
     ToonKleintjes();
     ToonTitel();
+}
+
+void frmInfo::onUnload() { schermen_.voorlezer().stopVoor(this); }
+
+QString frmInfo::VoorleesTekst()
+{
+    QTextCursor boven = txtInfo->cursorForPosition(QPoint(0, 0));
+    boven.movePosition(QTextCursor::StartOfLine);
+    leesVanaf_ = boven.position();
+    const QString bio = txtInfo->toPlainText().mid(leesVanaf_);
+    gelezenTitel_ = lblTitel->caption();
+    // A pause between the story and the title, as a reader takes one.
+    titelInTekst_ = static_cast<int>(bio.size()) + 2;
+    return bio + QStringLiteral("\n\n") + gelezenTitel_;
+}
+
+void frmInfo::WoordVoorgelezen(int begin, int lengte)
+{
+    const bool inTitel = begin >= titelInTekst_;
+    vf::markeerWoord(*txtInfo, inTitel ? -1 : leesVanaf_ + begin, lengte);
+    // The title is lit only while the painting read about is still the one shown.
+    if (lblTitel->textFormat() == Qt::RichText || lblTitel->text() == gelezenTitel_)
+        vf::markeerWoord(*lblTitel, gelezenTitel_, inTitel ? begin - titelInTekst_ : -1, lengte);
 }
 
 void frmInfo::imgKlein_MouseMove(int index) { KiesKleintje(index); }
@@ -217,6 +248,8 @@ void frmInfo::ToonTitel()
     const int p = txtKeuze->text().toInt(&ok);
     if (!ok)
         return;
-    if (const auto titel = Catalogus::SchilderijTitel(gKeuze, p))
+    if (const auto titel = Catalogus::SchilderijTitel(gKeuze, p)) {
+        lblTitel->setTextFormat(Qt::PlainText);
         lblTitel->setCaption(Tekst(*titel));
+    }
 }

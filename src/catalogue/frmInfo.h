@@ -28,6 +28,7 @@ public:
     vf::Image* imgSluiten = nullptr;
     // Puzzles the painting shown large.
     vf::Image* imgPuzzel = nullptr;
+    vf::Image* imgVoorlezen = nullptr;
     vf::Shape* shp1 = nullptr;
     // Thumbnail i shows position i + 1 (its Tag).
     std::array<vf::Image*, kAantalKleintjes> imgKlein{};
@@ -43,9 +44,13 @@ public:
 
     // Shows painting `positie` (1..4) large, as pointing at its thumbnail does.
     void toonSchilderij(int positie);
+    // What "Lees voor" reads: the biography from the first line in view, then the title
+    // of the large painting.
+    QString VoorleesTekst();
 
 protected:
     void Load() override;
+    void onUnload() override;
     void relaid() override;
 
 private:
@@ -61,6 +66,12 @@ private:
     void ToonKleintjes();
     void ToonTitel();
     void AlineaWit();
+    void WoordVoorgelezen(int begin, int lengte);
+
+    // Where the text being read starts in the biography, and its title in that text.
+    int leesVanaf_ = 0;
+    int titelInTekst_ = 0;
+    QString gelezenTitel_;
 
     Schermen& schermen_;
 };

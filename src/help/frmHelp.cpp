@@ -9,6 +9,9 @@
 
 #include "app/schermen.h"
 #include "help/helptekst.h"
+#include "speech/voorleesknop.h"
+#include "speech/voorlezer.h"
+#include "toolkit/image.h"
 #include "toolkit/kleuren.h"
 
 const QString frmHelp::kCaption = QStringLiteral("   UITLEG  BIJ  VERFVONK");
@@ -30,6 +33,11 @@ constexpr int kRandPixels = 2;
 constexpr double kTwipsPerVakPixel = vf::kTwipsPerReferencePixel;
 // A pass has ended once the last line's top is this far above the box.
 constexpr double kEindeBoven = -25.0;
+// While the text is read aloud the spoken line is brought to this height in the box: a fifth
+// of the way per tick, so a far line comes quickly and a near one gently.
+constexpr int kLeesHoogte = frmHelp::kVakHoogte / 2 - 9;
+constexpr int kLeesDeel = 5;
+constexpr int kLeesStapMin = 2;
 
 // Round half to even, then keep within a colour part's range.
 int kleurDeel(double v)
@@ -75,6 +83,11 @@ frmHelp::frmHelp(Schermen& schermen) : Form(Kind::ToolWindow, kVensterTwips), sc
                                 .arg(vf::vbColor(kCyaan).name()));
     cmdEinde->hide();
 
+    imgVoorlezen = place(new vf::Image(this), {7755, 4275, 570, 570});
+    vf::Voorlezer& voorlezer = schermen_.voorlezer();
+    vf::maakVoorleesKnop(*imgVoorlezen, voorlezer, this, [this] { return VoorleesTekst(); });
+    vf::volgVoorlezen(voorlezer, this, [this](int begin, int lengte) { WoordVoorgelezen(begin, lengte); });
+
     tmrVeld = new QTimer(this);
     tmrVeld->setInterval(1);
 
@@ -97,7 +110,69 @@ QColor frmHelp::RegelKleur(double y)
 
 void frmHelp::Load() { LaadStap(); }
 
-void frmHelp::onUnload() { tmrVeld->stop(); }
+void frmHelp::onUnload()
+{
+    tmrVeld->stop();
+    schermen_.voorlezer().stopVoor(this);
+}
+
+QString frmHelp::VoorleesTekst()
+{
+    // From the first line whose top is in the box; before the text has come up, the first.
+    leesEerste_ = 0;
+    for (int i = 1; i <= AantalRegels(); ++i)
+        if (kFontPunten * i + 6.0 * i + TekstBoven_ >= 0) {
+            leesEerste_ = i - 1;
+            break;
+        }
+    QString tekst;
+    leesBegin_.clear();
+    for (int i = leesEerste_; i < AantalRegels(); ++i) {
+        leesBegin_.push_back(static_cast<int>(tekst.size()));
+        tekst += Regels_[i] + QLatin1Char('\n');
+    }
+    return tekst;
+}
+
+void frmHelp::WoordVoorgelezen(int begin, int lengte)
+{
+    if (begin < 0) {
+        leesRegel_ = -1;
+        return;
+    }
+    const auto na = std::upper_bound(leesBegin_.begin(), leesBegin_.end(), begin);
+    if (na == leesBegin_.begin())
+        return;
+    leesRegel_ = leesEerste_ + static_cast<int>(na - leesBegin_.begin()) - 1;
+    leesKolom_ = begin - *(na - 1);
+    leesLengte_ = lengte;
+}
+
+int frmHelp::VolgendeTekstBoven() const
+{
+    if (leesRegel_ < 0)
+        return TekstBoven_ - 1;
+    const int doel = kLeesHoogte - static_cast<int>((kFontPunten + 6.0) * (leesRegel_ + 1));
+    const int rest = doel - TekstBoven_;
+    const int stap = std::min(std::abs(rest), std::max(kLeesStapMin, std::abs(rest) / kLeesDeel));
+    return TekstBoven_ + (rest < 0 ? -stap : stap);
+}
+
+void frmHelp::LeesWoordTekenen(QPainter& painter, int regel, QPointF plek, const QFontMetricsF& metrics) const
+{
+    if (regel != leesRegel_)
+        return;
+    const QString& tekst = Regels_[regel];
+    const QRectF licht(plek.x() + metrics.horizontalAdvance(tekst.left(leesKolom_)), plek.y() - metrics.ascent(),
+                       metrics.horizontalAdvance(tekst.mid(leesKolom_, leesLengte_)), metrics.height());
+    // The word is drawn again dark on the light, whatever colour its height gives the line.
+    painter.save();
+    painter.setClipRect(licht);
+    painter.fillRect(licht, vf::Voorlezer::kWoordKleur);
+    painter.setPen(vf::vbColor(kDonkerblauw));
+    painter.drawText(plek, tekst);
+    painter.restore();
+}
 
 void frmHelp::closeEvent(QCloseEvent* event)
 {
@@ -210,7 +285,9 @@ void frmHelp::tmrVeld_Timer()
             if (regel.isEmpty())
                 continue;
             painter.setPen(RegelKleur(y));
-            painter.drawText(QPointF(kVakBreedte / 2.0 - breedtes_[i - 1] / 2.0, y + metrics.ascent()), regel);
+            const QPointF plek(kVakBreedte / 2.0 - breedtes_[i - 1] / 2.0, y + metrics.ascent());
+            painter.drawText(plek, regel);
+            LeesWoordTekenen(painter, i - 1, plek, metrics);
         }
     }
 
@@ -221,7 +298,7 @@ void frmHelp::tmrVeld_Timer()
     }
 
     picEinde->toon(picBuffer_);
-    --TekstBoven_;
+    TekstBoven_ = VolgendeTekstBoven();
 }
 
 void frmHelp::cmdEinde_Click()

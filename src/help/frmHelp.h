@@ -10,11 +10,15 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <utility>
 #include <vector>
 
 #include "toolkit/form.h"
 
 class Schermen;
+namespace vf {
+class Image;
+}
 
 // The visible box: shows the finished image it is given, nothing else.
 class HelpVak : public QFrame {
@@ -52,6 +56,7 @@ public:
     HelpVak* picEinde = nullptr;
     QPushButton* cmdEinde = nullptr;
     QTimer* tmrVeld = nullptr;
+    vf::Image* imgVoorlezen = nullptr;
 
     // The how-manieth help window open at once (from 0): each stands a little further on.
     void setVolgnummer(int volgnummer) { volgnummer_ = volgnummer; }
@@ -61,6 +66,12 @@ public:
     int TekstBoven() const { return TekstBoven_; }
     // The composition buffer, at the box's device pixels.
     const QImage& picBuffer() const { return picBuffer_; }
+
+    // What "Lees voor" reads: the help text from the first line in the box on.
+    QString VoorleesTekst();
+    // The line (from 0) and the stretch of it being read aloud; line -1 while not reading.
+    int LeesRegel() const { return leesRegel_; }
+    std::pair<int, int> LeesWoord() const { return {leesKolom_, leesLengte_}; }
 
 
 protected:
@@ -76,6 +87,9 @@ private:
     void cmdEinde_Click();
     void maakBuffers();
     QTransform vakNaarBuffer() const;
+    void WoordVoorgelezen(int begin, int lengte);
+    int VolgendeTekstBoven() const;
+    void LeesWoordTekenen(QPainter& painter, int regel, QPointF plek, const QFontMetricsF& metrics) const;
 
     Schermen& schermen_;
     QStringList Regels_;
@@ -86,4 +100,10 @@ private:
     QFont font_;
     QImage picBackBuffer_;
     QImage picBuffer_;
+    // Reading aloud: the first line read and where each line starts in the text read.
+    int leesEerste_ = 0;
+    std::vector<int> leesBegin_;
+    int leesRegel_ = -1;
+    int leesKolom_ = 0;
+    int leesLengte_ = 0;
 };

@@ -1,5 +1,10 @@
 #include "frmMenu.h"
 
+#include <QMouseEvent>
+
+#include "speech/voorleesknop.h"
+#include "speech/voorlezer.h"
+
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <algorithm>
@@ -154,6 +159,15 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
         hidden->hide();
     tmrTitel = new QTimer(this);
     tmrTitel->setInterval(kTitelMs);
+    tmrLangAanraken = new QTimer(this);
+    tmrLangAanraken->setSingleShot(true);
+    tmrLangAanraken->setInterval(kLangAanrakenMs);
+    connect(tmrLangAanraken, &QTimer::timeout, this, &frmMenu::NaambordVoorlezen);
+    for (vf::Label* naambord : {lblSchilder, lblSchilderij}) {
+        naambord->setAttribute(Qt::WA_AcceptTouchEvents);
+        naambord->installEventFilter(this);
+    }
+    vf::volgVoorlezen(schermen_.voorlezer(), this, [this](int begin, int lengte) { WoordVoorgelezen(begin, lengte); });
 
     // The settings panel: three frames one under the other, each overlapping the one above.
     const vf::FontSpec kaderFont{QStringLiteral("Arial"), 14.25, false};
@@ -193,6 +207,16 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     connect(opt1, &QRadioButton::clicked, this, [this] { txtMethode->setText(QStringLiteral("1")); });
     connect(opt2, &QRadioButton::clicked, this, [this] { txtMethode->setText(QStringLiteral("2")); });
 
+    fraInstellen4 = kader(QStringLiteral("voorlezen ? "), {720, 7320, 3855, 855});
+    optGewoon = place(new QRadioButton(QStringLiteral("gewoon"), fraInstellen4), {240, 360, 1455, 375}, arial1575);
+    optLangzaam = place(new QRadioButton(QStringLiteral("langzaam"), fraInstellen4), {1800, 360, 1815, 375}, arial1575);
+    for (QRadioButton* opt : {optGewoon, optLangzaam})
+        kleur(opt, rood, geel);
+    vf::Voorlezer& voorlezer = schermen_.voorlezer();
+    (voorlezer.langzaam() ? optLangzaam : optGewoon)->setChecked(true);
+    connect(optGewoon, &QRadioButton::clicked, this, [&voorlezer] { voorlezer.setLangzaam(false); });
+    connect(optLangzaam, &QRadioButton::clicked, this, [&voorlezer] { voorlezer.setLangzaam(true); });
+
     cmdInstellen = place(new QPushButton(QStringLiteral("Sluiten"), fraInstellen2), {1320, 1320, 1215, 495},
                          {QStringLiteral("Arial"), 15.75, false});
     cmdInstellen->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }"
@@ -221,7 +245,7 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
 
     // The panels' controls take the keyboard's focus only from the keyboard: a click leaves
     // the focus where it was, so closing a panel with the mouse moves nothing.
-    for (vf::Frame* fra : {fraInstellen1, fraInstellen2, fraInstellen3, fraMuziek})
+    for (vf::Frame* fra : {fraInstellen1, fraInstellen2, fraInstellen3, fraInstellen4, fraMuziek})
         for (QAbstractButton* knop : fra->findChildren<QAbstractButton*>())
             knop->setFocusPolicy(Qt::TabFocus);
 
@@ -278,7 +302,7 @@ void frmMenu::relaid()
                               .arg(mark);
     // Set again, a style sheet re-polishes every control in the frames.
     if (fraInstellen1->styleSheet() != sheet)
-        for (vf::Frame* fra : {fraInstellen1, fraInstellen2, fraInstellen3, fraMuziek})
+        for (vf::Frame* fra : {fraInstellen1, fraInstellen2, fraInstellen3, fraInstellen4, fraMuziek})
             fra->setStyleSheet(sheet);
     voorladen();
 }
@@ -343,11 +367,14 @@ void frmMenu::ToonVoorbeeld()
 
 void frmMenu::ToonSchilderNaam()
 {
+    // The nameplate being read changes: what it shows now was not what was asked for.
+    schermen_.voorlezer().stopVoor(this);
     zetLabel(lblSchilder, u8(verfvonk::Catalogus::SchilderNaam(txtKeuze->text().toInt())));
 }
 
 void frmMenu::ToonVoorbeeldTitel()
 {
+    schermen_.voorlezer().stopVoor(this);
     const int j = verfvonk::Catalogus::HoofdSchilderij(gKeuze).value_or(1);
     zetLabel(lblSchilderij, u8(verfvonk::Catalogus::SchilderijTitel(gKeuze, j)));
 }
@@ -453,6 +480,53 @@ void frmMenu::keyPressEvent(QKeyEvent* event)
     imgKlein_MouseMove(target);
 }
 
+void frmMenu::onUnload() { schermen_.voorlezer().stopVoor(this); }
+
+bool frmMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    // The nameplate reads itself aloud on a right-click or a finger held on it; a left click
+    // there does nothing, as before.
+    if (watched != lblSchilder && watched != lblSchilderij)
+        return Form::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+            NaambordVoorlezen();
+        break;
+    case QEvent::TouchBegin:
+        tmrLangAanraken->start();
+        event->accept();
+        return true;
+    case QEvent::TouchUpdate:
+        event->accept();
+        return true;
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        tmrLangAanraken->stop();
+        event->accept();
+        return true;
+    default:
+        break;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void frmMenu::NaambordVoorlezen()
+{
+    vf::Voorlezer& voorlezer = schermen_.voorlezer();
+    gelezenNaam_ = lblSchilder->caption();
+    gelezenTitel_ = lblSchilderij->caption();
+    if (voorlezer.kan() && !(gelezenNaam_ + gelezenTitel_).isEmpty())
+        voorlezer.lees(gelezenNaam_ + QStringLiteral("\n") + gelezenTitel_, this);
+}
+
+void frmMenu::WoordVoorgelezen(int begin, int lengte)
+{
+    const int titel = static_cast<int>(gelezenNaam_.size()) + 1;
+    vf::markeerWoord(*lblSchilder, gelezenNaam_, begin < titel ? begin : -1, lengte);
+    vf::markeerWoord(*lblSchilderij, gelezenTitel_, begin >= titel ? begin - titel : -1, lengte);
+}
+
 void frmMenu::tmrTitel_Timer()
 {
     if (Looptekst.isEmpty())
@@ -466,7 +540,8 @@ void frmMenu::imgInstellen_Click()
     fraInstellen1->show();
     fraInstellen2->show();
     fraInstellen3->show();
-    for (vf::Frame* fra : {fraInstellen1, fraInstellen3, fraInstellen2})
+    fraInstellen4->show();
+    for (vf::Frame* fra : {fraInstellen1, fraInstellen3, fraInstellen2, fraInstellen4})
         fra->raise();
     // Opened with the keyboard, the keyboard goes on inside the panel.
     if (imgInstellen->hasFocus())
@@ -477,7 +552,7 @@ void frmMenu::imgInstellen_Click()
 
 void frmMenu::cmdInstellen_Click()
 {
-    panelSluiten({fraInstellen1, fraInstellen2, fraInstellen3}, imgInstellen);
+    panelSluiten({fraInstellen1, fraInstellen2, fraInstellen3, fraInstellen4}, imgInstellen);
 }
 
 void frmMenu::panelSluiten(std::initializer_list<vf::Frame*> frames, vf::Image* opener)

@@ -49,15 +49,21 @@ public:
     QLineEdit* txtAantalBlokjes = nullptr;
     QLineEdit* txtMethode = nullptr;
     QTimer* tmrTitel = nullptr;
+    // A touch held this long on the nameplate reads it aloud, as a right-click does.
+    static constexpr int kLangAanrakenMs = 600;
+    QTimer* tmrLangAanraken = nullptr;
 
     // The settings panel.
     vf::Frame* fraInstellen1 = nullptr;
     vf::Frame* fraInstellen2 = nullptr;
     vf::Frame* fraInstellen3 = nullptr;
+    vf::Frame* fraInstellen4 = nullptr;  // how fast texts are read aloud
     std::array<QRadioButton*, 8> optAantal{};
     QCheckBox* chkSpieken = nullptr;
     QRadioButton* opt1 = nullptr;
     QRadioButton* opt2 = nullptr;
+    QRadioButton* optGewoon = nullptr;
+    QRadioButton* optLangzaam = nullptr;
     QPushButton* cmdInstellen = nullptr;
 
     // The tune choice.
@@ -71,6 +77,8 @@ protected:
     void Load() override;
     void relaid() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void onUnload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void zetLabel(vf::Label* label, const QString& text);
@@ -95,8 +103,12 @@ private:
     void optMuziek_Click(int index);
     void cmdMuziekKeuze_Click();
     void imgSluiten_Click();
+    void NaambordVoorlezen();
+    void WoordVoorgelezen(int begin, int lengte);
 
     Schermen& schermen_;
     QString Looptekst;
-    int toetsDuimpje_ = -1;  // the thumbnail pointed at last, where the arrows go on from
+    int toetsDuimpje_ = -1;
+    QString gelezenNaam_;    // the nameplate as it was read aloud
+    QString gelezenTitel_;  // the thumbnail pointed at last, where the arrows go on from
 };

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include "toolkit/log.h"
+#include "toolkit/stilalsa.h"
 
 namespace vf {
 
@@ -24,21 +24,19 @@ void keepSynthMessage(int level, const char* message, void*)
         lastSynthError = QString::fromUtf8(message);
 }
 
-// ALSA writes its complaints about a missing sound card straight to standard error. When
-// FluidSynth pulled libasound in, we give it a handler that says nothing.
-void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
-
 void quietenLibraries()
 {
     static std::once_flag once;
     std::call_once(once, [] {
         for (int level = 0; level < LAST_LOG_LEVEL; ++level)
             fluid_set_log_function(level, keepSynthMessage, nullptr);
-        using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
-        if (void* set = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
-            reinterpret_cast<int (*)(AlsaHandler)>(set)(quietAlsa);
+        quietenAlsa();
     });
 }
+
+constexpr double kGain = 0.4;
+// Under speech the music steps back far enough for every word to be understood.
+constexpr double kDuckedGain = kGain * 0.25;
 
 QByteArray local(const QString& path) { return QFile::encodeName(path); }
 
@@ -49,7 +47,7 @@ void setSynthSound(fluid_settings_t* settings)
     fluid_settings_setint(settings, "synth.chorus.active", 0);
     // FluidSynth's default, named here because the tunes' levels are measured with it.
     fluid_settings_setint(settings, "synth.reverb.active", 1);
-    fluid_settings_setnum(settings, "synth.gain", 0.4);
+    fluid_settings_setnum(settings, "synth.gain", kGain);
 }
 
 struct FluidPlayer::Engine {
@@ -204,6 +202,13 @@ FluidPlayer::~FluidPlayer()
     context_.reset();
 }
 
+void FluidPlayer::setDucked(bool ducked)
+{
+    ducked_ = ducked;
+    if (engine_ && engine_->synth)
+        fluid_synth_set_gain(engine_->synth, static_cast<float>(ducked ? kDuckedGain : kGain));
+}
+
 void FluidPlayer::adoptEngine()
 {
     {
@@ -211,6 +216,7 @@ void FluidPlayer::adoptEngine()
         engine_ = std::move(opened_);
     }
     ready_ = true;
+    setDucked(ducked_);
     if (!engine_->problem.isEmpty())
         reportOnce(QStringLiteral("muziek blijft stil: ") + engine_->problem);
     if (pendingPlay_) {

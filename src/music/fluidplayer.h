@@ -53,6 +53,7 @@ public:
     int playState() const override;
     void play() override;
     void stop() override;
+    void setDucked(bool ducked) override;
 
     // The worker has finished (with or without sound); set from the event loop.
     bool isReady() const { return ready_; }
@@ -90,7 +91,8 @@ private:
     std::shared_ptr<Tune> tune_;
     bool ready_ = false;
     bool pendingPlay_ = false;
-    bool silentPlaying_ = false;  // the state a player without sound keeps
+    bool silentPlaying_ = false;
+    bool ducked_ = false;  // the state a player without sound keeps
     QString fileName_;
     int playCount_ = 20;
     QStringList reported_;

@@ -16,6 +16,8 @@ public:
     virtual int playState() const = 0;
     virtual void play() = 0;
     virtual void stop() = 0;
+    // Lowered while something is read aloud; playing and stopping go on as usual meanwhile.
+    virtual void setDucked(bool) {}
 };
 
 // A player that makes no sound but keeps the states: playing after a play request for a
@@ -27,6 +29,8 @@ public:
     int playState() const override { return state_; }
     void play() override;
     void stop() override { state_ = kStopped; }
+    void setDucked(bool ducked) override { ducked_ = ducked; }
+    bool ducked() const { return ducked_; }
 
     QString fileName() const { return fileName_; }
     int playCount() const { return playCount_; }
@@ -35,6 +39,7 @@ private:
     QString fileName_;
     int playCount_ = 20;
     int state_ = kStopped;
+    bool ducked_ = false;
 };
 
 }  // namespace vf

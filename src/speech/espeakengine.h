@@ -1,0 +1,52 @@
+#pragma once
+// The speech engine on libespeak-ng with its Dutch voice. It plays through the engine's own
+// audio output, which reports every word at the moment it is played; all calls into the
+// library run on one worker thread.
+
+#include <QThread>
+#include <QVector>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "speech/spraak.h"
+
+namespace vf {
+
+// Words per minute: the engine's default is 175; children follow a little slower.
+inline constexpr int kSpraakGewoon = 150;
+inline constexpr int kSpraakLangzaam = 120;
+
+class EspeakEngine : public SpeechEngine {
+    Q_OBJECT
+public:
+    EspeakEngine();
+    ~EspeakEngine() override;
+
+    void start() override;
+    int speak(const QString& text, bool slow) override;
+    void stop() override;
+
+private:
+    QThread thread_;
+    QObject* worker_ = nullptr;  // lives on thread_
+    int lastId_ = 0;
+};
+
+// What the engine made of a text, synthesised to memory with the program's own settings.
+struct SpraakOpname {
+    std::vector<short> samples;
+    int sampleRate = 0;
+    std::vector<std::pair<int, int>> words;  // UTF-16 start and length, in order of speech
+    std::vector<int> wordMs;                 // when each word is heard, from the start
+    double firstSoundMs = -1;                // from the call to the first audible sample
+};
+// Needs a process that never plays speech: the library is set up once, for one output.
+// Empty, with `why` filled in, when the engine or its Dutch voice is missing.
+std::optional<SpraakOpname> neemSpraakOp(const QString& text, bool slow, QString* why = nullptr);
+
+// espeak counts characters as code points; Qt strings count UTF-16 units.
+int utf16Positie(const QString& text, int codePointIndex);
+
+}  // namespace vf

@@ -1,0 +1,70 @@
+// The real engine, synthesising to memory with the program's own settings: no audio device
+// is needed.
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+#include "speech/espeakengine.h"
+
+namespace {
+
+std::vector<std::pair<int, int>> woordenVan(const QString& zin)
+{
+    std::vector<std::pair<int, int>> woorden;
+    static const QRegularExpression woord(QStringLiteral(R"([\p{L}\p{M}]+)"));
+    for (auto it = woord.globalMatch(zin); it.hasNext();) {
+        const auto m = it.next();
+        woorden.emplace_back(static_cast<int>(m.capturedStart()), static_cast<int>(m.capturedLength()));
+    }
+    return woorden;
+}
+
+double rms(const std::vector<short>& samples)
+{
+    double som = 0;
+    for (short s : samples)
+        som += double(s) * s;
+    return samples.empty() ? 0 : std::sqrt(som / double(samples.size()));
+}
+
+}  // namespace
+
+TEST(EspeakEngine, SpeaksADutchSentenceWithOneWordEventPerWord)
+{
+    // Accents and typographic quotes count as one character each for the engine and for Qt alike.
+    const QString zin = QStringLiteral(u"Rafaël schilderde ‘De school van Athene’ voor de paus in Rome.");
+    QString waarom;
+    const auto opname = vf::neemSpraakOp(zin, false, &waarom);
+    ASSERT_TRUE(opname) << waarom.toStdString();
+
+    const double seconden = double(opname->samples.size()) / opname->sampleRate;
+    EXPECT_GT(seconden, 2.0);
+    EXPECT_LT(seconden, 10.0);
+    EXPECT_GT(rms(opname->samples), 500.0) << "the sound is (nearly) silent";
+    EXPECT_EQ(opname->words, woordenVan(zin));
+    EXPECT_TRUE(std::is_sorted(opname->wordMs.begin(), opname->wordMs.end()));
+}
+
+TEST(EspeakEngine, SlowSpeaksTheSameWordsOverMoreTime)
+{
+    const QString zin = QStringLiteral("De schilder maakte een mooi schilderij van de zee.");
+    const auto gewoon = vf::neemSpraakOp(zin, false);
+    const auto langzaam = vf::neemSpraakOp(zin, true);
+    ASSERT_TRUE(gewoon && langzaam);
+    EXPECT_EQ(gewoon->words, langzaam->words);
+    EXPECT_GT(double(langzaam->samples.size()), 1.1 * double(gewoon->samples.size()));
+}
+
+TEST(EspeakEngine, CountsCharactersBeyondTheBasicPlaneOnce)
+{
+    // espeak counts code points, Qt counts UTF-16 units: an emoji is one and two.
+    const QString tekst = QStringLiteral(u"a 🎨 b");
+    EXPECT_EQ(vf::utf16Positie(tekst, 0), 0);
+    EXPECT_EQ(vf::utf16Positie(tekst, 2), 2);
+    EXPECT_EQ(vf::utf16Positie(tekst, 3), 4);
+    EXPECT_EQ(vf::utf16Positie(tekst, 4), 5);
+    EXPECT_EQ(vf::utf16Positie(tekst, 99), tekst.size());
+}

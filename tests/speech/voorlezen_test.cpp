@@ -1,0 +1,464 @@
+// Reading aloud on the screens, against an engine the test drives: which text is read,
+// which word is lit for each word the engine reports, stopping, the music stepping back,
+// and the faded buttons where reading cannot be done.
+
+#include <QGraphicsEffect>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "app/algemeen.h"
+#include "app/schermen.h"
+#include "catalogue/catalogus.h"
+#include "catalogue/frmInfo.h"
+#include "help/frmHelp.h"
+#include "logvanger.h"
+#include "menu/frmMenu.h"
+#include "music/frmMuziek.h"
+#include "music/mediaplayer.h"
+#include "music/muziek.h"
+#include "nepspraak.h"
+#include "programmamap.h"
+#include "speech/voorleesknop.h"
+#include "speech/voorlezer.h"
+#include "toolkit/image.h"
+
+using verfvonk::Catalogus;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString u8(std::optional<std::string_view> v) { return v ? QString::fromUtf8(v->data(), v->size()) : QString(); }
+
+struct Stuk {
+    int begin, lengte;
+};
+
+// The words of a text as a reader sees them: letters with their accents, digits, and the
+// apostrophes and hyphens inside a word.
+std::vector<Stuk> woorden(const QString& tekst)
+{
+    static const QRegularExpression woord(QStringLiteral(R"([\p{L}\p{M}\p{N}]+(?:[’'-][\p{L}\p{M}\p{N}]+)*)"));
+    std::vector<Stuk> uit;
+    for (auto it = woord.globalMatch(tekst); it.hasNext();) {
+        const auto m = it.next();
+        uit.push_back({static_cast<int>(m.capturedStart()), static_cast<int>(m.capturedLength())});
+    }
+    return uit;
+}
+
+int schilder(const QString& naam)
+{
+    for (int k = 1; k <= Catalogus::kAantalSchilders; ++k)
+        if (u8(Catalogus::SchilderNaam(k)) == naam)
+            return k;
+    return 0;
+}
+
+// The lit word of a label, or empty.
+QString lichtIn(const QLabel* label)
+{
+    static const QRegularExpression span(QStringLiteral("<span[^>]*>(.*)</span>"));
+    const auto m = span.match(label->text());
+    return label->textFormat() == Qt::RichText && m.hasMatch() ? m.captured(1) : QString();
+}
+
+std::optional<Stuk> lichtIn(const QTextEdit* tekst)
+{
+    const auto licht = tekst->extraSelections();
+    if (licht.isEmpty())
+        return std::nullopt;
+    const QTextCursor& c = licht.front().cursor;
+    return Stuk{c.selectionStart(), c.selectionEnd() - c.selectionStart()};
+}
+
+bool vaag(const vf::Image* knop) { return knop->graphicsEffect() != nullptr; }
+
+}  // namespace
+
+class VoorlezenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void spokenPositionFindsTheWrittenWord_data();
+    void spokenPositionFindsTheWrittenWord();
+    void infoLightsEveryWordInOrderThenTheTitle_data();
+    void infoLightsEveryWordInOrderThenTheTitle();
+    void infoReadsFromTheFirstLineInView();
+    void pressingAgainOrLeavingStops();
+    void musicStepsBackAndItsToggleStillWorks();
+    void nameplateReadsOnRightClickOrLongTouchOnly();
+    void helpLightsTheWordAndBringsItsLineUp();
+    void withoutSpeechTheButtonsAreFaded_data();
+    void withoutSpeechTheButtonsAreFaded();
+
+private:
+    void maakSchermen(std::unique_ptr<vf::SpeechEngine> spraak);
+    frmInfo& openInfo(int painter);
+    void hoor(const Stuk& woord)
+    {
+        nep_->hoor(woord.begin, woord.lengte);
+        QCoreApplication::processEvents();
+    }
+    vf::SilentPlayer& speler() { return static_cast<vf::SilentPlayer&>(schermen_->muziek().MediaPlayer1()); }
+
+    Programmamap map_;
+    std::unique_ptr<Schermen> schermen_;
+    NepSpraak* nep_ = nullptr;
+};
+
+void VoorlezenTest::initTestCase() { QVERIFY(map_.isValid()); }
+
+void VoorlezenTest::init()
+{
+    auto nep = std::make_unique<NepSpraak>();
+    nep_ = nep.get();
+    maakSchermen(std::move(nep));
+}
+
+void VoorlezenTest::maakSchermen(std::unique_ptr<vf::SpeechEngine> spraak)
+{
+    Algemeen::beginwaarden();
+    schermen_ = std::make_unique<Schermen>(vf::Paths{map_.pad(), map_.pad()},
+                                           [] { return std::make_unique<vf::SilentPlayer>(); });
+    schermen_->setEndAction([] {});
+    schermen_->setSpeechEngine(std::move(spraak));
+    QCoreApplication::processEvents();
+}
+
+void VoorlezenTest::cleanup()
+{
+    schermen_.reset();
+    nep_ = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+frmInfo& VoorlezenTest::openInfo(int painter)
+{
+    gKeuze = static_cast<qint16>(painter);
+    frmInfo& info = schermen_->toonInfo();
+    if (!QTest::qWaitForWindowExposed(&info))
+        qWarning("information screen not exposed");
+    return info;
+}
+
+void VoorlezenTest::spokenPositionFindsTheWrittenWord_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("gesprokenWoord");  // the how-manieth word of the spoken text
+    QTest::addColumn<QString>("licht");
+
+    QTest::newRow("accent inside a word") << u"Rafaël stierf in Rome."_s << 0 << u"Rafaël"_s;
+    QTest::newRow("word after an accent") << u"Rafaël stierf in Rome."_s << 1 << u"stierf"_s;
+    QTest::newRow("respelled name") << u"Diego Velázquez werd geboren."_s << 1 << u"Velázquez"_s;
+    QTest::newRow("word after a respelled name") << u"Diego Velázquez werd geboren."_s << 2 << u"werd"_s;
+    QTest::newRow("name of two words lights whole")
+        << u"Jan van Eyck (1390–1441) werd"_s << 2 << u"van Eyck"_s;
+    QTest::newRow("number after a two-word name") << u"Jan van Eyck (1390–1441) werd"_s << 3 << u"1390"_s;
+    QTest::newRow("first word of a quoted title") << u"In ‘De geboorte van Venus’ staat"_s << 1 << u"De"_s;
+    QTest::newRow("last word of a quoted title") << u"In ‘De geboorte van Venus’ staat"_s << 4 << u"Venus"_s;
+    QTest::newRow("apostrophe inside a word") << u"vier auto’s reden"_s << 1 << u"auto’s"_s;
+}
+
+void VoorlezenTest::spokenPositionFindsTheWrittenWord()
+{
+    QFETCH(QString, tekst);
+    QFETCH(int, gesprokenWoord);
+    QFETCH(QString, licht);
+    const vf::Uitspraak uitspraak = vf::Uitspraak::van(tekst);
+    const auto gesproken = woorden(uitspraak.gesproken);
+    QVERIFY(gesprokenWoord < static_cast<int>(gesproken.size()));
+    const Stuk woord = gesproken[static_cast<size_t>(gesprokenWoord)];
+    const auto [begin, lengte] = uitspraak.woordBij(tekst, woord.begin);
+    QCOMPARE(tekst.mid(begin, lengte), licht);
+    // The engine may also point at the mark before the word.
+    if (woord.begin > 0 && !uitspraak.gesproken[woord.begin - 1].isSpace()) {
+        const auto [b, l] = uitspraak.woordBij(tekst, woord.begin - 1);
+        QCOMPARE(tekst.mid(b, l), licht);
+    }
+}
+
+void VoorlezenTest::infoLightsEveryWordInOrderThenTheTitle_data()
+{
+    QTest::addColumn<QString>("naam");
+    QTest::newRow("accents") << u"Rafaël"_s;
+    QTest::newRow("respelled name") << u"Diego Velázquez"_s;
+    QTest::newRow("quoted titles") << u"Sandro Botticelli"_s;
+    QTest::newRow("name of two words") << u"Jan van Eyck"_s;
+}
+
+void VoorlezenTest::infoLightsEveryWordInOrderThenTheTitle()
+{
+    QFETCH(QString, naam);
+    const int k = schilder(naam);
+    QVERIFY2(k > 0, qPrintable(naam));
+    frmInfo& info = openInfo(k);
+    QVERIFY(!vaag(info.imgVoorlezen));
+    QCOMPARE(info.imgVoorlezen->toolTip(), vf::kLeesVoor);
+    const QString bio = info.txtInfo->toPlainText();
+    const QString titel = info.lblTitel->caption();
+
+    QTest::mouseClick(info.imgVoorlezen, Qt::LeftButton);
+    QCOMPARE(nep_->gesproken.size(), 1);
+    QVERIFY(!nep_->langzaam);
+
+    // Every word the engine speaks lights a word of the screen.
+    std::vector<Stuk> bioLicht;
+    QStringList titelLicht;
+    for (const Stuk& w : woorden(nep_->gesproken.front())) {
+        hoor(w);
+        if (const auto licht = lichtIn(info.txtInfo)) {
+            QVERIFY(lichtIn(info.lblTitel).isEmpty());
+            if (bioLicht.empty() || bioLicht.back().begin != licht->begin)
+                bioLicht.push_back(*licht);
+        } else {
+            const QString woord = lichtIn(info.lblTitel);
+            QVERIFY2(!woord.isEmpty(), "a spoken word lit nothing");
+            if (titelLicht.isEmpty() || titelLicht.back() != woord)
+                titelLicht << woord;
+        }
+    }
+
+    // The biography is lit word by word, in order, on whole words without their quotes,
+    // and no word is passed over.
+    for (size_t i = 1; i < bioLicht.size(); ++i)
+        QVERIFY(bioLicht[i - 1].begin + bioLicht[i - 1].lengte <= bioLicht[i].begin);
+    size_t j = 0;
+    for (const Stuk& w : woorden(bio)) {
+        while (j < bioLicht.size() && bioLicht[j].begin + bioLicht[j].lengte <= w.begin)
+            ++j;
+        QVERIFY2(j < bioLicht.size() && bioLicht[j].begin <= w.begin &&
+                     w.begin + w.lengte <= bioLicht[j].begin + bioLicht[j].lengte,
+                 qPrintable(bio.mid(w.begin, w.lengte) + u" was not lit"_s));
+    }
+    for (const Stuk& licht : bioLicht) {
+        const QString woord = bio.mid(licht.begin, licht.lengte);
+        QVERIFY2((!woord.contains(u'‘') && !woord.contains(u'’')) || woord.contains(QRegularExpression(u"\\w’\\w"_s)),
+                 qPrintable(woord));
+    }
+    QVERIFY(bio.contains(naam.section(u' ', -1)));
+    if (naam == u"Jan van Eyck"_s)
+        QVERIFY(std::any_of(bioLicht.begin(), bioLicht.end(),
+                            [&](const Stuk& s) { return bio.mid(s.begin, s.lengte) == u"van Eyck"_s; }));
+
+    // Then the title of the painting shown large.
+    QStringList titelWoorden;
+    for (const Stuk& w : woorden(titel))
+        titelWoorden << titel.mid(w.begin, w.lengte);
+    QCOMPARE(titelLicht, titelWoorden);
+
+    nep_->eindig();
+    QCoreApplication::processEvents();
+    QVERIFY(!lichtIn(info.txtInfo));
+    QCOMPARE(info.lblTitel->textFormat(), Qt::PlainText);
+    QCOMPARE(info.lblTitel->text(), titel);
+}
+
+void VoorlezenTest::infoReadsFromTheFirstLineInView()
+{
+    frmInfo& info = openInfo(schilder(u"Rafaël"_s));
+    QScrollBar* balk = info.txtInfo->verticalScrollBar();
+    QVERIFY(balk->maximum() > 0);
+    balk->setValue(balk->maximum());
+    const int boven = info.txtInfo->cursorForPosition(QPoint(0, 0)).position();
+    QVERIFY(boven > 0);
+
+    QTest::mouseClick(info.imgVoorlezen, Qt::LeftButton);
+    const QString gelezen = nep_->gesproken.value(0);
+    const QString bio = info.txtInfo->toPlainText();
+    QVERIFY(!gelezen.isEmpty());
+    const int vanaf = static_cast<int>(bio.indexOf(gelezen.left(40)));
+    QVERIFY(vanaf > 0 && vanaf <= boven);
+    QVERIFY(vanaf == 0 || bio[vanaf - 1].isSpace());
+
+    // The first word spoken lights the first word read, where the text stands.
+    const Stuk eerste = woorden(gelezen).front();
+    hoor(eerste);
+    const auto licht = lichtIn(info.txtInfo);
+    QVERIFY(licht);
+    QCOMPARE(bio.mid(licht->begin, licht->lengte), gelezen.mid(eerste.begin, eerste.lengte));
+    QCOMPARE(licht->begin, vanaf + eerste.begin);
+}
+
+void VoorlezenTest::pressingAgainOrLeavingStops()
+{
+    frmInfo& info = openInfo(schilder(u"Rafaël"_s));
+    QTest::mouseClick(info.imgVoorlezen, Qt::LeftButton);
+    const auto eerste = woorden(nep_->gesproken.front());
+    hoor(eerste[0]);
+    QVERIFY(lichtIn(info.txtInfo));
+
+    // Pressed again: silent, the light out, and the engine's late words change nothing.
+    QTest::mouseClick(info.imgVoorlezen, Qt::LeftButton);
+    QCOMPARE(nep_->stops, 1);
+    QCOMPARE(nep_->gesproken.size(), 1);
+    QVERIFY(!lichtIn(info.txtInfo));
+    hoor(eerste[1]);
+    QVERIFY(!lichtIn(info.txtInfo));
+    QVERIFY(!schermen_->voorlezer().leestVoor(&info));
+
+    // A third press reads again; closing the screen stops it.
+    QTest::mouseClick(info.imgVoorlezen, Qt::LeftButton);
+    QCOMPARE(nep_->gesproken.size(), 2);
+    QVERIFY(schermen_->voorlezer().leestVoor(&info));
+    QTest::mouseClick(info.imgSluiten, Qt::LeftButton);
+    QCOMPARE(nep_->stops, 2);
+    QVERIFY(!schermen_->voorlezer().leestVoor(&info));
+}
+
+void VoorlezenTest::musicStepsBackAndItsToggleStillWorks()
+{
+    frmMuziek& muziek = schermen_->muziek();
+    Muziek::MuziekStarten(muziek);
+    QCOMPARE(speler().playState(), vf::MediaPlayer::kPlaying);
+    QVERIFY(!speler().ducked());
+
+    frmInfo& info = openInfo(schilder(u"Rafaël"_s));
+    QTest::mouseClick(info.imgVoorlezen, Qt::LeftButton);
+    QVERIFY(speler().ducked());
+    Muziek::MuziekAanUit(muziek);
+    QCOMPARE(speler().playState(), vf::MediaPlayer::kStopped);
+    Muziek::MuziekAanUit(muziek);
+    QCOMPARE(speler().playState(), vf::MediaPlayer::kPlaying);
+    QVERIFY(speler().ducked());
+
+    nep_->eindig();
+    QCoreApplication::processEvents();
+    QVERIFY(!speler().ducked());
+    QCOMPARE(speler().playState(), vf::MediaPlayer::kPlaying);
+
+    // Stopped by the button, the music comes back as well.
+    QTest::mouseClick(info.imgVoorlezen, Qt::LeftButton);
+    QVERIFY(speler().ducked());
+    QTest::mouseClick(info.imgVoorlezen, Qt::LeftButton);
+    QVERIFY(!speler().ducked());
+}
+
+void VoorlezenTest::nameplateReadsOnRightClickOrLongTouchOnly()
+{
+    frmMenu& menu = schermen_->toonMenu();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    const QString naam = menu.lblSchilder->caption();
+    const QString titel = menu.lblSchilderij->caption();
+    QVERIFY(!naam.isEmpty() && !titel.isEmpty());
+
+    QTest::mouseClick(menu.lblSchilderij, Qt::LeftButton);
+    QTest::qWait(frmMenu::kLangAanrakenMs + 100);
+    QVERIFY(nep_->gesproken.isEmpty());
+
+    QTest::mouseClick(menu.lblSchilder, Qt::RightButton);
+    QCOMPARE(nep_->gesproken, QStringList{naam + u"\n"_s + titel});
+    const auto gesproken = woorden(nep_->gesproken.front());
+    hoor(gesproken.front());
+    QCOMPARE(lichtIn(menu.lblSchilder), naam.left(gesproken.front().lengte));
+    QVERIFY(lichtIn(menu.lblSchilderij).isEmpty());
+    hoor(gesproken.back());
+    QVERIFY(lichtIn(menu.lblSchilder).isEmpty());
+    QCOMPARE(lichtIn(menu.lblSchilderij), titel.mid(woorden(titel).back().begin));
+    nep_->eindig();
+    QCoreApplication::processEvents();
+    QCOMPARE(menu.lblSchilder->text(), naam);
+    QCOMPARE(menu.lblSchilderij->text(), titel);
+
+    // A finger held on the nameplate reads it; a short touch does not.
+    QPointingDevice* scherm = QTest::createTouchDevice();
+    const QPoint midden = menu.lblSchilderij->mapTo(&menu, menu.lblSchilderij->rect().center());
+    QTest::touchEvent(&menu, scherm).press(0, midden, &menu);
+    QTest::touchEvent(&menu, scherm).release(0, midden, &menu);
+    QTest::qWait(frmMenu::kLangAanrakenMs + 100);
+    QCOMPARE(nep_->gesproken.size(), 1);
+    QTest::touchEvent(&menu, scherm).press(0, midden, &menu);
+    QTRY_COMPARE_WITH_TIMEOUT(nep_->gesproken.size(), 2, 2000);
+    QTest::touchEvent(&menu, scherm).release(0, midden, &menu);
+}
+
+void VoorlezenTest::helpLightsTheWordAndBringsItsLineUp()
+{
+    frmMenu& menu = schermen_->toonMenu();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    frmHelp& help = schermen_->toonHelp();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QVERIFY(help.AantalRegels() > 10);
+
+    QTest::mouseClick(help.imgVoorlezen, Qt::LeftButton);
+    QCOMPARE(nep_->gesproken.size(), 1);
+    const QString gelezen = nep_->gesproken.front();
+    // Before the text has come up, it is read from its first line.
+    QVERIFY(gelezen.startsWith(help.Regels().front()));
+
+    // A word on the eighth line.
+    const int regel = 7;
+    const int regelBegin = static_cast<int>(gelezen.indexOf(help.Regels()[regel]));
+    QVERIFY(regelBegin > 0);
+    const Stuk woord = woorden(help.Regels()[regel])[1];
+    hoor({regelBegin + woord.begin, woord.lengte});
+    QCOMPARE(help.LeesRegel(), regel);
+    QCOMPARE(help.LeesWoord(), std::make_pair(woord.begin, woord.lengte));
+
+    // The scroll brings that line up into the box and lights the word there.
+    const auto hoogte = [&] { return (frmHelp::kFontPunten + 6.0) * (regel + 1) + help.TekstBoven(); };
+    QTRY_VERIFY_WITH_TIMEOUT(hoogte() > 0 && hoogte() < frmHelp::kVakHoogte * 0.6, 15000);
+    const QImage beeld = help.picBuffer();
+    int geel = 0;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            geel += beeld.pixelColor(x, y) == vf::Voorlezer::kWoordKleur;
+    QVERIFY(geel > 20);
+    // While the word is spoken its line comes to rest there: the scroll does not run on.
+    QTest::qWait(3000);
+    const int stand = help.TekstBoven();
+    QTest::qWait(1000);
+    QCOMPARE(help.TekstBoven(), stand);
+
+    nep_->eindig();
+    QCoreApplication::processEvents();
+    QCOMPARE(help.LeesRegel(), -1);
+
+    QTest::mouseClick(help.imgVoorlezen, Qt::LeftButton);
+    help.cmdEinde->click();
+    QVERIFY(!schermen_->voorlezer().leestVoor(&help));
+}
+
+void VoorlezenTest::withoutSpeechTheButtonsAreFaded_data()
+{
+    QTest::addColumn<bool>("motor");
+    QTest::addColumn<int>("regels");
+    QTest::newRow("no engine at all") << false << 0;
+    QTest::newRow("engine without a Dutch voice") << true << 1;
+}
+
+void VoorlezenTest::withoutSpeechTheButtonsAreFaded()
+{
+    QFETCH(bool, motor);
+    QFETCH(int, regels);
+    logvanger::regels().clear();
+    logvanger::installeer();
+    maakSchermen(motor ? std::make_unique<NepSpraak>(false, u"geen Nederlandse stem"_s) : nullptr);
+    logvanger::herstel();
+    QCOMPARE(logvanger::regels().size(), regels);
+    if (regels)
+        QVERIFY(logvanger::regels().front().contains(u"geen Nederlandse stem"_s));
+
+    frmInfo& info = openInfo(schilder(u"Rafaël"_s));
+    QVERIFY(vaag(info.imgVoorlezen));
+    QCOMPARE(info.imgVoorlezen->toolTip(), u"Voorlezen kan niet op deze computer"_s);
+    QTest::mouseClick(info.imgVoorlezen, Qt::LeftButton);
+    QVERIFY(!schermen_->voorlezer().leestVoor(&info));
+
+    frmMenu& menu = schermen_->toonMenu();
+    frmHelp& help = schermen_->toonHelp();
+    QVERIFY(vaag(help.imgVoorlezen));
+    QCOMPARE(help.imgVoorlezen->toolTip(), vf::Voorlezer::kKanNiet);
+    QTest::mouseClick(menu.lblSchilder, Qt::RightButton);
+    QVERIFY(!schermen_->voorlezer().leestVoor(&menu));
+    // Nothing else changes: the screens work on.
+    QVERIFY(help.tmrVeld->isActive());
+}
+
+QTEST_MAIN(VoorlezenTest)
+#include "voorlezen_test.moc"
