@@ -31,9 +31,9 @@ frmInfo::frmInfo(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     const vf::FontSpec arial14{QStringLiteral("Arial"), 14.25, true};
 
     // Front to back, as they overlap.
-    // The biography leaves room at its right for the button that reads it aloud.
-    txtInfo      = place(new QTextEdit(this),               {120, 0, 11055, 1575}, arial12);
-    imgVoorlezen = place(new vf::Image(this),               {11265, 472, 630, 630});
+    txtInfo      = place(new QTextEdit(this),               {120, 0, 11775, 1575}, arial12);
+    // The two buttons added to the screen stand in the free corner beside the nameplate.
+    imgVoorlezen = place(new vf::Image(this),               {10650, 7830, 540, 540});
     lblTitel     = place(new vf::Label(QString(), this),    {2520, 7920, 9015, 375}, arial14);
     Image2       = place(new vf::Image(this),               {3360, 7800, 7185, 525});
     imgSluiten   = place(new vf::Image(this),               {720, 7560, 630, 630});
@@ -51,7 +51,7 @@ frmInfo::frmInfo(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
 
     // Qt draws later siblings in front: raise from the back so the list above holds.
     for (QWidget* w : std::initializer_list<QWidget*>{Line2, Line1, imgGroot, imgKlein[3], imgKlein[2], imgKlein[1],
-                                                      imgKlein[0], shp1, imgSluiten, Image2, imgPuzzel, lblTitel, txtInfo})
+                                                      imgKlein[0], shp1, imgSluiten, Image2, imgVoorlezen, imgPuzzel, lblTitel, txtInfo})
         w->raise();
 
     // The biography: the player scrolls and selects in it but cannot change it.
