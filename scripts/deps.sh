@@ -10,7 +10,7 @@ packages=(
   libfluidsynth-dev fluidsynth timgm6mb-soundfont abcmidi
   googletest libgtest-dev libbenchmark-dev
   imagemagick fonts-liberation
-  xvfb xauth openbox xdotool
+  xvfb xauth openbox xdotool libx11-dev libxtst-dev libxdamage-dev
   appstream desktop-file-utils lintian
 )
 if [ "${1:-}" = fuzz ]; then

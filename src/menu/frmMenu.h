@@ -71,6 +71,8 @@ protected:
     void Load() override;
     void relaid() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void zetLabel(vf::Label* label, const QString& text);
@@ -98,5 +100,6 @@ private:
 
     Schermen& schermen_;
     QString Looptekst;
+    bool verborgen_ = false;  // hidden since the last show: the previews were let go
     int toetsDuimpje_ = -1;  // the thumbnail pointed at last, where the arrows go on from
 };
