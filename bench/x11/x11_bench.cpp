@@ -613,6 +613,13 @@ Opties lees(int argc, char** argv)
     }
     if (o.programma.empty() || o.bare.empty())
         stop("usage: verfvonk_x11_bench --program PATH --bare PATH [--size WxH] [--idle S] [--help-seconds S] [--drags N]");
+    // The program starts in its own folder: both paths must hold from there.
+    for (std::string* pad : {&o.programma, &o.bare}) {
+        char echt[4096];
+        if (!realpath(pad->c_str(), echt))
+            stop("no such program: " + *pad);
+        *pad = echt;
+    }
     return o;
 }
 
@@ -676,7 +683,7 @@ int main(int argc, char** argv)
     double cpuBijTekening = 0;
     x.opTekening([&] { cpuBijTekening = cpu.seconden(); });
     const Venster intro =
-        x.wachtOpNieuw(pid, {}, 10, [](const Venster& v) { return v.titel == "Verfvonk"; }, "start-up screen");
+        x.wachtOpNieuw(pid, {}, o.omhulsel.empty() ? 10 : 60, [](const Venster& v) { return v.titel == "Verfvonk"; }, "start-up screen");
     (void)intro;
     // The start-up screen stays 3 s; it is drawn once nothing has changed on it for 0.5 s.
     const double getekend = x.wachtTotGetekend(0.5, 2.5, "the start-up screen");
