@@ -11,7 +11,7 @@ packages=(
   libespeak-ng-dev libpcaudio-dev espeak-ng-data
   googletest libgtest-dev libbenchmark-dev
   imagemagick fonts-liberation
-  xvfb xauth openbox xdotool
+  xvfb xauth openbox xdotool libx11-dev libxtst-dev libxdamage-dev
   appstream desktop-file-utils lintian
 )
 if [ "${1:-}" = fuzz ]; then

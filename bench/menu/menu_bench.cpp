@@ -1,6 +1,8 @@
 // Times the menu as the player meets it: the load with all 19 thumbnails drawn, and the
 // pointer sweeping over the grid with the preview following. Each figure stands beside the
-// naive way, measured in the same run. Run offscreen:
+// fair baseline (bench/support/eerlijk.h: pictures decoded at their size, the preview decoded
+// at its size on each new painter, update() of the whole window), measured in the same run
+// through the same event path. Run offscreen:
 //   build/dev/bench/menu/verfvonk_menu_bench
 
 #include <QApplication>
@@ -15,6 +17,8 @@
 #include <ctime>
 
 #include "app/schermen.h"
+#include "budgets.h"
+#include "eerlijk.h"
 #include "scherm.h"
 #include "catalogue/catalogus.h"
 #include "menu/frmMenu.h"
@@ -29,13 +33,6 @@ QString bestand(int k)
 {
     const auto name = verfvonk::Catalogus::SchilderijBestandsnaam(k, *verfvonk::Catalogus::HoofdSchilderij(k));
     return QStringLiteral(VERFVONK_PROGRAM_DIR "/Beeld/") + QString::fromUtf8(name->data(), qsizetype(name->size()));
-}
-
-// The naive way: the file decoded at full size, then scaled to the control, every time.
-void naiefTekenen(const QString& path, QSize size, QPainter& painter)
-{
-    const QImage full(path);
-    painter.drawImage(QRect(QPoint(0, 0), size), full);
 }
 
 // Counts the paints a control gets, to show the sweep really repaints the preview.
@@ -60,9 +57,10 @@ qint64 threadCpuNs()
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-void regel(const char* what, double ours, double naive, const char* budget)
+void regel(const char* what, double ours, double base, double budget)
 {
-    std::printf("%-44s %10.3f ms %10.3f ms %8.1fx   %s\n", what, ours, naive, naive / ours, budget);
+    std::printf("%-44s %10.3f ms %10.3f ms %8.2fx   <= %.0f ms %s\n", what, ours, base, ours / base, budget,
+                budget::oordeel(ours, budget));
 }
 
 }  // namespace
@@ -98,17 +96,25 @@ int main(int argc, char* argv[])
     const QPixmap drawn = menu.grab();
     const qint64 load = clock.nsecsElapsed();
 
-    const QSize thumb = menu.imgKlein[0]->size();
-    const QSize preview = menu.imgGroot->size();
-    QImage canvas(menu.size(), QImage::Format_ARGB32_Premultiplied);
-    clock.restart();
-    {
-        QPainter painter(&canvas);
-        for (int k = 1; k <= frmMenu::kAantalDuimpjes; ++k)
-            naiefTekenen(bestand(k), thumb, painter);
-        naiefTekenen(bestand(2), preview, painter);
-        naiefTekenen(QStringLiteral(VERFVONK_PROGRAM_DIR "/Beeld/kader.gif"), menu.imgKader->size(), painter);
+    // The baseline's load: the same pictures at the same places, decoded at their sizes.
+    EerlijkMenu::Indeling indeling;
+    for (vf::Image* img : menu.imgKlein) {
+        indeling.duimpjes << img->geometry();
+        indeling.paden << img->picturePath();
     }
+    indeling.kader = menu.imgKader->geometry();
+    indeling.kaderPad = QStringLiteral(VERFVONK_PROGRAM_DIR "/Beeld/kader.gif");
+    indeling.voorbeeld = menu.imgGroot->geometry();
+    indeling.achtergrond = menu.backColor();
+    EerlijkMenu eerlijk(indeling);
+    eerlijk.setGeometry(menu.geometry());
+    PaintCounter eerlijkPaints;
+    eerlijk.installEventFilter(&eerlijkPaints);
+    clock.restart();
+    eerlijk.laden();
+    eerlijk.show();
+    while (eerlijkPaints.count == 0 && clock.elapsed() < 5000)
+        QApplication::processEvents();
     const qint64 loadNaive = clock.nsecsElapsed();
 
     // The hover sweep: every move over a thumbnail shows its painter and repaints the preview.
@@ -141,21 +147,25 @@ int main(int argc, char* argv[])
     const double hover = ms(clock.nsecsElapsed()) / moves;
     const double hoverCpu = ms(threadCpuNs() - cpu) / moves;
 
+    // The same moves through the same path over the baseline's window.
+    QWindow* eerlijkWindow = eerlijk.windowHandle();
     clock.restart();
     cpu = threadCpuNs();
-    {
-        QPainter painter(&canvas);
-        for (int sweep = 0; sweep < kSweeps; ++sweep)
-            for (int k = 1; k <= frmMenu::kAantalDuimpjes; ++k)
-                naiefTekenen(bestand(k), preview, painter);
-    }
+    for (int sweep = 0; sweep < kSweeps; ++sweep)
+        for (vf::Image* img : menu.imgKlein) {
+            const QPointF at = img->geometry().topLeft() + QPoint(10 + sweep, 10 + sweep);
+            QMouseEvent move(QEvent::MouseMove, at, eerlijkWindow->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(eerlijkWindow, &move);
+            QApplication::sendPostedEvents();
+        }
     const double hoverNaive = ms(clock.nsecsElapsed()) / moves;
     const double hoverNaiveCpu = ms(threadCpuNs() - cpu) / moves;
 
-    std::printf("%-44s %13s %13s %9s   %s\n", "on a 1920 x 1080 screen", "ours", "naive", "ratio", "budget");
-    regel("menu load, 19 thumbnails drawn", ms(load), ms(loadNaive), "<= 250 ms");
-    regel("one pointer move, preview repainted", hover, hoverNaive, "<= 2 ms, >= 20x");
-    regel("  the same in CPU of the UI thread", hoverCpu, hoverNaiveCpu, "");
+    std::printf("%-44s %13s %13s %9s   %s\n", "on a 1920 x 1080 screen", "ours", "baseline", "ratio", "budget");
+    regel("menu load, 19 thumbnails drawn", ms(load), ms(loadNaive), budget::kMenuMs);
+    regel("one pointer move, preview repainted", hover, hoverNaive, budget::kZwevenMs);
+    regel("  the same in CPU of the UI thread", hoverCpu, hoverNaiveCpu, budget::kZwevenMs);
     std::printf("(%d moves, %d preview paints, %d decodes during the sweep; menu drawn at %dx%d)\n", moves,
                 paints.count, vf::Pictures::instance().decodeCount() - decodesBefore, drawn.width(), drawn.height());
     return 0;

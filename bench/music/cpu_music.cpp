@@ -1,6 +1,6 @@
 // CPU of the whole process (every thread, the audio thread included) over 30 s while the
 // start tune plays and the main menu is shown, with its title running, against the budget
-// of 3 % of one core. The menu is drawn on an offscreen full-HD screen unless a display is
+// in bench/support/budgets.h. The menu is drawn on an offscreen full-HD screen unless a display is
 // given through QT_QPA_PLATFORM.
 //
 // Options: --player-only (no menu), --driver NAME (a FluidSynth audio driver; "file" writes into a temporary folder),
@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "app/schermen.h"
+#include "budgets.h"
 #include "scherm.h"
 #include "menu/frmMenu.h"
 #include "music/fluidplayer.h"
@@ -83,9 +84,10 @@ int main(int argc, char* argv[])
         QTimer::singleShot(seconds * 1000, &app, [&] {
             const double cpu = procesCpuSeconden() - cpuAtStart;
             const double share = 100.0 * cpu / (double(wall.elapsed()) / 1000.0);
-            std::printf("%s for %.1f s: %.3f s of CPU = %.2f %% of one core (budget 3 %%)%s\n",
+            std::printf("%s for %.1f s: %.3f s of CPU = %.2f %% of one core (budget <= %.0f %%) %s\n",
                         menu ? "menu shown, music playing" : "music playing", double(wall.elapsed()) / 1000.0, cpu,
-                        share, share <= 3.0 ? "" : "  OVER BUDGET");
+                        share, budget::kMuziekProcent, budget::oordeel(share, budget::kMuziekProcent));
+            std::printf("RESULT music_pct %.4f\n", share);
             QCoreApplication::exit(0);  // quit() would ask the windows, which refuse to close
         });
     });

@@ -1,11 +1,11 @@
-// Each measurement runs our way beside the naive one, named ".../ons" and
-// ".../naief"; after the runs the ratio of every such pair is printed.
+// Each measurement runs our way beside the fair baseline (what a competent programmer writes
+// without our tricks), named ".../ons" and ".../basis"; after the runs the ratio of every such
+// pair is printed, and our figure against the budget it feeds (bench/support/budgets.h).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cfenv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -21,6 +21,7 @@
 #include "puzzle/geometry.h"
 #include "puzzle/random.h"
 #include "puzzle/shuffle.h"
+#include "budgets.h"
 
 namespace {
 
@@ -30,17 +31,14 @@ constexpr int kGroot = Puzzelbord::kMaxBlokjes;
 // The board's drawing area at the reference display, in twips.
 constexpr Afmeting kBord{12000.0, 8310.0};
 
-// Reseeds a fresh generator from the system and the clock before every
-// draw: the literal reading of "reseed before every draw".
-class HerzaaiendeWillekeur final : public Willekeur {
+// One generator seeded once from the system, drawn from as often as the shuffle asks.
+class EenmaalGezaaid final : public Willekeur {
 public:
-    double Volgende() override {
-        std::random_device apparaat;
-        const auto klok = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-        std::seed_seq zaad{apparaat(), static_cast<unsigned>(klok)};
-        std::mt19937 generator(zaad);
-        return std::ldexp(static_cast<double>(generator()), -32);
-    }
+    EenmaalGezaaid() : generator_(std::random_device{}()) {}
+    double Volgende() override { return std::ldexp(static_cast<double>(generator_()), -32); }
+
+private:
+    std::mt19937 generator_;
 };
 
 // Shuffles of the largest board, every piece reported for drawing as it is
@@ -110,16 +108,9 @@ void Rechthoeken(benchmark::State& state, Cel cel) {
     state.SetItemsProcessed(state.iterations() * kGroot * kGroot);
 }
 
-// Ties to even through the floating-point environment: switch the rounding
-// mode to nearest for each value and put the caller's mode back.
-Rechthoek RechthoekViaOmgeving(int k, int blokjes, Afmeting vlak) {
-    const auto afgerond = [](double v) {
-        const int oud = std::fegetround();
-        std::fesetround(FE_TONEAREST);
-        const double r = std::nearbyint(v);
-        std::fesetround(oud);
-        return static_cast<std::int32_t>(r);
-    };
+// Each value rounded with the standard library, as anyone would.
+Rechthoek RechthoekAfgerond(int k, int blokjes, Afmeting vlak) {
+    const auto afgerond = [](double v) { return static_cast<std::int32_t>(std::lround(v)); };
     const int kolom = (k - 1) % blokjes;
     const int rij = (k - 1) / blokjes;
     return {afgerond(kolom * vlak.breedte / blokjes), afgerond(rij * vlak.hoogte / blokjes),
@@ -150,9 +141,16 @@ public:
                 continue;
             }
             const std::string stam = naam.substr(0, naam.size() - achter.size());
-            const auto naief = tijden_.find(stam + "/naief");
-            if (naief != tijden_.end() && tijd > 0.0) {
-                std::printf("%-34s naief / ons = %.1f\n", stam.c_str(), naief->second / tijd);
+            const auto basis = tijden_.find(stam + "/basis");
+            // The shuffle is part of a puzzle's load; a lookup or a rectangle part of a drag move.
+            const bool laden = stam.rfind("schudden", 0) == 0;
+            const double grensUs = 1000.0 * (laden ? budget::kPuzzelLadenMs : budget::kSleepZetMs);
+            // Per item where items are counted (1024 points, 100 pieces), else per run.
+            const double perStuk = stam.rfind("vak op punt", 0) == 0 ? 1024.0 : stam.rfind("rechthoeken", 0) == 0 ? 100.0 : 1.0;
+            if (basis != tijden_.end() && tijd > 0.0) {
+                std::printf("%-34s ons %.3f us, basis %.3f us, ons / basis = %.2f; budget of a %s %.0f us: %s\n",
+                            stam.c_str(), tijd / perStuk, basis->second / perStuk, tijd / basis->second,
+                            laden ? "puzzle load" : "drag move", grensUs, budget::oordeel(tijd / perStuk, grensUs));
             }
         }
     }
@@ -166,24 +164,22 @@ private:
 int main(int argc, char** argv) {
     using benchmark::State;
     const std::pair<const char*, std::function<void(State&)>> metingen[] = {
-        // A new game's source is seeded once; the naive one reseeds per draw.
+        // Ours makes a new game's source as the program does; the baseline seeds one generator once.
         {"schudden N=10/ons", [](State& s) { Schudden(s, [](Puzzelbord& b) { StukjesSchudden(b); }); }},
-        {"schudden N=10/naief", [](State& s) {
-             Schudden(s, [](Puzzelbord& b) {
-                 HerzaaiendeWillekeur willekeur;
-                 StukjesSchudden(b, willekeur);
-             });
+        {"schudden N=10/basis", [](State& s) {
+             EenmaalGezaaid willekeur;
+             Schudden(s, [&](Puzzelbord& b) { StukjesSchudden(b, willekeur); });
          }},
         {"vak op punt N=10/ons",
          [](State& s) { Zoeken(s, [](const BordMaten& m, double x, double y) { return m.VakOpPunt(x, y); }); }},
-        {"vak op punt N=10/naief", [](State& s) { Zoeken(s, VakDoorZoeken); }},
+        {"vak op punt N=10/basis", [](State& s) { Zoeken(s, VakDoorZoeken); }},
         {"vak op punt begrensd N=10/ons",
          [](State& s) {
              Zoeken(s, [](const BordMaten& m, double x, double y) { return m.VakOpPuntBegrensd(x, y); });
          }},
-        {"vak op punt begrensd N=10/naief", [](State& s) { Zoeken(s, VakDoorZoekenBegrensd); }},
+        {"vak op punt begrensd N=10/basis", [](State& s) { Zoeken(s, VakDoorZoekenBegrensd); }},
         {"rechthoeken N=10/ons", [](State& s) { Rechthoeken(s, CelRechthoek); }},
-        {"rechthoeken N=10/naief", [](State& s) { Rechthoeken(s, RechthoekViaOmgeving); }},
+        {"rechthoeken N=10/basis", [](State& s) { Rechthoeken(s, RechthoekAfgerond); }},
     };
     for (const auto& [naam, meting] : metingen) {
         benchmark::RegisterBenchmark(naam, meting)->Unit(benchmark::kMicrosecond);

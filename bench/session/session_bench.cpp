@@ -2,8 +2,11 @@
 // player included), on an offscreen 1920 x 1080 screen with the build's program folder:
 // start-up, the menu and a hover sweep, 10 x 10 puzzles loaded and one solved with drags,
 // the information, help and maker screens, the idle menu with and without music, the
-// closing screen. Every figure stands beside the naive way (reload every picture, decode
-// it at full size, redraw everything), measured in the same run, and its budget.
+// closing screen. Every figure stands beside the fair baseline (bench/support/eerlijk.h: what
+// a competent Qt programmer writes without our tricks), measured in the same run through the
+// same event path and the same wait for the frame, and its budget (bench/support/budgets.h).
+// What only the real window system shows (the peak with its windows' images, the CPU that
+// its events cost) is measured by bench/x11; this run isolates the program's own part.
 //
 //   build/<dir>/bench/session/verfvonk_session_bench [--driver NAME] [--idle SECONDS]
 //
@@ -16,6 +19,7 @@
 #include <QEventLoop>
 #include <QImageReader>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -42,7 +46,8 @@
 #include "sessie.h"
 #include "sessiedriver.h"
 #include "toolkit/pictures.h"
-#include "naiefbord.h"
+#include "budgets.h"
+#include "eerlijk.h"
 #include "scherm.h"
 #include "toolkit/translations.h"
 
@@ -146,46 +151,40 @@ void totGeverfd(const Verfklok& klok, int voor)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-// --- The naive way ---------------------------------------------------------------------
-
-void naiefTekenen(const QString& pad, const QRect& waar, QPainter& painter)
-{
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(waar, QImage(pad));
-}
-
-// The menu redrawn with every picture read again at full size.
-void naiefMenu(const frmMenu& menu, const Schermen& schermen, QPainter& painter)
-{
-    painter.fillRect(menu.rect(), menu.backColor());
-    naiefTekenen(schermen.paths().beeld(QStringLiteral("kader.gif")), menu.imgKader->geometry(), painter);
-    naiefTekenen(menu.imgGroot->picturePath(), menu.imgGroot->geometry(), painter);
-    for (const vf::Image* img : menu.imgKlein)
-        naiefTekenen(img->picturePath(), img->geometry(), painter);
-}
-
 // --- The table -------------------------------------------------------------------------
 
 struct Regel {
     QString wat;
     double onze;
-    double naief;  // < 0: no naive way to speak of
+    double basis;  // < 0: no baseline to speak of
     QString eenheid;
     double budget;  // < 0: a figure for reference, with no budget of its own
     QString budgetTekst;
+    QString sleutel;
 };
 
 void afdrukken(const std::vector<Regel>& regels)
 {
-    std::printf("%-52s %12s %12s %8s   %-26s\n", "step (offscreen 1920 x 1080)", "ours", "naive", "ratio", "budget");
+    std::printf("%-56s %12s %12s %8s   %-22s\n", "step (offscreen 1920 x 1080)", "ours", "baseline", "ratio", "budget");
     for (const Regel& r : regels) {
-        const QString naief = r.naief < 0 ? QStringLiteral("-") : QString::number(r.naief, 'f', 3) + QLatin1Char(' ') + r.eenheid;
-        const QString ratio = r.naief < 0 || r.onze <= 0 ? QStringLiteral("-") : QString::number(r.naief / r.onze, 'f', 1) + QLatin1Char('x');
-        std::printf("%-52s %12s %12s %8s   %-26s %s\n", qPrintable(r.wat),
-                    qPrintable(QString::number(r.onze, 'f', 3) + QLatin1Char(' ') + r.eenheid), qPrintable(naief),
-                    qPrintable(ratio), qPrintable(r.budgetTekst),
-                    r.budget < 0 ? "" : r.onze <= r.budget ? "ok" : "OVER");
+        const QString basis = r.basis < 0 ? QStringLiteral("-") : QString::number(r.basis, 'f', 3) + QLatin1Char(' ') + r.eenheid;
+        const QString ratio = r.basis <= 0 ? QStringLiteral("-") : QString::number(r.onze / r.basis, 'f', 2) + QLatin1Char('x');
+        std::printf("%-56s %12s %12s %8s   %-22s %s\n", qPrintable(r.wat),
+                    qPrintable(QString::number(r.onze, 'f', 3) + QLatin1Char(' ') + r.eenheid), qPrintable(basis),
+                    qPrintable(ratio), qPrintable(r.budgetTekst), r.budget < 0 ? "" : budget::oordeel(r.onze, r.budget));
     }
+    for (const Regel& r : regels) {
+        if (r.sleutel.isEmpty())
+            continue;
+        std::printf("RESULT %s %.6f\n", qPrintable(r.sleutel), r.onze);
+        if (r.basis >= 0)
+            std::printf("RESULT %s_baseline %.6f\n", qPrintable(r.sleutel), r.basis);
+    }
+}
+
+QString tot(double grens, const char* eenheid, int decimalen = 0)
+{
+    return QStringLiteral("<= %1 %2").arg(grens, 0, 'f', decimalen).arg(QLatin1String(eenheid));
 }
 
 void stop(const QString& fout)
@@ -214,7 +213,7 @@ int main(int argc, char* argv[])
     opties.addOption({QStringLiteral("driver"), QStringLiteral("audio driver (default: file)"), QStringLiteral("name"),
                       QStringLiteral("file")});
     opties.addOption({QStringLiteral("idle"), QStringLiteral("seconds of each idle measurement"), QStringLiteral("s"),
-                      QStringLiteral("5")});
+                      QStringLiteral("30")});
     opties.process(app);
     const int stil = std::max(1, opties.value(QStringLiteral("idle")).toInt());
 
@@ -237,7 +236,6 @@ int main(int argc, char* argv[])
         speler = p.get();
         return p;
     });
-    const double rssVoorBeelden = statusMiB("VmRSS:");
     SessieDriver driver(schermen, dialogs);
 
     // --- Start-up: to the start-up screen drawn. --------------------------------------
@@ -247,9 +245,9 @@ int main(int argc, char* argv[])
     const double opstartVanafMain = ms(sindsMain);
     const double opstartCpu = procesCpuSeconden();
     tabel.push_back({QStringLiteral("start-up to start-up screen drawn, wall"), opstartMs, -1, QStringLiteral("ms"),
-                     300, QStringLiteral("<= 300 ms")});
+                     budget::kOpstartMs, tot(budget::kOpstartMs, "ms"), QStringLiteral("startup_ms")});
     tabel.push_back({QStringLiteral("start-up to start-up screen drawn, CPU"), opstartCpu, -1, QStringLiteral("s"),
-                     0.25, QStringLiteral("<= 0.25 s")});
+                     budget::kOpstartCpuS, tot(budget::kOpstartCpuS, "s", 2), QStringLiteral("startup_cpu_s")});
 
     // --- The tick: to the menu drawn with all 19 thumbnails. ---------------------------
     QElapsedTimer klok;
@@ -258,20 +256,29 @@ int main(int argc, char* argv[])
         stop(f);
     const double tik = ms(klok);
     frmMenu& menu = *schermen.menu();
-    QImage doek(menu.size(), QImage::Format_RGB32);
-    double menuNaiefCpu = 0;
+    // The baseline's menu: the same pictures at the same places, decoded at their sizes.
+    EerlijkMenu::Indeling indeling;
+    for (vf::Image* img : menu.imgKlein) {
+        indeling.duimpjes << img->geometry();
+        indeling.paden << img->picturePath();
+    }
+    indeling.kader = menu.imgKader->geometry();
+    indeling.kaderPad = schermen.paths().beeld(QStringLiteral("kader.gif"));
+    indeling.voorbeeld = menu.imgGroot->geometry();
+    indeling.achtergrond = menu.backColor();
     naiefBegint();
+    auto eerlijkMenu = std::make_unique<EerlijkMenu>(indeling);
+    eerlijkMenu->setGeometry(menu.geometry());
     klok.restart();
     {
-        const double cpu = procesCpuSeconden();
-        QPainter painter(&doek);
-        naiefMenu(menu, schermen, painter);
-        menuNaiefCpu = procesCpuSeconden() - cpu;
+        Verfwachter wachter({eerlijkMenu.get()});
+        eerlijkMenu->laden();
+        eerlijkMenu->show();
+        wachter.wacht();
     }
     const double menuNaief = ms(klok);
-    naiefKlaar();
-    tabel.push_back({QStringLiteral("tick to menu drawn, 19 thumbnails"), tik, menuNaief, QStringLiteral("ms"), 250,
-                     QStringLiteral("<= 250 ms")});
+    tabel.push_back({QStringLiteral("tick to menu drawn, 19 thumbnails"), tik, menuNaief, QStringLiteral("ms"),
+                     budget::kMenuMs, tot(budget::kMenuMs, "ms"), QStringLiteral("menu_ms")});
 
     // --- The hover sweep. ---------------------------------------------------------------
     // The player needs a moment to reach the grid; the previews finish decoding meanwhile.
@@ -290,21 +297,23 @@ int main(int argc, char* argv[])
             zweven.push_back(ms(klok));
         }
     const int zweefDecodes = vf::Pictures::instance().decodeCount() - decodesVoor;
+    // The same moves over the baseline's window, each to its frame.
     std::vector<double> zwevenNaief;
-    naiefBegint();
     {
-        QPainter painter(&doek);
-        for (int i = 0; i < frmMenu::kAantalDuimpjes * 2; ++i) {
-            klok.restart();
-            naiefTekenen(menu.imgKlein[size_t(i % frmMenu::kAantalDuimpjes)]->picturePath(), menu.imgGroot->geometry(),
-                         painter);
-            zwevenNaief.push_back(ms(klok));
-        }
+        QWindow* eerlijkVenster = eerlijkMenu->windowHandle();
+        for (int ronde = 0; ronde < kZweefRondes; ++ronde)
+            for (int i = 0; i < frmMenu::kAantalDuimpjes; ++i) {
+                Verfwachter wachter({eerlijkMenu.get()});
+                klok.restart();
+                QTest::mouseMove(eerlijkVenster, indeling.duimpjes[i].center() + QPoint(i % 7, i % 5));
+                wachter.wacht();
+                zwevenNaief.push_back(ms(klok));
+            }
     }
+    eerlijkMenu.reset();
     naiefKlaar();
     tabel.push_back({QStringLiteral("one hover, preview repainted (median)"), mediaan(zweven), mediaan(zwevenNaief),
-                     QStringLiteral("ms"), std::min(2.0, mediaan(zwevenNaief) / 20),
-                     QStringLiteral("<= 2 ms and >= 20x")});
+                     QStringLiteral("ms"), budget::kZwevenMs, tot(budget::kZwevenMs, "ms"), QStringLiteral("hover_ms")});
 
     // --- 10 x 10 puzzle loads: click to the board's first frame. ------------------------
     if (QString f = driver.instellen(kBlokjes, false); !f.isEmpty())
@@ -329,14 +338,11 @@ int main(int argc, char* argv[])
         naiefBegint();
         klok.restart();
         {
-            QWidget venster;
-            venster.setGeometry(p->geometry());
-            NaiefBord naief(QImageReader(map + QLatin1Char('/') + Programmamap::hoofdschilderij(kSchilder)).read(), *p,
-                            &venster);
-            naief.setGeometry(p->pic02->geometry());
-            naief.allesTekenen(QPoint(-1000, -1000));
-            Verfwachter wachter({&naief});
-            venster.show();
+            // The baseline at the same size: decoded at the board's size, the pieces cut once.
+            EerlijkBord eerlijk(map + QLatin1Char('/') + Programmamap::hoofdschilderij(kSchilder), kBlokjes);
+            eerlijk.setGeometry(p->geometry());
+            Verfwachter wachter({&eerlijk});
+            eerlijk.show();
             wachter.wacht();
             ladenNaief.push_back(ms(klok));
         }
@@ -350,7 +356,8 @@ int main(int argc, char* argv[])
         }
     }
     tabel.push_back({QStringLiteral("10 x 10 puzzle load, click to first frame (median)"), mediaan(laden),
-                     mediaan(ladenNaief), QStringLiteral("ms"), 150, QStringLiteral("<= 150 ms")});
+                     mediaan(ladenNaief), QStringLiteral("ms"), budget::kPuzzelLadenMs, tot(budget::kPuzzelLadenMs, "ms"),
+                     QStringLiteral("puzzle_load_ms")});
 
     // --- Solving it with drags: each pointer move to its repainted frame. ---------------
     frmPuzzel& p = *driver.puzzel();
@@ -370,11 +377,13 @@ int main(int argc, char* argv[])
         if (!p.slepen())
             stop(QStringLiteral("slot %1 was not picked up").arg(j));
         for (int stap = 1; stap <= kStappenPerSleep; ++stap) {
+            // Each move waits for its frame, as the baseline's do.
+            // A move that changes no pixel has no frame to wait for: at most 50 ms then.
             const int voor = bordVerf.aantal + stukVerf.aantal;
             klok.restart();
             QTest::mouseMove(venster, a + (b - a) * stap / kStappenPerSleep);
-            if (bordVerf.aantal + stukVerf.aantal == voor)
-                QCoreApplication::processEvents();
+            while (bordVerf.aantal + stukVerf.aantal == voor && klok.elapsed() < 50)
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
             zetten.push_back(ms(klok));
             ++bewegingen;
         }
@@ -384,34 +393,41 @@ int main(int argc, char* argv[])
     if (!p.bord().Opgelost())
         stop(QStringLiteral("the drags did not solve the puzzle"));
 
+    // The baseline: the same number of moves in drags of the same length through the same path.
     std::vector<double> zettenNaief;
     double cpu100Naief = 0;
     naiefBegint();
     {
-        QWidget naiefVenster;
-        naiefVenster.setGeometry(p.geometry());
-        NaiefBord naief(QImageReader(map + QLatin1Char('/') + Programmamap::hoofdschilderij(kSchilder)).read(), p,
-                        &naiefVenster);
-        naief.setGeometry(p.pic02->geometry());
-        naiefVenster.show();
-        if (!QTest::qWaitForWindowExposed(&naiefVenster))
-            stop(QStringLiteral("the naive board did not show"));
-        const int n = std::min(bewegingen, 200);
+        EerlijkBord eerlijk(map + QLatin1Char('/') + Programmamap::hoofdschilderij(kSchilder), kBlokjes);
+        eerlijk.setGeometry(p.geometry());
+        eerlijk.show();
+        if (!QTest::qWaitForWindowExposed(&eerlijk))
+            stop(QStringLiteral("the baseline's board did not show"));
+        QWindow* eerlijkVenster = eerlijk.windowHandle();
+        const int n = eerlijk.aantalStukjes();
+        int gedaan = 0;
         const double cpuVoor = cpuVanBuiten();
-        for (int i = 0; i < n; ++i) {
-            Verfwachter wachter({&naief});
-            klok.restart();
-            naief.allesTekenen(QPoint(i * 3 % 900, i * 7 % 500));
-            wachter.wacht();
-            zettenNaief.push_back(ms(klok));
+        for (int zet = 0; gedaan < bewegingen; ++zet) {
+            const QPoint a = eerlijk.midden(zet % n), b = eerlijk.midden((zet * 37 + 11) % n);
+            QTest::mousePress(eerlijkVenster, Qt::LeftButton, {}, a);
+            for (int stap = 1; stap <= kStappenPerSleep && gedaan < bewegingen; ++stap, ++gedaan) {
+                Verfwachter wachter({&eerlijk});
+                klok.restart();
+                QTest::mouseMove(eerlijkVenster, a + (b - a) * stap / kStappenPerSleep);
+                wachter.wacht();
+                zettenNaief.push_back(ms(klok));
+            }
+            QTest::mouseRelease(eerlijkVenster, Qt::LeftButton, {}, b);
         }
-        cpu100Naief = (cpuVanBuiten() - cpuVoor) * 100.0 / n;
+        cpu100Naief = (cpuVanBuiten() - cpuVoor) * 100.0 / bewegingen;
     }
     naiefKlaar();
     tabel.push_back({QStringLiteral("one drag move, event to repainted frame (median)"), mediaan(zetten),
-                     mediaan(zettenNaief), QStringLiteral("ms"), 4, QStringLiteral("<= 4 ms")});
+                     mediaan(zettenNaief), QStringLiteral("ms"), budget::kSleepZetMs, tot(budget::kSleepZetMs, "ms"),
+                     QStringLiteral("drag_ms")});
     tabel.push_back({QStringLiteral("CPU per 100 drag moves (from /proc, all threads)"), cpu100, cpu100Naief,
-                     QStringLiteral("s"), 0.05, QStringLiteral("<= 0.05 s")});
+                     QStringLiteral("s"), budget::kSlepenCpu100S, tot(budget::kSlepenCpu100S, "s", 2),
+                     QStringLiteral("drag_cpu100_s")});
 
     bordVerfKlok.reset();
     stukVerfKlok.reset();
@@ -438,28 +454,28 @@ int main(int argc, char* argv[])
     if (muziek.MediaPlayer1().playState() == vf::MediaPlayer::kPlaying)
         stop(QStringLiteral("the music did not stop"));
     wachten(500);
-    // Read to the microsecond: the kernel's clock ticks of 10 ms are coarser than the budget
-    // of a short measurement.
+    // Over real seconds, read to the microsecond. The baseline is a bare window that wakes at
+    // the marquee's rate and sets its title, in this process while the menu's own tick rests.
     double cpu = procesCpuSeconden();
+    QElapsedTimer stilKlok;
+    stilKlok.start();
     wachten(stil * 1000);
-    const double stilUit = (procesCpuSeconden() - cpu) * 30.0 / stil;
-    // The naive menu redraws everything, every picture read again, at each tick of its
-    // title (600 ms): 50 times in 30 s.
-    tabel.push_back({QStringLiteral("idle menu, music off, CPU per 30 s (%1 s x %2)").arg(stil).arg(30.0 / stil),
-                     stilUit, menuNaiefCpu * 50, QStringLiteral("s"), 0.01, QStringLiteral("<= 0.01 s")});
-    // What the title's tick leaves to judge: this process woken as often by a timer that
-    // does nothing. On a virtual machine waking costs far more than on bare hardware.
+    const double stilUit = (procesCpuSeconden() - cpu) * 30.0 / (double(stilKlok.elapsed()) / 1000.0);
+    double stilKaal = 0;
     {
         menu.tmrTitel->stop();
-        QTimer leeg;
-        QObject::connect(&leeg, &QTimer::timeout, [] {});
-        leeg.start(menu.tmrTitel->interval());
+        KaalVenster kaal(menu.tmrTitel->interval());
+        kaal.show();
+        wachten(500);
         cpu = procesCpuSeconden();
+        stilKlok.restart();
         wachten(stil * 1000);
-        tabel.push_back({QStringLiteral("  for reference: the same wake-ups, doing nothing"),
-                         (procesCpuSeconden() - cpu) * 30.0 / stil, -1, QStringLiteral("s"), -1, QString()});
+        stilKaal = (procesCpuSeconden() - cpu) * 30.0 / (double(stilKlok.elapsed()) / 1000.0);
         menu.tmrTitel->start();
     }
+    tabel.push_back({QStringLiteral("idle menu, music off, CPU per 30 s (real %1 s)").arg(stil), stilUit, stilKaal,
+                     QStringLiteral("s"), stilKaal * budget::kStilFactor,
+                     QStringLiteral("<= %1 x baseline").arg(budget::kStilFactor), QStringLiteral("idle_cpu30_s")});
 
     SessieDriver::klik(menu.imgMuziek);
     wachten(1000);
@@ -470,32 +486,21 @@ int main(int argc, char* argv[])
     const double stilAan = 100.0 * (procesCpuSeconden() - cpu) / (ms(klok) / 1000.0);
     tabel.push_back({QStringLiteral("idle menu, music playing, share of one core%1")
                          .arg(speler->hasSound() && speelt ? QString() : QStringLiteral(" (SILENT)")),
-                     stilAan, -1, QStringLiteral("%"), 3, QStringLiteral("<= 3 %")});
+                     stilAan, -1, QStringLiteral("%"), budget::kMuziekProcent, tot(budget::kMuziekProcent, "%"),
+                     QStringLiteral("music_pct")});
 
     // --- The end, and the session's peak memory. ----------------------------------------
     if (QString f = driver.afsluiten(); !f.isEmpty())
         stop(f);
     const double piek = std::max(onzePiek, statusMiB("VmHWM:"));
-    // The naive session holds every picture it showed at full size.
-    double volleBeelden = 0;
-    QStringList getoond{schermen.paths().beeld(QStringLiteral("kader.gif")),
-                        schermen.paths().beeld(QStringLiteral("schilder.gif"))};
-    for (int k = 1; k <= verfvonk::Catalogus::kAantalSchilders; ++k)
-        getoond << map + QLatin1Char('/') + Programmamap::hoofdschilderij(k);
-    for (int j = 1; j <= verfvonk::Catalogus::kSchilderijenPerSchilder; ++j)
-        getoond << QString::fromStdString(schermen.catalogus().SchilderijBestand(kSchilder, j).value_or(""));
-    getoond.removeDuplicates();
-    for (const QString& pad : getoond) {
-        const QSize s = QImageReader(pad).size();
-        volleBeelden += double(s.width()) * s.height() * 4 / 1048576.0;
-    }
-    tabel.push_back({QStringLiteral("peak resident memory, whole session (VmHWM)"), piek, rssVoorBeelden + volleBeelden,
-                     QStringLiteral("MiB"), 100, QStringLiteral("<= 100 MiB")});
+    const int hoogte = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size().height() : 1080;
+    tabel.push_back({QStringLiteral("peak resident memory, whole session (VmHWM)"), piek, -1, QStringLiteral("MiB"),
+                     budget::piekMiB(hoogte), tot(budget::piekMiB(hoogte), "MiB"), QStringLiteral("peak_mib")});
 
     afdrukken(tabel);
     std::printf("\nstart-up: %.0f ms of it after main() began; hover sweep: %zu moves, %d decodes; drags: %d moves;\n"
-                "music: driver \"%s\", %s; naive peak memory = resident before any picture + every picture shown\n"
-                "held at full size (an estimate; the naive parts of this run are kept out of our peak); idle CPU measured over %d s and scaled to 30 s.\n",
+                "music: driver \"%s\", %s; the baselines' parts of this run are kept out of our peak; each idle figure\n"
+                "measured over %d real seconds, given per 30 s.\n",
                 opstartVanafMain, zweven.size(), zweefDecodes, bewegingen, qPrintable(synth.audioDriver),
                 speler->hasSound() ? "sound" : "no sound", stil);
     return 0;

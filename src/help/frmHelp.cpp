@@ -49,23 +49,37 @@ int kleurDeel(double v)
 HelpVak::HelpVak(QWidget* parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The image and the border cover every pixel: the window's background need not go first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void HelpVak::toon(const QImage& image)
+void HelpVak::toon(const QImage& image, const QRegion& changed)
 {
-    beeld_ = image;
-    update(contentsRect());
+    beeld_ = &image;
+    const QRect inner = contentsRect();
+    if (changed.isEmpty() || image.isNull()) {
+        update(inner);
+        return;
+    }
+    const double sx = double(inner.width()) / image.width();
+    const double sy = double(inner.height()) / image.height();
+    QRegion here;
+    for (const QRect& r : changed)
+        here += QRectF(inner.left() + r.left() * sx, inner.top() + r.top() * sy, r.width() * sx, r.height() * sy)
+                    .toAlignedRect();
+    update(here & inner);
 }
 
-void HelpVak::paintEvent(QPaintEvent*)
+void HelpVak::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect inner = contentsRect();
-    if (beeld_.isNull())
+    if (!beeld_ || beeld_->isNull())
         painter.fillRect(inner, Qt::black);
     else
-        painter.drawImage(QRectF(inner), beeld_);
-    drawFrame(&painter);
+        painter.drawImage(QRectF(inner), *beeld_);
+    if (!inner.contains(event->rect()))
+        drawFrame(&painter);
 }
 
 frmHelp::frmHelp(Schermen& schermen) : Form(Kind::ToolWindow, kVensterTwips), schermen_(schermen)
@@ -194,12 +208,27 @@ void frmHelp::maakBuffers()
     const QSize inner = picEinde->contentsRect().size();
     const QSize size(std::max(1, static_cast<int>(std::lround(inner.width() * dpr))),
                      std::max(1, static_cast<int>(std::lround(inner.height() * dpr))));
-    if (picBackBuffer_.size() == size)
+    if (picBuffer_.size() == size && verloop_.size() == static_cast<size_t>(size.height()))
         return;
-    picBackBuffer_ = QImage(size, QImage::Format_RGB32);
-    VerloopTekenen(picBackBuffer_);
+    // The gradient's bands span the whole width, so one column of it gives every row's colour:
+    // no second full-size image is needed to put the gradient back.
+    QImage kolom(1, size.height(), QImage::Format_RGB32);
+    VerloopTekenen(kolom);
+    verloop_.resize(static_cast<size_t>(size.height()));
+    for (int y = 0; y < size.height(); ++y)
+        verloop_[static_cast<size_t>(y)] = kolom.pixel(0, y);
     picBuffer_ = QImage(size, QImage::Format_RGB32);
     picBuffer_.fill(Qt::black);
+    heelOpnieuw_ = true;
+}
+
+void frmHelp::verloopTerug(const QRect& gebied)
+{
+    const QRect r = gebied & picBuffer_.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* regel = reinterpret_cast<QRgb*>(picBuffer_.scanLine(y));
+        std::fill(regel + r.left(), regel + r.right() + 1, verloop_[static_cast<size_t>(y)]);
+    }
 }
 
 QTransform frmHelp::vakNaarBuffer() const
@@ -213,6 +242,7 @@ void frmHelp::LaadStap()
 
     maakBuffers();
     picBuffer_.fill(Qt::black);
+    heelOpnieuw_ = true;
 
     const help::HelpTekst tekst = help::leesHelpTekst(schermen_.paths().helpText());
     gevonden_ = tekst.gevonden;
@@ -224,14 +254,14 @@ void frmHelp::LaadStap()
         breedtes_.push_back(metrics.horizontalAdvance(regel));
 
     TekstBoven_ = kVakHoogte;
-    VerloopTekenen(picBackBuffer_);
     tmrVeld->start(kIntervalMs);
     cmdEinde->hide();
 
     if (Regels_.isEmpty()) {
         // Nothing will ever scroll past: show the gradient and let the player close at once.
         tmrVeld->stop();
-        picBuffer_ = picBackBuffer_.copy();
+        verloopTerug(picBuffer_.rect());
+        heelOpnieuw_ = false;
         picEinde->toon(picBuffer_);
         cmdEinde->show();
     } else if (!gevonden_) {
@@ -260,20 +290,32 @@ void frmHelp::VerloopTekenen(QImage& surface) const
 void frmHelp::tmrVeld_Timer()
 {
     maakBuffers();
-    {
-        QPainter painter(&picBuffer_);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, picBackBuffer_);
+    // Only the text moves: the gradient comes back where the last tick wrote, the lines are
+    // written at their new height and colour, and only those strips are shown again.
+    QRegion veranderd;
+    if (heelOpnieuw_) {
+        verloopTerug(picBuffer_.rect());
+        veranderd = picBuffer_.rect();
+        heelOpnieuw_ = false;
+    } else {
+        for (const QRect& r : getekend_) {
+            verloopTerug(r);
+            veranderd += r;
+        }
     }
+    getekend_.clear();
 
     const int n = AantalRegels();
     bool passVoorbij = false;
     {
         QPainter painter(&picBuffer_);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setTransform(vakNaarBuffer());
+        const QTransform naarBuffer = vakNaarBuffer();
+        painter.setTransform(naarBuffer);
         painter.setFont(font_);
         const QFontMetricsF metrics(font_);
+        // Room for antialiasing and a bold letter's overhang around a line's advance.
+        const int marge = static_cast<int>(std::ceil(2.0 * std::max(naarBuffer.m11(), naarBuffer.m22()))) + 1;
         for (int i = 1; i <= n; ++i) {
             const auto y = static_cast<float>(kFontPunten * i + 6.0 * i + TekstBoven_);
             if (i == n && y < kEindeBoven)
@@ -285,9 +327,16 @@ void frmHelp::tmrVeld_Timer()
             if (regel.isEmpty())
                 continue;
             painter.setPen(RegelKleur(y));
-            const QPointF plek(kVakBreedte / 2.0 - breedtes_[i - 1] / 2.0, y + metrics.ascent());
+            const double links = kVakBreedte / 2.0 - breedtes_[i - 1] / 2.0;
+            const QPointF plek(links, y + metrics.ascent());
             painter.drawText(plek, regel);
             LeesWoordTekenen(painter, i - 1, plek, metrics);
+            const QRect strook = naarBuffer.mapRect(QRectF(links, y, breedtes_[i - 1], metrics.height()))
+                                     .toAlignedRect()
+                                     .adjusted(-marge, -marge, marge, marge) &
+                                 picBuffer_.rect();
+            getekend_.push_back(strook);
+            veranderd += strook;
         }
     }
 
@@ -295,9 +344,10 @@ void frmHelp::tmrVeld_Timer()
         tmrVeld->stop();
         LaadStap();
         cmdEinde->show();
+        veranderd = picBuffer_.rect();
     }
 
-    picEinde->toon(picBuffer_);
+    picEinde->toon(picBuffer_, veranderd);
     TekstBoven_ = VolgendeTekstBoven();
 }
 

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QImage>
+#include <QRegion>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
@@ -20,19 +21,23 @@ namespace vf {
 class Image;
 }
 
-// The visible box: shows the finished image it is given, nothing else.
+// The visible box: shows the finished image it is given, nothing else. It reads the image
+// where it lies rather than keeping a copy, so the next tick draws into the same pixels
+// instead of copying them all first.
 class HelpVak : public QFrame {
     Q_OBJECT
 public:
     explicit HelpVak(QWidget* parent);
-    void toon(const QImage& image);
-    const QImage& beeld() const { return beeld_; }
+    // Shows `image`, which must outlive the box; only `changed` (in the image's pixels) is
+    // painted again, everything when it is empty.
+    void toon(const QImage& image, const QRegion& changed = {});
+    QImage beeld() const { return beeld_ ? *beeld_ : QImage(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage beeld_;
+    const QImage* beeld_ = nullptr;
 };
 
 class frmHelp : public vf::Form {
@@ -86,6 +91,8 @@ private:
     void VerloopTekenen(QImage& surface) const;
     void cmdEinde_Click();
     void maakBuffers();
+    // Puts the gradient back in a rectangle of the buffer.
+    void verloopTerug(const QRect& gebied);
     QTransform vakNaarBuffer() const;
     void WoordVoorgelezen(int begin, int lengte);
     int VolgendeTekstBoven() const;
@@ -94,11 +101,15 @@ private:
     Schermen& schermen_;
     QStringList Regels_;
     std::vector<double> breedtes_;  // each line's width in box pixels, measured once per pass
+    // Where the last tick drew text into the buffer: only there does the gradient come back,
+    // the rest of the buffer still holds it.
+    std::vector<QRect> getekend_;
+    bool heelOpnieuw_ = true;  // the buffer does not hold the gradient: compose it whole
     bool gevonden_ = true;
     int volgnummer_ = 0;
     int TekstBoven_ = kVakHoogte;
     QFont font_;
-    QImage picBackBuffer_;
+    std::vector<QRgb> verloop_;  // the gradient's colour of each row of the buffer
     QImage picBuffer_;
     // Reading aloud: the first line read and where each line starts in the text read.
     int leesEerste_ = 0;

@@ -327,13 +327,53 @@ void frmMenu::voorladen()
         voorbeelden.append({pad, imgGroot->pictureSize(pad)});
     }
     auto& pictures = vf::Pictures::instance();
-    qsizetype bytes = 0;
+    auto bytes = [](const vf::Pictures::Request& r) { return qsizetype(r.pixelSize.width()) * r.pixelSize.height() * 4; };
+    qsizetype nodig = 0;
     for (const auto* list : {&duimpjes, &voorbeelden})
         for (const auto& r : *list)
-            bytes += qsizetype(r.pixelSize.width()) * r.pixelSize.height() * 4;
-    pictures.reserve(bytes);
+            nodig += bytes(r);
+    pictures.reserve(nodig);
     pictures.preload(duimpjes, vf::Pictures::Wait::Yes);
-    pictures.preload(voorbeelden, vf::Pictures::Wait::No);
+    // As many previews as the room holds besides the grid: all of them up to a large full HD
+    // screen; on a 4K screen the rest decode when pointed at, and the last ones pointed at stay.
+    qsizetype vrij = pictures.room();
+    for (const auto& r : duimpjes)
+        vrij -= bytes(r);
+    QList<vf::Pictures::Request> passen;
+    for (const auto& r : voorbeelden)
+        if (!pictures.isCached(r.path, r.pixelSize) && bytes(r) <= vrij) {
+            passen.append(r);
+            vrij -= bytes(r);
+        }
+    pictures.preload(passen, vf::Pictures::Wait::No);
+}
+
+void frmMenu::hideEvent(QHideEvent* event)
+{
+    vf::Form::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    // Hidden behind a puzzle or another screen, the menu keeps no previews beyond the one it
+    // shows: they come back in the background when it shows again.
+    auto& pictures = vf::Pictures::instance();
+    pictures.stopBackground();
+    const auto& cat = schermen_.catalogus();
+    for (int k = 1; k <= kAantalDuimpjes; ++k) {
+        const int j = verfvonk::Catalogus::HoofdSchilderij(k).value_or(1);
+        const QString pad = QString::fromStdString(cat.SchilderijBestand(k, j).value_or(""));
+        if (pad != imgGroot->picturePath())
+            pictures.release(pad, imgGroot->pictureSize(pad));
+    }
+    verborgen_ = true;
+}
+
+void frmMenu::showEvent(QShowEvent* event)
+{
+    vf::Form::showEvent(event);
+    if (verborgen_) {
+        verborgen_ = false;
+        voorladen();
+    }
 }
 
 void frmMenu::zetLabel(vf::Label* label, const QString& text)

@@ -79,6 +79,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void onUnload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void zetLabel(vf::Label* label, const QString& text);
@@ -108,7 +110,9 @@ private:
 
     Schermen& schermen_;
     QString Looptekst;
-    int toetsDuimpje_ = -1;
-    QString gelezenNaam_;    // the nameplate as it was read aloud
-    QString gelezenTitel_;  // the thumbnail pointed at last, where the arrows go on from
+    bool verborgen_ = false;  // hidden since the last show: the previews were let go
+    int toetsDuimpje_ = -1;  // the thumbnail pointed at last, where the arrows go on from
+    // The nameplate as it was read aloud.
+    QString gelezenNaam_;
+    QString gelezenTitel_;
 };

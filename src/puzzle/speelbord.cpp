@@ -111,9 +111,18 @@ Speelbord::Speelbord(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+Speelbord::~Speelbord()
+{
+    if (!geladen_.isEmpty())
+        vf::Pictures::instance().release(pad_, geladen_);
+}
+
 void Speelbord::zetSpel(const verfvonk::Puzzelbord* bord, const verfvonk::BordMaten& maten,
                         const QString& schilderijPad, const QString& titel)
 {
+    if (!geladen_.isEmpty())
+        vf::Pictures::instance().release(pad_, geladen_);
+    geladen_ = QSize();
     bord_ = bord;
     maten_ = maten;
     pad_ = schilderijPad;
@@ -184,6 +193,9 @@ void Speelbord::opbouwen()
 {
     const QSize grootte = apparaatGrootte();
     // Decoded straight at the board's size: the pieces are then copies, never rescaled.
+    if (!geladen_.isEmpty() && geladen_ != grootte)
+        vf::Pictures::instance().release(pad_, geladen_);
+    geladen_ = grootte;
     schilderij_ = pad_.isEmpty() ? QImage() : vf::Pictures::instance().load(pad_, grootte);
     if (schilderij_.isNull())
         schilderij_ = vf::placeholderImage(grootte, titel_, 1.0);

@@ -57,6 +57,8 @@ class Speelbord : public QWidget {
     Q_OBJECT
 public:
     explicit Speelbord(QWidget* parent);
+    // The painting at the board's size leaves the picture cache with the board.
+    ~Speelbord() override;
 
     // The game it shows: its model (read when the image is built anew), its sizes and
     // the painting. Nothing is decoded yet; that waits until the board's size is known.
@@ -130,6 +132,7 @@ private:
     QString titel_;
     QImage beeld_;
     QImage schilderij_;
+    QSize geladen_;  // the size the painting was asked for
     // What the image holds beyond the laid pieces, so that it can be built again at a new
     // size: slots ever marked (their strips keep the mark), slots whose mark still covers
     // the piece, and whether the finished painting covers everything.

@@ -1,6 +1,8 @@
 #include "form.h"
 
 #include <QAbstractScrollArea>
+#include <QBackingStore>
+#include <QTimer>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QStyle>
@@ -15,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+#include "geheugen.h"
 
 namespace vf {
 
@@ -69,7 +73,11 @@ Form::Form(Kind kind, QSizeF areaTwips, QWidget* parent)
     fit_ = fitArea(area_, size());
 }
 
-Form::~Form() = default;
+Form::~Form()
+{
+    // Once this screen's controls are gone too, what they held goes back to the system.
+    QTimer::singleShot(0, [] { geefGeheugenTerug(); });
+}
 
 QSize Form::fixedPixelSize() const
 {
@@ -278,6 +286,17 @@ void Form::showEvent(QShowEvent* event)
         titelZonderKnoppen(this);
     if (kind_ != Kind::Maximised && size() != fixedPixelSize())
         setFixedSize(fixedPixelSize());
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A hidden screen keeps no image of itself: a full-screen window's is as large as the
+    // screen (8 MiB at 1920 x 1080, 32 MiB at 3840 x 2160). The toolkit makes it again at the
+    // window's size, and paints the window whole, when it shows again.
+    if (isWindow() && !event->spontaneous())
+        if (QBackingStore* store = backingStore(); store && store->size().width() * store->size().height() > 1)
+            store->resize(QSize(1, 1));
 }
 
 Label::Label(const QString& caption, QWidget* parent) : QLabel(parent)

@@ -15,4 +15,6 @@ void gebruikGeheugenZuinig()
     mallopt(M_ARENA_MAX, 2);
 }
 
+void geefGeheugenTerug() { malloc_trim(0); }
+
 }  // namespace vf

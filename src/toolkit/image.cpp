@@ -44,6 +44,12 @@ Image::Image(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
+Image::~Image()
+{
+    if (!path_.isEmpty() && !image_.isNull())
+        Pictures::instance().release(path_, imageRect_.size());
+}
+
 void Image::setPicture(const QString& path, const QString& title)
 {
     if (path == path_ && drawing_.isEmpty() && title == title_)

@@ -15,6 +15,8 @@ class Image : public QWidget {
     Q_OBJECT
 public:
     explicit Image(QWidget* parent);
+    // A screen that goes takes its pictures out of the picture cache with it.
+    ~Image() override;
 
     // Shows the picture file at `path`; `title` names it on the placeholder if it cannot be shown.
     void setPicture(const QString& path, const QString& title = {});

@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include "geheugen.h"
 #include "log.h"
 
 Q_LOGGING_CATEGORY(lcVerfvonk, "verfvonk")
@@ -46,12 +47,27 @@ void Pictures::reserve(qsizetype bytes)
 {
     // The usual room already holds a board besides the grid at full HD; above that the
     // grid and its previews are kept whole, and a board pushes out the least used.
+    bytes = std::min(bytes, maxRoom());
     if (bytes > cache_.maxCost())
         cache_.setMaxCost(static_cast<int>(std::min<qsizetype>(bytes, std::numeric_limits<int>::max())));
 }
 
+bool Pictures::isCached(const QString& path, QSize pixelSize) const
+{
+    return cache_.contains(cacheKey(path, pixelSize));
+}
+
+void Pictures::release(const QString& path, QSize pixelSize)
+{
+    if (!path.isEmpty())
+        cache_.remove(cacheKey(path, pixelSize));
+}
+
 void Pictures::stopBackground()
 {
+    // A decode that finished but has not landed yet lands nowhere.
+    ++generation_;
+    pending_ = 0;
     background_.clear();
     background_.waitForDone();
 }
@@ -244,15 +260,20 @@ void Pictures::preload(const QList<Request>& requests, Wait wait)
     }();
     Q_UNUSED(stopsWithTheApplication);
     Pictures* self = this;  // the one instance, which waits for this work before it goes
+    const int generation = generation_;
+    pending_ += static_cast<int>(todo.size());
     for (const Request& r : todo) {
-        background_.start([self, r] {
+        background_.start([self, r, generation] {
             Decoded decoded = decode(r.path, r.pixelSize);
-            if (decoded.image.isNull())
-                return;
             QMetaObject::invokeMethod(
-                self, [self, r, decoded] {
-                    if (!self->cache_.contains(cacheKey(r.path, r.pixelSize)))
+                self, [self, r, decoded, generation] {
+                    if (generation != self->generation_)
+                        return;
+                    if (!decoded.image.isNull() && !self->cache_.contains(cacheKey(r.path, r.pixelSize)))
                         self->store(r.path, r.pixelSize, decoded.image, decoded.sourceSize);
+                    // The decoder's working memory goes back once the last picture is in.
+                    if (--self->pending_ == 0)
+                        geefGeheugenTerug();
                 },
                 Qt::QueuedConnection);
         });

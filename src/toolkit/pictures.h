@@ -32,9 +32,19 @@ public:
     // Decodes pictures that are not cached yet on every core. With Wait::Yes it returns
     // when all are in the cache; with Wait::No they arrive in the background.
     void preload(const QList<Request>& requests, Wait wait);
-    // Makes room for at least `bytes` of pictures: a screen that keeps many pictures at hand
-    // on a big monitor asks for more than the usual room.
+    // Makes room for at least `bytes` of pictures, up to maxRoom(): a screen that keeps many
+    // pictures at hand on a big monitor asks for more than the usual room.
     void reserve(qsizetype bytes);
+    // The most room the pictures kept at hand may take, whatever the screen: on a 4K monitor
+    // the menu's previews alone would take more than the whole program may.
+    static constexpr qsizetype maxRoom() { return qsizetype(48) * 1024 * 1024; }
+    // The room the pictures kept at hand may take now, and how much of it is taken.
+    qsizetype room() const { return cache_.maxCost(); }
+    qsizetype used() const { return cache_.totalCost(); }
+    bool isCached(const QString& path, QSize pixelSize) const;
+    // Forgets the picture at this size: the screen that showed it is gone, or hidden and
+    // will ask again. Whoever still holds the image keeps it.
+    void release(const QString& path, QSize pixelSize);
 
     // The size of the picture as shown (turned upright), without decoding it; empty when
     // unreadable.
@@ -62,6 +72,8 @@ private:
     QSet<QString> failed_;
     QThreadPool background_;
     int decodes_ = 0;
+    int generation_ = 0;  // counts stopBackground calls
+    int pending_ = 0;     // background decodes of this generation not landed yet
 };
 
 // A plain placeholder for a picture that cannot be shown: its title on a neutral background.

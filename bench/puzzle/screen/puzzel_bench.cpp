@@ -1,5 +1,6 @@
-// The puzzle screen's two costs that a player feels, each measured beside the naive way
-// in the same run:
+// The puzzle screen's two costs that a player feels, each measured beside the fair baseline
+// (bench/support/eerlijk.h: decoded at its size, pieces cut once, update() of the whole
+// board) in the same run, through the same event path and the same wait for the frame:
 //  - the 10 x 10 load, from the thumbnail's click to the first frame of the board;
 //  - one drag move, from the pointer event to the repainted frame, and the CPU of 100;
 //  - the replay of a solve of 300 moves: one frame (the timer's step and the board's
@@ -34,7 +35,8 @@
 #include "music/mediaplayer.h"
 #include "puzzle/frmPuzzel.h"
 #include "toolkit/pictures.h"
-#include "naiefbord.h"
+#include "budgets.h"
+#include "eerlijk.h"
 #include "scherm.h"
 
 namespace {
@@ -43,11 +45,7 @@ constexpr int kSchilder = 1;
 constexpr int kBlokjes = 10;
 constexpr int kLaadRondes = 15;
 constexpr int kZetten = 300;
-constexpr double kBudgetLadenMs = 150.0;
-constexpr double kBudgetZetMs = 4.0;
-constexpr double kBudgetCpu100 = 0.05;
 constexpr int kNaspeelZetten = 300;
-constexpr double kBudgetNaspeelFrameMs = 4.0;
 
 
 double mediaan(std::vector<double> v)
@@ -130,10 +128,10 @@ QImage gedetailleerdSchilderij(QSize grootte)
     return beeld;
 }
 
-void regel(const char* wat, double onze, double naief, const char* eenheid, double budget)
+void regel(const char* wat, double onze, double basis, const char* eenheid, double budget)
 {
-    std::printf("%-44s %9.3f %s  naive %9.3f %s  ratio %6.1fx  budget %.3f %s  %s\n", wat, onze, eenheid, naief,
-                eenheid, onze > 0 ? naief / onze : 0.0, budget, eenheid, onze <= budget ? "OK" : "OVER");
+    std::printf("%-44s %9.3f %s  baseline %9.3f %s  ratio %6.2fx  budget <= %.3f %s  %s\n", wat, onze, eenheid, basis,
+                eenheid, basis > 0 ? onze / basis : 0.0, budget, eenheid, budget::oordeel(onze, budget));
 }
 
 }  // namespace
@@ -183,20 +181,15 @@ int main(int argc, char* argv[])
         laden.push_back(klok.nsecsElapsed() / 1e6);
         bordApparaat = p->pic02->beeld().size();
 
-        // The naive way at the same size: a full-size decode, every piece scaled from it.
+        // The baseline at the same size: decoded at the board's size, the pieces cut once.
         klok.restart();
         {
-            QImageReader lezer(pad);
-            const QImage vol = lezer.read();
-            QWidget venster;
-            venster.setGeometry(p->geometry());
-            NaiefBord naief(vol, *p, &venster);
-            naief.setGeometry(p->pic02->geometry());
-            Verfteller naiefTeller;
-            naief.installEventFilter(&naiefTeller);
-            naief.allesTekenen(QPoint(-1000, -1000));
-            venster.show();
-            wachtOpFrame(naiefTeller, 0);
+            EerlijkBord eerlijk(pad, kBlokjes);
+            eerlijk.setGeometry(p->geometry());
+            Verfteller eerlijkTeller;
+            eerlijk.installEventFilter(&eerlijkTeller);
+            eerlijk.show();
+            wachtOpFrame(eerlijkTeller, 0);
             ladenNaief.push_back(klok.nsecsElapsed() / 1e6);
         }
 
@@ -254,43 +247,44 @@ int main(int argc, char* argv[])
     QTest::mouseRelease(venster, Qt::LeftButton, {}, baan(kZetten - 1));
     const int bordVerfbeurten = bordTeller.aantal;
 
-    // --- Drag moves, naive: every move redraws every piece and repaints the board. -------
+    // --- Drag moves, the baseline: the same moves through the same path, each to its frame. --
     std::vector<double> zettenNaief;
     double cpu100Naief = 0.0;
     {
-        const QImage vol = QImageReader(pad).read();
-        QWidget naiefVenster;
-        naiefVenster.setGeometry(p->geometry());
-        NaiefBord naief(vol, *p, &naiefVenster);
-        naief.setGeometry(p->pic02->geometry());
+        EerlijkBord eerlijk(pad, kBlokjes);
+        eerlijk.setGeometry(p->geometry());
         Verfteller teller;
-        naief.installEventFilter(&teller);
-        naiefVenster.show();
-        if (!QTest::qWaitForWindowExposed(&naiefVenster))
+        eerlijk.installEventFilter(&teller);
+        eerlijk.show();
+        if (!QTest::qWaitForWindowExposed(&eerlijk))
             return 1;
+        QWindow* eerlijkVenster = eerlijk.windowHandle();
+        const QPoint verschuiving = p->pic02->pos();
+        QTest::mousePress(eerlijkVenster, Qt::LeftButton, {}, start + verschuiving);
         const double cpuNaiefVoor = procesCpuSeconden();
         for (int i = 0; i < kZetten; ++i) {
             QElapsedTimer klok;
             klok.start();
             const int voor = teller.aantal;
-            naief.allesTekenen(baan(i) - p->pic02->pos());
+            QTest::mouseMove(eerlijkVenster, baan(i) + verschuiving);
             wachtOpFrame(teller, voor);
             zettenNaief.push_back(klok.nsecsElapsed() / 1e6);
         }
         cpu100Naief = (procesCpuSeconden() - cpuNaiefVoor) * 100.0 / kZetten;
+        QTest::mouseRelease(eerlijkVenster, Qt::LeftButton, {}, baan(kZetten - 1) + verschuiving);
     }
 
     std::printf("Verfvonk puzzle screen, %d x %d pieces, screen %d x %d, board %d x %d px\n", kBlokjes, kBlokjes,
                 p->screen()->size().width(), p->screen()->size().height(), p->pic02->width(), p->pic02->height());
-    regel("load, click to first frame (median)", mediaan(laden), mediaan(ladenNaief), "ms", kBudgetLadenMs);
-    regel("drag move, event to repainted frame (median)", mediaan(zetten), mediaan(zettenNaief), "ms", kBudgetZetMs);
+    regel("load, click to first frame (median)", mediaan(laden), mediaan(ladenNaief), "ms", budget::kPuzzelLadenMs);
+    regel("drag move, event to repainted frame (median)", mediaan(zetten), mediaan(zettenNaief), "ms", budget::kSleepZetMs);
     std::vector<double> gesorteerd = zetten;
     std::sort(gesorteerd.begin(), gesorteerd.end());
     std::vector<double> gesorteerdNaief = zettenNaief;
     std::sort(gesorteerdNaief.begin(), gesorteerdNaief.end());
     regel("drag move, 95th percentile", gesorteerd[gesorteerd.size() * 95 / 100],
-          gesorteerdNaief[gesorteerdNaief.size() * 95 / 100], "ms", kBudgetZetMs);
-    regel("CPU per 100 drag moves (in-process)", cpu100, cpu100Naief, "s ", kBudgetCpu100);
+          gesorteerdNaief[gesorteerdNaief.size() * 95 / 100], "ms", budget::kSleepZetMs);
+    regel("CPU per 100 drag moves (offscreen, in-process)", cpu100, cpu100Naief, "s ", budget::kSlepenCpu100S);
     std::printf("board repaints during %d moves: %d (partial, where the piece left or entered)\n", kZetten,
                 bordVerfbeurten);
 
@@ -361,25 +355,18 @@ int main(int argc, char* argv[])
     p->tmrNaspelen->removeEventFilter(&frames);
     p->pic02->removeEventFilter(&frames);
 
-    // Naive: every frame draws every piece again and repaints the whole board.
+    // Fair baseline: a board that cut its pieces once and repaints the whole widget each frame.
     Frametijden naieveFrames;
     {
-        const QImage vol = QImageReader(pad).read();
-        QWidget naiefVenster;
-        naiefVenster.setGeometry(p->geometry());
-        NaiefBord naief(vol, *p, &naiefVenster);
-        naief.setGeometry(p->pic02->geometry());
-        naief.installEventFilter(&naieveFrames);
-        naiefVenster.show();
-        if (!QTest::qWaitForWindowExposed(&naiefVenster))
+        EerlijkBord eerlijk(pad, p->bord().Blokjes());
+        eerlijk.setGeometry(p->pic02->geometry());
+        eerlijk.installEventFilter(&naieveFrames);
+        eerlijk.show();
+        if (!QTest::qWaitForWindowExposed(&eerlijk))
             return 1;
         for (int i = 0; i < 100; ++i) {
             naieveFrames.nieuwFrame();
-            QElapsedTimer klok;
-            klok.start();
-            naief.allesTekenen(QPoint(i * 5, i * 3));
-            naieveFrames.frames.back() += static_cast<double>(klok.nsecsElapsed()) / 1e6;
-            naief.repaint();
+            eerlijk.repaint();
         }
     }
     std::vector<double> frameTijden = frames.frames;
@@ -387,16 +374,16 @@ int main(int argc, char* argv[])
     std::vector<double> naieveTijden = naieveFrames.frames;
     std::sort(naieveTijden.begin(), naieveTijden.end());
     const auto boven = std::count_if(frameTijden.begin(), frameTijden.end(),
-                                     [](double ms) { return ms > kBudgetNaspeelFrameMs; });
+                                     [](double ms) { return ms > budget::kNaspeelFrameMs; });
     std::printf("replay of %zu moves: %zu frames, %td over %.0f ms, slowest %.3f ms\n", naspeelZetten,
-                frameTijden.size(), boven, kBudgetNaspeelFrameMs, frameTijden.empty() ? 0.0 : frameTijden.back());
+                frameTijden.size(), boven, budget::kNaspeelFrameMs, frameTijden.empty() ? 0.0 : frameTijden.back());
     if (std::getenv("VERFVONK_FRAMES"))
         for (size_t i = 0; i < frames.frames.size(); ++i)
             std::printf("frame %zu %.3f\n", i, frames.frames[i]);
     regel("replay frame, step and repaint (median)", mediaan(frameTijden), mediaan(naieveTijden), "ms",
-          kBudgetNaspeelFrameMs);
+          budget::kNaspeelFrameMs);
     regel("replay frame, 95th percentile", frameTijden[frameTijden.size() * 95 / 100],
-          naieveTijden[naieveTijden.size() * 95 / 100], "ms", kBudgetNaspeelFrameMs);
+          naieveTijden[naieveTijden.size() * 95 / 100], "ms", budget::kNaspeelFrameMs);
     // A length, not a speed: there is no naive way beside it, only the limit.
     const double grens = frmPuzzel::kNaspeelMs / 1000.0;
     std::printf("%-44s %9.3f s   budget %.3f s   %s\n", "whole replay, click to last frame", naspeelS, grens,

@@ -1,0 +1,33 @@
+// The floor the X11 benchmark judges the program against: what a competent Qt programmer
+// writes with no tricks of ours (bench/support/eerlijk.h), run on the same X server through
+// the same event path.
+//
+//   verfvonk_x11_bare --title           a window whose title turns by one letter every 600 ms,
+//                                       the menu's marquee and nothing else
+//   verfvonk_x11_bare --board PAINTING  a maximised 10 x 10 drag puzzle of PAINTING
+//   verfvonk_x11_bare --floor PAINTING  the least a drag costs: one opaque child follows the
+//                                       pointer over a still picture
+
+#include <QApplication>
+
+#include <memory>
+
+#include "eerlijk.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    std::unique_ptr<QWidget> venster;
+    if (args.size() >= 3 && args[1] == QLatin1String("--board")) {
+        venster = std::make_unique<EerlijkBord>(args[2], 10);
+        venster->showMaximized();
+    } else if (args.size() >= 3 && args[1] == QLatin1String("--floor")) {
+        venster = std::make_unique<Vloer>(args[2], 10);
+        venster->showMaximized();
+    } else {
+        venster = std::make_unique<KaalVenster>(600);
+        venster->show();
+    }
+    return app.exec();
+}

@@ -1,0 +1,978 @@
+// The whole session where children play: the release build on a real X11 server (its own
+// Xvfb with openbox), driven with real input through XTEST, measured from outside through
+// the process's own /proc figures. Beside it, in the same run and on the same server, the
+// bare Qt program (verfvonk_x11_bare) that a competent programmer's idle window and drag
+// board cost.
+//
+//   verfvonk_x11_bench --program build/release/verfvonk/verfvonk --bare build/dev/bench/x11/verfvonk_x11_bare
+//                      [--size 1920x1080] [--idle 30] [--help 10] [--drags 25]
+//
+// It prints one table and, for scripts, one "RESULT key value" line per figure.
+//
+// What it measures, all from outside:
+// - start-up: from the fork to the last drawing into the start-up screen (XDamage on the
+//   screen's area), and the process's CPU at that moment;
+// - the peak resident memory (VmHWM) over a session of menu, three 10 x 10 puzzles, the
+//   painter information after each, one help window, the maker screen and the idle menu;
+// - CPU per 100 drag moves on the first puzzle, each move waiting for its frame;
+// - the idle menu's CPU over a real `--idle` seconds, music off, beside the bare program's
+//   over the same seconds;
+// - the CPU of one scrolling help window over the menu, as a share of one core.
+// CPU is the sum of every thread's run time (/proc/PID/task/*/schedstat, nanoseconds),
+// threads that end keeping what they had used.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "budgets.h"
+
+namespace {
+
+double nu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+void slaap(double s)
+{
+    if (s <= 0)
+        return;
+    timespec t{time_t(s), long((s - double(time_t(s))) * 1e9)};
+    nanosleep(&t, nullptr);
+}
+
+[[noreturn]] void stop(const std::string& fout)
+{
+    std::fprintf(stderr, "x11 bench stopped: %s\n", fout.c_str());
+    std::fflush(stderr);
+    // The processes started below end with this one (see Processen).
+    std::exit(1);
+}
+
+// --- Processes started here, ended here by their own ids. -------------------------------
+
+std::vector<pid_t> gestart;
+
+void allesBeeindigen()
+{
+    for (auto it = gestart.rbegin(); it != gestart.rend(); ++it) {
+        kill(*it, SIGTERM);
+        for (int i = 0; i < 100; ++i) {
+            // A profiled program is no child of this one: it is gone when /proc says so.
+            const pid_t w = waitpid(*it, nullptr, WNOHANG);
+            if (w == *it || (w < 0 && kill(*it, 0) != 0))
+                break;
+            slaap(0.02);
+            if (i == 99) {
+                kill(*it, SIGKILL);
+                waitpid(*it, nullptr, 0);
+            }
+        }
+    }
+    gestart.clear();
+}
+
+pid_t starten(const std::vector<std::string>& args, const std::string& display, const std::string& map = {},
+              bool stil = true)
+{
+    const pid_t pid = fork();
+    if (pid < 0)
+        stop("fork failed");
+    if (pid == 0) {
+        if (!display.empty())
+            setenv("DISPLAY", display.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // A session bus or an input method would add their own wake-ups to both programs alike;
+        // neither is there where this runs, so neither is asked for.
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        if (!map.empty() && chdir(map.c_str()) != 0)
+            _exit(127);
+        if (stil) {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+        }
+        std::vector<char*> argv;
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    gestart.push_back(pid);
+    return pid;
+}
+
+// With VERFVONK_X11_SHOTS set to a folder, the screen is saved there at each step, to see
+// that the session went where it says.
+void foto(const std::string& display, const std::string& naam)
+{
+    const char* map = std::getenv("VERFVONK_X11_SHOTS");
+    if (!map)
+        return;
+    const pid_t p = fork();
+    if (p == 0) {
+        execlp("import", "import", "-display", display.c_str(), "-window", "root",
+               (std::string(map) + "/" + naam + ".png").c_str(), (char*)nullptr);
+        _exit(127);
+    }
+    waitpid(p, nullptr, 0);
+}
+
+// Where the resident memory is, for the report: the heap and other private memory, mapped
+// files (the program and its libraries, fonts), shared memory (the windows' images).
+std::string geheugenOpbouw(pid_t pid);
+
+// A running process whose executable is `programma`, started after this one.
+pid_t zoekProgramma(const std::string& programma, double tijd)
+{
+    char echt[4096];
+    if (!realpath(programma.c_str(), echt))
+        stop("no program at " + programma);
+    const double eind = nu() + tijd;
+    while (nu() < eind) {
+        if (DIR* d = opendir("/proc")) {
+            while (dirent* e = readdir(d)) {
+                const pid_t p = std::atoi(e->d_name);
+                if (p <= getpid())
+                    continue;
+                char exe[4096];
+                const ssize_t n = readlink(("/proc/" + std::string(e->d_name) + "/exe").c_str(), exe, sizeof exe - 1);
+                if (n > 0 && std::string(exe, size_t(n)) == echt) {
+                    closedir(d);
+                    return p;
+                }
+            }
+            closedir(d);
+        }
+        slaap(0.01);
+    }
+    stop("the program did not start under the wrapper");
+}
+
+bool leeft(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string regel;
+    std::getline(f, regel);
+    const size_t haakje = regel.rfind(')');
+    return haakje != std::string::npos && haakje + 2 < regel.size() && regel[haakje + 2] != 'Z';
+}
+
+// --- /proc ------------------------------------------------------------------------------
+
+// Every thread's run time, to the nanosecond; a thread that ended keeps its last reading.
+class CpuMeter {
+public:
+    explicit CpuMeter(pid_t pid) : pid_(pid) {}
+    double seconden()
+    {
+        const std::string map = "/proc/" + std::to_string(pid_) + "/task";
+        if (DIR* d = opendir(map.c_str())) {
+            while (dirent* e = readdir(d)) {
+                if (e->d_name[0] == '.')
+                    continue;
+                std::ifstream f(map + "/" + e->d_name + "/schedstat");
+                unsigned long long ns = 0;
+                if (f >> ns)
+                    draden_[std::atoi(e->d_name)] = ns;
+            }
+            closedir(d);
+        }
+        unsigned long long som = 0;
+        for (const auto& [tid, ns] : draden_)
+            som += ns;
+        return double(som) / 1e9;
+    }
+
+private:
+    pid_t pid_;
+    std::map<int, unsigned long long> draden_;
+};
+
+double statusMiB(pid_t pid, const char* veld)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    std::string regel;
+    const size_t n = std::strlen(veld);
+    while (std::getline(f, regel))
+        if (regel.compare(0, n, veld) == 0)
+            return std::atof(regel.c_str() + n) / 1024.0;
+    return -1;
+}
+
+// --- The X server -----------------------------------------------------------------------
+
+struct Venster {
+    Window id = 0;
+    int x = 0, y = 0, w = 0, h = 0;  // the client area, in root coordinates
+    std::string titel;
+    bool zichtbaar = false;
+};
+
+class X {
+public:
+    explicit X(const std::string& display) : display_(display)
+    {
+        for (int i = 0; i < 100 && !dpy_; ++i) {
+            dpy_ = XOpenDisplay(display.c_str());
+            if (!dpy_)
+                slaap(0.05);
+        }
+        if (!dpy_)
+            stop("cannot open display " + display);
+        root_ = DefaultRootWindow(dpy_);
+        // Windows come and go while they are looked at: such errors are expected.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        int fout = 0;
+        if (!XDamageQueryExtension(dpy_, &damageEvent_, &fout))
+            stop("the X server has no DAMAGE extension");
+        int a, b, c, d;
+        if (!XTestQueryExtension(dpy_, &a, &b, &c, &d))
+            stop("the X server has no XTEST extension");
+        // Every drawing on the screen, wherever it lands; each is matched to a window's area.
+        damage_ = XDamageCreate(dpy_, root_, XDamageReportRawRectangles);
+        XSelectInput(dpy_, root_, PropertyChangeMask);
+        XSync(dpy_, False);
+    }
+    ~X()
+    {
+        if (dpy_)
+            XCloseDisplay(dpy_);
+    }
+    Display* dpy() const { return dpy_; }
+    int breedte() const { return DisplayWidth(dpy_, DefaultScreen(dpy_)); }
+    int hoogte() const { return DisplayHeight(dpy_, DefaultScreen(dpy_)); }
+
+    bool heeftWindowManager()
+    {
+        Atom type;
+        int format;
+        unsigned long n, rest;
+        unsigned char* data = nullptr;
+        const Atom check = XInternAtom(dpy_, "_NET_SUPPORTING_WM_CHECK", False);
+        XGetWindowProperty(dpy_, root_, check, 0, 1, False, XA_WINDOW, &type, &format, &n, &rest, &data);
+        const bool ja = data && n == 1;
+        if (data)
+            XFree(data);
+        return ja;
+    }
+
+    // The managed windows of process `pid`, with their client areas.
+    std::vector<Venster> vensters(pid_t pid)
+    {
+        std::vector<Venster> uit;
+        Atom type;
+        int format;
+        unsigned long n, rest;
+        unsigned char* data = nullptr;
+        const Atom lijst = XInternAtom(dpy_, "_NET_CLIENT_LIST_STACKING", False);
+        if (XGetWindowProperty(dpy_, root_, lijst, 0, 4096, False, XA_WINDOW, &type, &format, &n, &rest, &data) !=
+                Success ||
+            !data)
+            return uit;
+        const auto* ids = reinterpret_cast<Window*>(data);
+        for (unsigned long i = 0; i < n; ++i) {
+            if (vanProces(ids[i]) != pid)
+                continue;
+            XWindowAttributes at;
+            if (!XGetWindowAttributes(dpy_, ids[i], &at))
+                continue;
+            Venster v;
+            v.id = ids[i];
+            Window kind;
+            XTranslateCoordinates(dpy_, ids[i], root_, 0, 0, &v.x, &v.y, &kind);
+            v.w = at.width;
+            v.h = at.height;
+            v.zichtbaar = at.map_state == IsViewable;
+            v.titel = titel(ids[i]);
+            uit.push_back(v);
+        }
+        XFree(data);
+        return uit;  // bottom to top
+    }
+
+    // Waits for a viewable window of `pid` not among `bekend` that `past` accepts.
+    Venster wachtOpNieuw(pid_t pid, const std::set<Window>& bekend, double tijd,
+                         const std::function<bool(const Venster&)>& past, const char* wat)
+    {
+        const double eind = nu() + tijd;
+        while (nu() < eind) {
+            for (const Venster& v : vensters(pid))
+                if (v.zichtbaar && !bekend.count(v.id) && past(v))
+                    return v;
+            verwerk(0.01);
+        }
+        stop(std::string("no ") + wat + " appeared");
+    }
+
+    // Handles the events waiting and those arriving for `tijd` seconds; each drawing that
+    // touches `gebied` is counted, and `opElke` hears of it.
+    void verwerk(double tijd) { verwerkTot(nu() + tijd, nullptr); }
+
+    // Reads events until `klaar` says so or `eind` passes; returns whether `klaar` said so.
+    bool verwerkTot(double eind, const std::function<bool()>& klaar)
+    {
+        for (;;) {
+            while (XPending(dpy_)) {
+                XEvent e;
+                XNextEvent(dpy_, &e);
+                if (e.type == damageEvent_ + XDamageNotify) {
+                    const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
+                    const int x = d.area.x, y = d.area.y;
+                    if (kijk_.w > 0 && x < kijk_.x + kijk_.w && x + d.area.width > kijk_.x &&
+                        y < kijk_.y + kijk_.h && y + d.area.height > kijk_.y) {
+                        ++getekend_;
+                        laatsteTekening_ = nu();
+                        if (opTekening_)
+                            opTekening_();
+                    }
+                }
+            }
+            if (klaar && klaar())
+                return true;
+            const double rest = eind - nu();
+            if (rest <= 0)
+                return false;
+            // Wait for the connection or a short while, whichever comes first.
+            fd_set fds;
+            FD_ZERO(&fds);
+            FD_SET(ConnectionNumber(dpy_), &fds);
+            const double stap = std::min(rest, 0.005);
+            timeval tv{0, long(stap * 1e6)};
+            select(ConnectionNumber(dpy_) + 1, &fds, nullptr, nullptr, &tv);
+        }
+    }
+
+    // Drawings into this area are counted from now on.
+    void kijkNaar(const Venster& v)
+    {
+        kijk_ = v;
+        getekend_ = 0;
+    }
+    void kijkNaarScherm() { kijkNaar(Venster{root_, 0, 0, breedte(), hoogte(), {}, true}); }
+    int getekend() const { return getekend_; }
+    double laatsteTekening() const { return laatsteTekening_; }
+    void opTekening(std::function<void()> f) { opTekening_ = std::move(f); }
+
+    // Waits until nothing has been drawn into the watched area for `stil` seconds (after at
+    // least one drawing), at most `tijd`. Returns the time of the last drawing.
+    double wachtTotGetekend(double stil, double tijd, const char* wat)
+    {
+        const double eind = nu() + tijd;
+        // Counted since kijkNaar, which comes before the click that opens what is awaited:
+        // a window may be drawn before it is found.
+        if (!verwerkTot(eind, [&] { return getekend_ > 0; }))
+            stop(std::string(wat) + " was never drawn");
+        verwerkTot(eind, [&] { return nu() - laatsteTekening_ >= stil; });
+        return laatsteTekening_;
+    }
+
+    // --- Input, as a person gives it: through XTEST, as xdotool does. ---
+    void beweeg(int x, int y)
+    {
+        XTestFakeMotionEvent(dpy_, -1, x, y, CurrentTime);
+        XFlush(dpy_);
+    }
+    void knop(bool neer)
+    {
+        XTestFakeButtonEvent(dpy_, 1, neer, CurrentTime);
+        XFlush(dpy_);
+    }
+    void klik(int x, int y)
+    {
+        beweeg(x, y);
+        verwerk(0.05);
+        knop(true);
+        verwerk(0.03);
+        knop(false);
+        verwerk(0.05);
+    }
+    void toets(KeySym sym, bool shift = false)
+    {
+        const KeyCode code = XKeysymToKeycode(dpy_, sym);
+        const KeyCode sh = XKeysymToKeycode(dpy_, XK_Shift_L);
+        if (shift)
+            XTestFakeKeyEvent(dpy_, sh, True, CurrentTime);
+        XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
+        XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+        if (shift)
+            XTestFakeKeyEvent(dpy_, sh, False, CurrentTime);
+        XFlush(dpy_);
+        verwerk(0.03);
+    }
+    void typ(const std::string& tekst)
+    {
+        for (char c : tekst) {
+            const bool hoofd = std::isupper(static_cast<unsigned char>(c));
+            toets(XStringToKeysym(std::string(1, char(std::tolower(static_cast<unsigned char>(c)))).c_str()), hoofd);
+        }
+    }
+
+private:
+    pid_t vanProces(Window w)
+    {
+        Atom type;
+        int format;
+        unsigned long n, rest;
+        unsigned char* data = nullptr;
+        const Atom pidAtom = XInternAtom(dpy_, "_NET_WM_PID", False);
+        pid_t pid = -1;
+        if (XGetWindowProperty(dpy_, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &n, &rest, &data) ==
+                Success &&
+            data && n == 1)
+            pid = pid_t(*reinterpret_cast<unsigned long*>(data));
+        if (data)
+            XFree(data);
+        return pid;
+    }
+    std::string titel(Window w)
+    {
+        Atom type;
+        int format;
+        unsigned long n, rest;
+        unsigned char* data = nullptr;
+        const Atom naam = XInternAtom(dpy_, "_NET_WM_NAME", False);
+        const Atom utf8 = XInternAtom(dpy_, "UTF8_STRING", False);
+        std::string t;
+        if (XGetWindowProperty(dpy_, w, naam, 0, 256, False, utf8, &type, &format, &n, &rest, &data) == Success &&
+            data)
+            t.assign(reinterpret_cast<char*>(data), n);
+        if (data)
+            XFree(data);
+        return t;
+    }
+
+    std::string display_;
+    Display* dpy_ = nullptr;
+    Window root_ = 0;
+    int damageEvent_ = 0;
+    Damage damage_ = 0;
+    Venster kijk_;
+    int getekend_ = 0;
+    double laatsteTekening_ = 0;
+    std::function<void()> opTekening_;
+};
+
+// --- Where the controls stand: the screens' own twips, fitted as the program fits them. -----
+
+struct Punt {
+    int x, y;
+};
+
+// A maximised screen's area `areaW` x `areaH` twips, fitted whole and centred in its window.
+Punt twips(const Venster& v, double tx, double ty, double areaW = 12000, double areaH = 8400)
+{
+    const double k = std::min(v.w / areaW, v.h / areaH);
+    const double ox = (v.w - areaW * k) / 2, oy = (v.h - areaH * k) / 2;
+    return {v.x + int(std::lround(ox + tx * k)), v.y + int(std::lround(oy + ty * k))};
+}
+
+// The menu's thumbnails (frmMenu's kDuimpjes, 1575 x 1215 each) and its toolbar (630 square at 7560).
+const double kDuimpjes[19][2] = {{120, 720},   {1800, 720},  {3480, 720},  {120, 2040},  {1800, 2040},
+                                 {3480, 2040}, {120, 3360},  {1800, 3360}, {3480, 3360}, {120, 4680},
+                                 {1800, 4680}, {3480, 4680}, {120, 6000},  {1800, 6000}, {3480, 6000},
+                                 {5160, 720},  {6840, 720},  {8520, 720},  {10200, 720}};
+Punt duimpje(const Venster& menu, int i, int verschuif = 0)
+{
+    return twips(menu, kDuimpjes[i][0] + 787 + verschuif, kDuimpjes[i][1] + 607 + verschuif);
+}
+enum KnopIndex { kInfo = 0, kMuziek = 1, kHelp = 3, kInstellen = 4 };
+Punt werkbalk(const Venster& menu, int knop) { return twips(menu, 240 + 720 * knop + 315, 7560 + 315); }
+
+// Drags over the middle of a maximised board window: `n` drags of 8 moves each, every move
+// waiting for its frame (at most 0.2 s). Returns the number of moves.
+int slepen(X& x, const Venster& venster, int n)
+{
+    const double mx = 6030, my = 4200;
+    auto punt = [&](int i) {
+        const double fx = ((i * 37) % 11 - 5) / 5.0, fy = ((i * 53) % 13 - 6) / 6.0;
+        return twips(venster, mx + fx * 1800, my + fy * 2600, 12060, 8400);
+    };
+    int zetten = 0, gemist = 0;
+    for (int s = 0; s < n; ++s) {
+        const Punt a = punt(2 * s), b = punt(2 * s + 1);
+        x.beweeg(a.x, a.y);
+        x.verwerk(0.02);
+        x.knop(true);
+        x.verwerk(0.03);
+        for (int stap = 1; stap <= 8; ++stap) {
+            const int t = x.getekend();
+            x.beweeg(a.x + (b.x - a.x) * stap / 8, a.y + (b.y - a.y) * stap / 8);
+            if (!x.verwerkTot(nu() + 0.2, [&] { return x.getekend() > t; }))
+                ++gemist;
+            ++zetten;
+        }
+        x.knop(false);
+        x.verwerk(0.05);
+    }
+    if (gemist > zetten / 2)
+        stop("the drags drew no frames: no piece was picked up");
+    return zetten;
+}
+
+// --- One program under watch. -----------------------------------------------------------
+
+std::string geheugenOpbouw(pid_t pid)
+{
+    char b[160];
+    std::snprintf(b, sizeof b, "resident %.1f MiB = %.1f anonymous + %.1f files + %.1f shared memory (peak %.1f)",
+                  statusMiB(pid, "VmRSS:"), statusMiB(pid, "RssAnon:"), statusMiB(pid, "RssFile:"),
+                  statusMiB(pid, "RssShmem:"), statusMiB(pid, "VmHWM:"));
+    return b;
+}
+
+struct Regel {
+    std::string wat;
+    double onze;
+    double basis;  // < 0: none
+    std::string eenheid;
+    double grens;  // < 0: none
+    std::string grensTekst;
+    std::string sleutel;
+};
+
+std::string getal(double v, int decimalen = 3)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, "%.*f", decimalen, v);
+    return b;
+}
+
+struct Opties {
+    std::string programma;
+    std::string bare;
+    int breedte = 1920, hoogte = 1080;
+    double stil = 30;
+    double help = 10;
+    int sleeps = 25;
+    int display = -1;
+    std::vector<std::string> omhulsel;  // --wrap: a profiler that starts the program
+};
+
+Opties lees(int argc, char** argv)
+{
+    Opties o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto waarde = [&]() -> std::string {
+            if (i + 1 >= argc)
+                stop("missing value after " + a);
+            return argv[++i];
+        };
+        if (a == "--program")
+            o.programma = waarde();
+        else if (a == "--bare")
+            o.bare = waarde();
+        else if (a == "--size") {
+            const std::string s = waarde();
+            if (std::sscanf(s.c_str(), "%dx%d", &o.breedte, &o.hoogte) != 2)
+                stop("--size wants WIDTHxHEIGHT");
+        } else if (a == "--idle")
+            o.stil = std::atof(waarde().c_str());
+        else if (a == "--help-seconds")
+            o.help = std::atof(waarde().c_str());
+        else if (a == "--drags")
+            o.sleeps = std::atoi(waarde().c_str());
+        else if (a == "--display")
+            o.display = std::atoi(waarde().c_str());
+        else if (a == "--wrap") {
+            std::istringstream woorden(waarde());
+            for (std::string w; woorden >> w;)
+                o.omhulsel.push_back(w);
+        }
+        else
+            stop("unknown option " + a);
+    }
+    if (o.programma.empty() || o.bare.empty())
+        stop("usage: verfvonk_x11_bench --program PATH --bare PATH [--size WxH] [--idle S] [--help-seconds S] [--drags N]");
+    // The program starts in its own folder: both paths must hold from there.
+    for (std::string* pad : {&o.programma, &o.bare}) {
+        char echt[4096];
+        if (!realpath(pad->c_str(), echt))
+            stop("no such program: " + *pad);
+        *pad = echt;
+    }
+    return o;
+}
+
+std::string mapVan(const std::string& pad)
+{
+    const size_t s = pad.rfind('/');
+    return s == std::string::npos ? "." : pad.substr(0, s);
+}
+
+bool bestaat(const std::string& pad)
+{
+    struct stat st;
+    return stat(pad.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const Opties o = lees(argc, argv);
+    std::atexit(allesBeeindigen);
+    signal(SIGINT, [](int) { std::exit(130); });
+    signal(SIGTERM, [](int) { std::exit(143); });
+
+    // A display of our own.
+    int nr = o.display;
+    if (nr < 0)
+        for (nr = 90; nr < 200 && (bestaat("/tmp/.X11-unix/X" + std::to_string(nr)) ||
+                                   bestaat("/tmp/.X" + std::to_string(nr) + "-lock"));
+             ++nr) {
+        }
+    const std::string display = ":" + std::to_string(nr);
+    const std::string scherm = std::to_string(o.breedte) + "x" + std::to_string(o.hoogte) + "x24";
+    starten({"Xvfb", display, "-screen", "0", scherm, "-nolisten", "tcp", "-noreset", "-ac"}, {});
+    X x(display);
+    starten({"openbox", "--sm-disable"}, display);
+    {
+        const double eind = nu() + 10;
+        while (!x.heeftWindowManager() && nu() < eind)
+            slaap(0.05);
+        if (!x.heeftWindowManager())
+            stop("openbox did not start");
+        slaap(0.3);
+    }
+    std::vector<Regel> tabel;
+    const std::string maat = std::to_string(o.breedte) + " x " + std::to_string(o.hoogte);
+
+    // --- Start-up: the fork to the last drawing into the start-up screen. ---------------
+    const std::string programma = o.programma;
+    x.kijkNaarScherm();
+    const double t0 = nu();
+    std::vector<std::string> opdracht = o.omhulsel;
+    opdracht.push_back(programma);
+    const pid_t gestartePid = starten(opdracht, display, mapVan(programma), o.omhulsel.empty());
+    // Under a profiler (--wrap, e.g. "heaptrack -o FILE" or "perf record -g -o FILE --") the
+    // program is a descendant of what was started: it is found by its executable.
+    const pid_t pid = o.omhulsel.empty() ? gestartePid : zoekProgramma(programma, 10);
+    if (pid != gestartePid)
+        gestart.insert(gestart.begin() + 1, pid);  // ended before the profiler, after the server
+    CpuMeter cpu(pid);
+    double cpuBijTekening = 0;
+    x.opTekening([&] { cpuBijTekening = cpu.seconden(); });
+    const Venster intro =
+        x.wachtOpNieuw(pid, {}, o.omhulsel.empty() ? 10 : 60, [](const Venster& v) { return v.titel == "Verfvonk"; }, "start-up screen");
+    (void)intro;
+    // The start-up screen stays 3 s; it is drawn once nothing has changed on it for 0.5 s.
+    const double getekend = x.wachtTotGetekend(0.5, 2.5, "the start-up screen");
+    const double opstartMs = (getekend - t0) * 1000;
+    const double opstartCpu = cpuBijTekening;
+    x.opTekening(nullptr);
+    tabel.push_back({"start-up to start-up screen drawn, wall", opstartMs, -1, "ms", budget::kOpstartMs,
+                     "<= " + getal(budget::kOpstartMs, 0) + " ms", "startup_ms"});
+    tabel.push_back({"start-up to start-up screen drawn, CPU", opstartCpu, -1, "s", budget::kOpstartCpuS,
+                     "<= " + getal(budget::kOpstartCpuS, 2) + " s", "startup_cpu_s"});
+
+    // --- The name, then the menu. -------------------------------------------------------
+    std::set<Window> bekend;
+    for (const Venster& v : x.vensters(pid))
+        bekend.insert(v.id);
+    const Venster vraag = x.wachtOpNieuw(
+        pid, bekend, 10, [](const Venster& v) { return v.titel.find("NAAM") != std::string::npos; }, "name box");
+    bekend.insert(vraag.id);
+    x.verwerk(0.3);
+    x.typ("Anneke");
+    x.toets(XK_Return);
+    auto isMenu = [&](const Venster& v) { return v.w >= o.breedte * 9 / 10 && v.h >= o.hoogte * 8 / 10; };
+    Venster menu;
+    {
+        const double eind = nu() + 10;
+        while (nu() < eind && !menu.id) {
+            for (const Venster& v : x.vensters(pid))
+                if (v.zichtbaar && isMenu(v))
+                    menu = v;
+            x.verwerk(0.02);
+        }
+        if (!menu.id)
+            stop("the menu did not appear");
+        // The name box must be gone before the menu takes the pointer.
+        while (nu() < eind) {
+            bool vraagOpen = false;
+            for (const Venster& v : x.vensters(pid))
+                vraagOpen |= v.id == vraag.id && v.zichtbaar;
+            if (!vraagOpen)
+                break;
+            x.verwerk(0.02);
+        }
+    }
+    x.kijkNaar(menu);
+    x.verwerk(1.0);
+    foto(display, "1-menu");
+    std::vector<std::string> geheugen;
+    geheugen.push_back("menu: " + geheugenOpbouw(pid));
+    auto terugNaarMenu = [&](const char* wat) {
+        const double eind = nu() + 10;
+        for (;;) {
+            for (const Venster& v : x.vensters(pid))
+                if (v.id == menu.id && v.zichtbaar) {
+                    x.kijkNaar(menu);
+                    x.verwerk(0.5);
+                    return;
+                }
+            if (nu() > eind)
+                stop(std::string("the menu did not come back after ") + wat);
+            x.verwerk(0.02);
+        }
+    };
+
+    // The hover sweep: every thumbnail once, twice over.
+    for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < 19; ++i) {
+            const Punt p = duimpje(menu, i, r * 40);
+            x.beweeg(p.x, p.y);
+            x.verwerk(0.04);
+        }
+
+    // The settings: 10 x 10 pieces (the last of the eight choices), then the panel closes.
+    {
+        const Punt k = werkbalk(menu, kInstellen);
+        x.klik(k.x, k.y);
+        x.verwerk(0.3);
+        const Punt tien = twips(menu, 720 + 120 + 400, 360 + 360 + 480 * 7 + 195);
+        x.klik(tien.x, tien.y);
+        foto(display, "2-settings");
+        const Punt sluiten = twips(menu, 720 + 1320 + 607, 5400 + 1320 + 247);
+        x.klik(sluiten.x, sluiten.y);
+        x.verwerk(0.3);
+    }
+
+    // --- Three puzzles, each followed by its painter's information. --------------------
+    const int schilders[3] = {1, 8, 16};
+    double cpu100 = -1;
+    double cpu100Bare = -1;
+    double cpu100Vloer = -1;
+    int zetten = 0;
+    for (int n = 0; n < 3; ++n) {
+        bekend.clear();
+        for (const Venster& v : x.vensters(pid))
+            bekend.insert(v.id);
+        const Punt p = duimpje(menu, schilders[n] - 1);
+        x.beweeg(p.x, p.y);
+        x.verwerk(0.2);
+        x.kijkNaarScherm();
+        x.klik(p.x, p.y);
+        const Venster puzzel = x.wachtOpNieuw(pid, bekend, 10, isMenu, "puzzle");
+        bekend.insert(puzzel.id);
+        x.wachtTotGetekend(0.3, 5, "the puzzle");
+        x.kijkNaar(puzzel);
+        if (n == 0) {
+            // Drags between points of the board's middle, which every painting's shape covers;
+            // each move waits for its frame, as the player's eye does.
+            // VERFVONK_X11_PROFILE_DRAGS="perf record -g -o FILE -p" profiles these drags alone.
+            pid_t profiel = -1;
+            if (const char* p = std::getenv("VERFVONK_X11_PROFILE_DRAGS")) {
+                std::vector<std::string> w;
+                std::istringstream woorden(p);
+                for (std::string s; woorden >> s;)
+                    w.push_back(s);
+                w.push_back(std::to_string(pid));
+                profiel = starten(w, {}, {}, false);
+                slaap(1.0);
+            }
+            const double voor = cpu.seconden();
+            zetten = slepen(x, puzzel, o.sleeps);
+            cpu100 = (cpu.seconden() - voor) * 100.0 / zetten;
+            foto(display, "3-dragged");
+            if (profiel > 0) {
+                kill(profiel, SIGINT);
+                waitpid(profiel, nullptr, 0);
+                gestart.erase(std::find(gestart.begin(), gestart.end(), profiel));
+            }
+
+            // The fair baseline over our puzzle: the same painting, the same drags, its own
+            // window on the same server.
+            const std::string schilderij = mapVan(programma) + "/Beeld/Botticelli-De geboorte van Venus.jpg";
+            const pid_t bord = starten({o.bare, "--board", schilderij}, display);
+            CpuMeter bordCpu(bord);
+            const Venster bv =
+                x.wachtOpNieuw(bord, {}, 10, [&](const Venster& v) { return isMenu(v); }, "baseline board");
+            x.kijkNaar(bv);
+            x.verwerk(1.0);
+            const double bvoor = bordCpu.seconden();
+            const int bzetten = slepen(x, bv, o.sleeps);
+            cpu100Bare = (bordCpu.seconden() - bvoor) * 100.0 / bzetten;
+            foto(display, "3-baseline");
+            kill(bord, SIGTERM);
+            waitpid(bord, nullptr, 0);
+            gestart.erase(std::find(gestart.begin(), gestart.end(), bord));
+            // For reference, Qt's floor on this machine now: one opaque child moved per move.
+            const pid_t vloer = starten({o.bare, "--floor", schilderij}, display);
+            CpuMeter vloerCpu(vloer);
+            const Venster vv =
+                x.wachtOpNieuw(vloer, {}, 10, [&](const Venster& v) { return isMenu(v); }, "floor board");
+            x.kijkNaar(vv);
+            x.verwerk(1.0);
+            const double vvoor = vloerCpu.seconden();
+            const int vzetten = slepen(x, vv, o.sleeps);
+            cpu100Vloer = (vloerCpu.seconden() - vvoor) * 100.0 / vzetten;
+            kill(vloer, SIGTERM);
+            waitpid(vloer, nullptr, 0);
+            gestart.erase(std::find(gestart.begin(), gestart.end(), vloer));
+            x.kijkNaar(puzzel);
+            x.verwerk(0.5);
+        }
+        // Closing an unsolved puzzle asks first; Enter answers its default, yes.
+        x.toets(XK_Escape);
+        x.verwerk(0.5);
+        x.kijkNaarScherm();
+        x.toets(XK_Return);
+        x.wachtOpNieuw(pid, bekend, 10, isMenu, "painter information");
+        x.wachtTotGetekend(0.3, 5, "the painter information");
+        foto(display, "4-info" + std::to_string(n));
+        x.verwerk(0.5);
+        geheugen.push_back("information " + std::to_string(n + 1) + ": " + geheugenOpbouw(pid));
+        x.toets(XK_Escape);
+        terugNaarMenu("the painter information");
+        geheugen.push_back("menu again: " + geheugenOpbouw(pid));
+    }
+
+    // --- The maker screen. ---------------------------------------------------------------
+    {
+        bekend.clear();
+        for (const Venster& v : x.vensters(pid))
+            bekend.insert(v.id);
+        const Punt k = werkbalk(menu, kInfo);
+        x.kijkNaarScherm();
+        x.klik(k.x, k.y);
+        x.wachtOpNieuw(pid, bekend, 10, isMenu, "maker screen");
+        x.wachtTotGetekend(0.3, 5, "the maker screen");
+        foto(display, "5-maker");
+        geheugen.push_back("maker: " + geheugenOpbouw(pid));
+        x.verwerk(0.5);
+        x.toets(XK_Escape);
+        terugNaarMenu("the maker screen");
+    }
+
+    // --- Music off, for the idle measurements. -------------------------------------------
+    {
+        const Punt k = werkbalk(menu, kMuziek);
+        x.klik(k.x, k.y);
+        // Park the pointer on the menu's plain background.
+        const Punt rust = twips(menu, 11800, 300);
+        x.beweeg(rust.x, rust.y);
+        x.verwerk(2.0);
+    }
+
+    // --- One scrolling help window. ------------------------------------------------------
+    double helpProcent = -1;
+    {
+        bekend.clear();
+        for (const Venster& v : x.vensters(pid))
+            bekend.insert(v.id);
+        const Punt k = werkbalk(menu, kHelp);
+        x.klik(k.x, k.y);
+        const Venster help = x.wachtOpNieuw(pid, bekend, 10, [](const Venster& v) { return v.titel.find("UITLEG") != std::string::npos; }, "help window");
+        const Punt rust = twips(menu, 11800, 300);
+        x.beweeg(rust.x, rust.y);
+        x.kijkNaar(help);
+        x.verwerk(1.5);
+        const double c0 = cpu.seconden(), w0 = nu();
+        const int t0Tekeningen = x.getekend();
+        while (nu() - w0 < o.help) {
+            x.verwerk(0.2);
+            cpu.seconden();
+        }
+        const double w = nu() - w0;
+        foto(display, "6-help");
+        geheugen.push_back("help: " + geheugenOpbouw(pid));
+        helpProcent = 100.0 * (cpu.seconden() - c0) / w;
+        if (x.getekend() - t0Tekeningen < int(w * 3))
+            stop("the help window did not scroll");
+        // Closed as a player does: a click on it, then Escape.
+        x.klik(help.x + help.w / 2, help.y + help.h / 4);
+        x.toets(XK_Escape);
+        x.verwerk(0.5);
+        x.beweeg(rust.x, rust.y);
+        x.kijkNaar(menu);
+        x.verwerk(2.0);
+    }
+
+    // --- The idle menu beside the bare program, over the same real seconds. --------------
+    const pid_t bare = starten({o.bare, "--title"}, display);
+    CpuMeter bareCpu(bare);
+    {
+        std::set<Window> geen;
+        x.wachtOpNieuw(bare, geen, 10, [](const Venster&) { return true; }, "bare program");
+        x.verwerk(3.0);
+    }
+    const double s0 = cpu.seconden(), b0 = bareCpu.seconden(), w0 = nu();
+    while (nu() - w0 < o.stil) {
+        x.verwerk(0.5);
+        cpu.seconden();
+        bareCpu.seconden();
+    }
+    const double stilW = nu() - w0;
+    foto(display, "7-idle");
+    geheugen.push_back("idle menu: " + geheugenOpbouw(pid));
+    const double stilOnze = (cpu.seconden() - s0) * 30.0 / stilW;
+    const double stilBare = (bareCpu.seconden() - b0) * 30.0 / stilW;
+
+
+    const double piek = statusMiB(pid, "VmHWM:");
+    if (!leeft(pid))
+        stop("the program ended during the session");
+
+    tabel.push_back({"peak resident memory, whole session (VmHWM)", piek, -1, "MiB", budget::piekMiB(o.hoogte),
+                     "<= " + getal(budget::piekMiB(o.hoogte), 0) + " MiB", "peak_mib"});
+    tabel.push_back({"CPU per 100 drag moves, each to its frame", cpu100, cpu100Bare, "s",
+                     o.hoogte < 2160 ? budget::kSlepenCpu100S : -1,
+                     o.hoogte < 2160 ? "<= " + getal(budget::kSlepenCpu100S, 2) + " s" : "(1920 x 1080 only)",
+                     "drag_cpu100_s"});
+    tabel.push_back({"  for reference: Qt's floor, one child moved per move", cpu100Vloer, -1, "s", -1, "", "drag_floor_cpu100_s"});
+    tabel.push_back({"idle menu, music off, CPU per 30 s (real " + getal(stilW, 0) + " s)", stilOnze, stilBare, "s",
+                     stilBare * budget::kStilFactor, "<= " + getal(budget::kStilFactor, 2) + " x bare", "idle_cpu30_s"});
+    tabel.push_back({"one scrolling help window, share of one core", helpProcent, -1, "%", budget::helpProcent(o.hoogte),
+                     "<= " + getal(budget::helpProcent(o.hoogte), 0) + " %", "help_pct"});
+
+    std::printf("%-56s %12s %12s %8s   %-18s\n", ("step (X11 " + maat + ", release build)").c_str(), "ours",
+                "baseline", "ratio", "budget");
+    for (const Regel& r : tabel) {
+        const std::string basis = r.basis < 0 ? "-" : getal(r.basis) + " " + r.eenheid;
+        const std::string ratio = r.basis <= 0 ? "-" : getal(r.onze / r.basis, 2) + "x";
+        std::printf("%-56s %12s %12s %8s   %-18s %s\n", r.wat.c_str(), (getal(r.onze) + " " + r.eenheid).c_str(),
+                    basis.c_str(), ratio.c_str(), r.grensTekst.c_str(),
+                    r.grens < 0 ? "" : budget::oordeel(r.onze, r.grens));
+    }
+    for (const Regel& r : tabel) {
+        std::printf("RESULT %s %.6f\n", r.sleutel.c_str(), r.onze);
+        if (r.basis >= 0)
+            std::printf("RESULT %s_baseline %.6f\n", r.sleutel.c_str(), r.basis);
+    }
+    std::printf("RESULT drag_moves %d\n", zetten);
+    for (const std::string& g : geheugen)
+        std::printf("MEMORY %s\n", g.c_str());
+    std::fflush(stdout);
+    return 0;
+}

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Runs every benchmark and writes the README's table of figures from what they measured, so
+# that the README never shows a figure that the code did not produce.
+#
+#   bash scripts/bench.sh            3 runs of each whole-session benchmark, medians
+#   bash scripts/bench.sh --runs 5   more runs
+#   bash scripts/bench.sh --quick    1 run each, 10 s idle measurements: a look, not the table
+#                                    (the README is left alone)
+#
+# The program under test on X11 is the Release build (build/release); the benchmark programs
+# and the offscreen runs, which link the program's libraries, are built by the dev preset
+# (RelWithDebInfo, build/dev). The test command (scripts/test.sh) runs none of this.
+# CPU figures depend on what else the machine does: ours and each baseline are measured in
+# the same run, and each figure is the median of the runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=3
+idle=30
+quick=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs="$2"; shift 2 ;;
+    --quick) quick=1; runs=1; idle=10; shift ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+  esac
+done
+
+bash scripts/deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release
+cmake --preset dev >/dev/null
+cmake --build --preset dev --target verfvonk_session_bench verfvonk_menu_bench verfvonk_puzzel_screen_bench \
+  verfvonk_board_bench verfvonk_bench_music verfvonk_x11_bench verfvonk_x11_bare
+
+out=build/bench-results
+rm -rf "$out"
+mkdir -p "$out"
+bench=build/dev/bench
+program=build/release/verfvonk/verfvonk
+started=$(date -u '+%Y-%m-%d %H:%M UTC')
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+
+for r in $(seq 1 "$runs"); do
+  echo "== run $r of $runs"
+  "$bench/x11/verfvonk_x11_bench" --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
+    --size 1920x1080 --idle "$idle" | tee "$out/x11-1080-$r.txt"
+  "$bench/x11/verfvonk_x11_bench" --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
+    --size 3840x2160 --idle "$idle" | tee "$out/x11-2160-$r.txt"
+  "$bench/session/verfvonk_session_bench" --idle "$idle" | tee "$out/session-$r.txt"
+done
+"$bench/menu/verfvonk_menu_bench" | tee "$out/menu.txt"
+"$bench/puzzle/screen/verfvonk_puzzel_screen_bench" | tee "$out/puzzle.txt"
+"$bench/puzzle/verfvonk_board_bench" --benchmark_min_time=0.2 | tee "$out/board.txt"
+"$bench/music/verfvonk_bench_music" --driver file --seconds "$idle" | tee "$out/music.txt"
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+
+# The median of one RESULT key over the runs of one kind.
+median() {  # kind key
+  cat "$out"/"$1"-*.txt 2>/dev/null | awk -v k="$2" '$1 == "RESULT" && $2 == k { print $3 }' | sort -g |
+    awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# One row: what, unit, decimals, budget text, budget value (or "x1.25" for a factor of the
+# baseline), then the keys for offscreen, X11 at 1920 x 1080 and at 3840 x 2160 ("" for none).
+row() {
+  local what="$1" unit="$2" dec="$3" btext="$4" bval="$5" kofs="$6" k1080="$7" k2160="$8" b2160="${9:-}"
+  awk -v what="$what" -v unit="$unit" -v dec="$dec" -v btext="$btext" -v bval="$bval" -v b2160="$b2160" \
+      -v o="$( [ -n "$kofs" ] && median session "$kofs" || echo -)" \
+      -v ob="$( [ -n "$kofs" ] && median session "${kofs}_baseline" || echo -)" \
+      -v x="$( [ -n "$k1080" ] && median x11-1080 "$k1080" || echo -)" \
+      -v xb="$( [ -n "$k1080" ] && median x11-1080 "${k1080}_baseline" || echo -)" \
+      -v y="$( [ -n "$k2160" ] && median x11-2160 "$k2160" || echo -)" \
+      -v yb="$( [ -n "$k2160" ] && median x11-2160 "${k2160}_baseline" || echo -)" '
+    function f(v) { return v == "-" ? "-" : sprintf("%." dec "f %s", v, unit) }
+    function r(a, b) { return (a == "-" || b == "-" || b <= 0) ? "-" : sprintf("%.2fx", a / b) }
+    function judge(v, base, limit) {
+      if (v == "-") return "";
+      if (limit ~ /^x/) { if (base == "-") return ""; limit = substr(limit, 2) * base }
+      if (limit == "") return "";
+      return v <= limit + 0 ? "ok" : "OVER"
+    }
+    BEGIN {
+      lim4k = b2160 == "" ? bval : b2160
+      printf "| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", what, f(o), f(ob), f(x), f(xb), r(x, xb), f(y), btext,
+        (judge(o, ob, bval) judge(x, xb, bval) judge(y, yb, lim4k)) ~ /OVER/ ? "OVER" : "ok"
+    }'
+}
+
+table="$out/table.md"
+{
+  echo "Measured by \`bash scripts/bench.sh\` on $started: $runs run(s), medians."
+  echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), $(nproc) cores, $(awk '/MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo);"
+  echo "$(. /etc/os-release && echo "$PRETTY_NAME"), Linux $(uname -r), Qt $(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null | cut -d+ -f1);"
+  echo "load average $load_before before and $load_after after (the machine is shared: CPU figures move with it)."
+  echo "X11: the Release build on Xvfb with openbox, driven through XTEST, /proc of the process; offscreen: bench/session (RelWithDebInfo)."
+  echo "Baselines: offscreen, the fair ones of bench/support/eerlijk.h; on X11, the bare program (idle) and its board (drags)."
+  echo
+  echo "| figure | offscreen ours | offscreen baseline | X11 1920x1080 ours | X11 1920x1080 baseline | ratio | X11 3840x2160 ours | budget | |"
+  echo "|---|---|---|---|---|---|---|---|---|"
+  row "start-up to start-up screen drawn, wall" ms 0 "<= 250 ms" 250 startup_ms startup_ms startup_ms
+  row "start-up to start-up screen drawn, CPU" s 3 "<= 0.2 s" 0.2 startup_cpu_s startup_cpu_s startup_cpu_s
+  row "tick to menu drawn, 19 thumbnails" ms 1 "<= 250 ms" 250 menu_ms "" ""
+  row "one hover, preview repainted (median)" ms 3 "<= 2 ms" 2 hover_ms "" ""
+  row "10 x 10 puzzle load, click to first frame" ms 1 "<= 150 ms" 150 puzzle_load_ms "" ""
+  row "one drag move, event to frame (median)" ms 3 "<= 4 ms" 4 drag_ms "" ""
+  row "CPU per 100 drag moves" s 3 "<= 0.03 s (1920x1080)" 0.03 drag_cpu100_s drag_cpu100_s drag_cpu100_s 1000
+  row "idle menu, music off, CPU per 30 s" s 3 "<= 1.25 x baseline" x1.25 idle_cpu30_s idle_cpu30_s idle_cpu30_s
+  row "idle menu, music playing, share of a core" % 2 "<= 3 %" 3 music_pct "" ""
+  row "one scrolling help window, share of a core" % 2 "<= 2 % / 4 % at 4K" 2 "" help_pct help_pct 4
+  row "peak resident memory, whole session (VmHWM)" MiB 1 "<= 100 MiB / 200 MiB at 4K" 100 peak_mib peak_mib peak_mib 200
+  echo
+  echo "The other benchmarks of the same run (their own lines, in \`$out\`):"
+  echo
+  echo '```'
+  grep -hE '(ok|OVER)$' "$out/menu.txt" "$out/puzzle.txt" "$out/music.txt" || true
+  grep -hE 'ons / basis' "$out/board.txt" || true
+  echo '```'
+} > "$table"
+cat "$table"
+
+if [ "$quick" = 1 ]; then
+  echo "(--quick: the README is left as it was)"
+  exit 0
+fi
+# The table replaces whatever stands between the README's two markers.
+awk -v table="$table" '
+  /<!-- bench:begin -->/ { print; while ((getline line < table) > 0) print line; skip = 1; next }
+  /<!-- bench:end -->/ { skip = 0 }
+  !skip { print }' README.md > "$out/README.md"
+mv "$out/README.md" README.md
+echo "README.md: table written"
