@@ -12,6 +12,7 @@
 #include "menu/frmMenu.h"
 #include "music/frmMuziek.h"
 #include "music/mediaplayer.h"
+#include "puzzle/random.h"
 #include "speech/voorlezer.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/klikwacht.h"
@@ -67,7 +68,7 @@ frmGebruik* Schermen::gebruik() const { return static_cast<frmGebruik*>(gebruik_
 
 frmPuzzel& Schermen::toonPuzzel(int schilderij)
 {
-    auto* puzzel = new frmPuzzel(*this);
+    auto* puzzel = new frmPuzzel(*this, makeWillekeur_ ? makeWillekeur_() : nullptr);
     puzzel->zetSchilderij(schilderij);
     puzzel_ = puzzel;
     puzzel->Show();

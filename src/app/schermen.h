@@ -15,6 +15,9 @@ namespace vf {
 class Form;
 }
 
+namespace verfvonk {
+class Willekeur;
+}
 namespace vf {
 class MediaPlayer;
 class SpeechEngine;
@@ -33,6 +36,8 @@ class Schermen : public QObject {
     Q_OBJECT
 public:
     using PlayerFactory = std::function<std::unique_ptr<vf::MediaPlayer>()>;
+    // Where each puzzle's shuffle draws from; empty: a freshly seeded source per game.
+    using WillekeurFactory = std::function<std::unique_ptr<verfvonk::Willekeur>()>;
 
     Schermen(vf::Paths paths, PlayerFactory makePlayer);
     ~Schermen() override;
@@ -44,6 +49,9 @@ public:
     vf::Voorlezer& voorlezer() { return *voorlezer_; }
     // Gives reading aloud its engine, which starts its check at once. Before any screen is made.
     void setSpeechEngine(std::unique_ptr<vf::SpeechEngine> engine);
+
+    // Tests fix the shuffle of every puzzle the flow opens, so that a failure replays.
+    void setWillekeurFactory(WillekeurFactory factory) { makeWillekeur_ = std::move(factory); }
 
     // Program start: load and show the start-up screen.
     void start();
@@ -85,6 +93,7 @@ private:
 
     vf::Paths paths_;
     PlayerFactory makePlayer_;
+    WillekeurFactory makeWillekeur_;
     // Held as forms so that this header needs none of the screens' headers.
     QPointer<vf::Form> intro_;
     QPointer<vf::Form> muziek_;
