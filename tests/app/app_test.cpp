@@ -33,11 +33,11 @@ void AppTest::nameBoxAsksOnceWithTheExactTexts()
 {
     Sessie sessie;
     sessie.opstarten();
-    QCOMPARE(sessie.dialogs.inputCount, 1);
-    QCOMPARE(sessie.dialogs.prompts.first(),
+    QCOMPARE(sessie.dialogs.inputCount(), 1);
+    QCOMPARE(sessie.dialogs.asked.first().prompt,
              QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
                             "Gebruik in dit scherm even de knop 'HELP'\r\nvoor iets meer uitleg bij dit programma."));
-    QCOMPARE(sessie.dialogs.titles.first(), QStringLiteral("JE NAAM IS ..."));
+    QCOMPARE(sessie.dialogs.asked.first().title, QStringLiteral("JE NAAM IS ..."));
     // The start-up screen is gone once the name is known.
     QTRY_VERIFY(sessie.schermen->intro() == nullptr);
 }
@@ -73,7 +73,7 @@ void AppTest::furtherTicksWhileTheNameBoxIsOpenStartNothing()
         tick(sessie.schermen->intro()->Timer1);
     };
     sessie.opstarten();
-    QCOMPARE(sessie.dialogs.inputCount, 1);
+    QCOMPARE(sessie.dialogs.inputCount(), 1);
     QCOMPARE(sessie.schermen->menu(), firstMenu);
 }
 
@@ -94,11 +94,8 @@ void AppTest::menuIsLoadedBehindTheNameBox()
 void AppTest::startTunePlaysWhenTheMenuShows()
 {
     Sessie sessie;
-    QDir().mkpath(sessie.dir.path() + QStringLiteral("/Geluid"));
-    QFile tune(sessie.dir.path() + QStringLiteral("/Geluid/cooleys.mid"));
-    QVERIFY(tune.open(QIODevice::WriteOnly));
-    tune.write("MThd");
-    tune.close();
+    QVERIFY(QDir().mkpath(sessie.werkmap() + QStringLiteral("/Geluid")));
+    QVERIFY(schrijfDeuntje(sessie.werkmap() + QStringLiteral("/Geluid/cooleys.mid")));
     sessie.opstarten();
     auto& player = static_cast<vf::SilentPlayer&>(sessie.schermen->muziekIfLoaded()->MediaPlayer1());
     QCOMPARE(player.playState(), vf::MediaPlayer::kPlaying);

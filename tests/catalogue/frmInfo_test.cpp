@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QMouseEvent>
 #include <QWindow>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/algemeen.h"
@@ -17,8 +16,7 @@
 #include "catalogue/frmInfo.h"
 #include "menu/frmMenu.h"
 #include "music/mediaplayer.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/pictures.h"
+#include "sessie.h"
 #include "vormen.h"
 
 using verfvonk::Catalogus;
@@ -31,14 +29,6 @@ const QColor kKleur[] = {QColor(220, 30, 30), QColor(30, 200, 30), QColor(30, 30
 constexpr int kVormSchilder = 8;
 
 QString Q(std::optional<std::string_view> v) { return v ? QString::fromUtf8(v->data(), v->size()) : QString(); }
-
-class StilleDialogen : public vf::Dialogs {
-public:
-    int msgBox(QWidget*, const QString&, int, const QString&) override { return vf::vbYes; }
-    QString inputBox(QWidget*, const QString&, const QString&) override { return QStringLiteral("Tester"); }
-    void notice(QWidget*, const QString& text, const QString&) override { notices << text; }
-    QStringList notices;
-};
 
 bool Lijkt(QColor a, QColor b)
 {
@@ -61,7 +51,6 @@ class FrmInfoTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -83,55 +72,37 @@ private slots:
 
 private:
     frmInfo& Open(int painter);
-    QString Pad(int k, int j) const { return QString::fromStdString(*schermen_->catalogus().SchilderijBestand(k, j)); }
+    QString Pad(int k, int j) const { return QString::fromStdString(*sessie_->schermen->catalogus().SchilderijBestand(k, j)); }
 
-    QTemporaryDir tmp_;
-    QString programma_;
-    StilleDialogen dialogen_;
-    std::unique_ptr<Schermen> schermen_;
+    std::unique_ptr<Sessie> sessie_;
 };
-
-void FrmInfoTest::initTestCase()
-{
-    QVERIFY(tmp_.isValid());
-    programma_ = tmp_.filePath(QStringLiteral("verfvonk"));
-    QVERIFY(QDir().mkpath(programma_ + QStringLiteral("/Beeld")));
-    for (int k = 1; k <= Catalogus::kAantalSchilders; ++k)
-        for (int j = 1; j <= Catalogus::kSchilderijenPerSchilder; ++j) {
-            QImage beeld(40, 30, QImage::Format_RGB32);
-            beeld.fill(kKleur[j - 1]);
-            const QString pad = programma_ + QStringLiteral("/Beeld/") + Q(Catalogus::SchilderijBestandsnaam(k, j));
-            if (k == kVormSchilder)
-                QVERIFY2(schrijfVorm(pad, kVormen[j - 1].grootte), qPrintable(pad));
-            else
-                QVERIFY2(beeld.save(pad, "JPG"), qPrintable(pad));
-        }
-    vf::setDialogs(&dialogen_);
-}
 
 void FrmInfoTest::init()
 {
-    Algemeen::beginwaarden();
-    vf::Pictures::instance().clear();
-    dialogen_.notices.clear();
-    schermen_ = std::make_unique<Schermen>(vf::Paths{programma_, tmp_.path()},
-                                           [] { return std::make_unique<vf::SilentPlayer>(); });
-    schermen_->setEndAction([] {});
+    // Position j of every painter in its colour, painter kVormSchilder in the four shapes.
+    sessie_ = std::make_unique<Sessie>(Programmamap::Inhoud{
+        .schilderij = [](int k, int j) {
+            return k == kVormSchilder ? vormBeeld(kVormen[j - 1].grootte) : vormBeeld(QSize(40, 30), kKleur[j - 1]);
+        },
+        .versiering = false,
+        .help = false,
+        .deuntjes = false});
+    QVERIFY(sessie_->map.isValid());
 }
 
 void FrmInfoTest::cleanup()
 {
-    schermen_.reset();
+    sessie_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 frmInfo& FrmInfoTest::Open(int painter)
 {
     // As after a puzzle: the menu is hidden while this screen is shown.
-    if (frmMenu* menu = schermen_->menu())
+    if (frmMenu* menu = sessie_->schermen->menu())
         menu->Hide();
     gKeuze = static_cast<qint16>(painter);
-    frmInfo& info = schermen_->toonInfo();
+    frmInfo& info = sessie_->schermen->toonInfo();
     if (!QTest::qWaitForWindowExposed(&info))
         qWarning("information screen not exposed");
     return info;
@@ -165,7 +136,7 @@ void FrmInfoTest::opensOnTheMainPainting()
     }
     QVERIFY2(Lijkt(Midden(info.imgGroot), kKleur[hoofd - 1]), "the large picture is not the main painting");
     QVERIFY(!info.imgGroot->showsPlaceholder());
-    QVERIFY(dialogen_.notices.isEmpty());
+    QVERIFY(sessie_->dialogs.notices.isEmpty());
 }
 
 void FrmInfoTest::pointingOrClickingMakesAThumbnailLarge()
@@ -267,7 +238,7 @@ void FrmInfoTest::titleStandsInFrontOfTheNameplate()
 
 void FrmInfoTest::closeReturnsToTheSameMenu()
 {
-    frmMenu& menu = schermen_->toonMenu();
+    frmMenu& menu = sessie_->schermen->toonMenu();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     frmInfo& info = Open(2);
     QVERIFY(!menu.isVisible());
@@ -276,7 +247,7 @@ void FrmInfoTest::closeReturnsToTheSameMenu()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QVERIFY2(weg.isNull(), "the information screen is unloaded");
-    QCOMPARE(schermen_->menu(), &menu);
+    QCOMPARE(sessie_->schermen->menu(), &menu);
     QVERIFY(menu.isVisible());
     QCOMPARE(gKeuze, qint16(2));
 }
@@ -292,7 +263,7 @@ void FrmInfoTest::keyboardAloneReachesEveryPictureAndLeaves_data()
 void FrmInfoTest::keyboardAloneReachesEveryPictureAndLeaves()
 {
     QFETCH(int, toets);
-    frmMenu& menu = schermen_->toonMenu();
+    frmMenu& menu = sessie_->schermen->toonMenu();
     frmInfo& info = Open(4);
     info.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&info));
@@ -315,7 +286,7 @@ void FrmInfoTest::keyboardAloneReachesEveryPictureAndLeaves()
 
 void FrmInfoTest::secondClickOfADoubleClickOnTheDoorIsNotTheMenus()
 {
-    frmMenu& menu = schermen_->toonMenu();
+    frmMenu& menu = sessie_->schermen->toonMenu();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     frmInfo& info = Open(2);
     // The door's left part lies over the menu's button for the maker information.
@@ -338,11 +309,11 @@ void FrmInfoTest::secondClickOfADoubleClickOnTheDoorIsNotTheMenus()
     QVERIFY(menu.isVisible());
     // The second click of the double-click comes at once, on the menu now under the pointer.
     klik(menu.windowHandle(), opMenu);
-    QCOMPARE(schermen_->gebruik(), nullptr);
+    QCOMPARE(sessie_->schermen->gebruik(), nullptr);
     // A click of its own, later, is the menu's.
     tijd += 2000;
     klik(menu.windowHandle(), opMenu);
-    QVERIFY(schermen_->gebruik() != nullptr);
+    QVERIFY(sessie_->schermen->gebruik() != nullptr);
 }
 
 void FrmInfoTest::reopeningStartsOnTheMainPaintingAgain()
@@ -407,8 +378,8 @@ void FrmInfoTest::missingPictureShowsAPlaceholder()
     Wijs(info.imgKlein[0]);
     QVERIFY(!info.imgGroot->showsPlaceholder());
 
-    QTRY_COMPARE(dialogen_.notices.size(), 1);
-    QVERIFY(dialogen_.notices.first().contains(QStringLiteral("Rubens-Oude vrouw en jongen met kaarsen.jpg")));
+    QTRY_COMPARE(sessie_->dialogs.notices.size(), 1);
+    QVERIFY(sessie_->dialogs.notices.first().contains(QStringLiteral("Rubens-Oude vrouw en jongen met kaarsen.jpg")));
 }
 
 QTEST_MAIN(FrmInfoTest)

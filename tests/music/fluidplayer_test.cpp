@@ -10,6 +10,7 @@
 #include "music/frmMuziek.h"
 #include "music/muziek.h"
 #include "logvanger.h"
+#include "proefbestanden.h"
 
 namespace {
 
@@ -19,24 +20,7 @@ constexpr int kWait = 15000;
 QStringList& logged = logvanger::regels();
 
 // A standard MIDI file of `notes` notes on a piano, each `ticks` long (6: about 30 ms).
-void writeTinyTune(const QString& path, int notes, char ticks = 6)
-{
-    QByteArray track;
-    for (int i = 0; i < notes; ++i) {
-        const char key = char(36 + (2 * i) % 60);
-        track.append("\x00\x90", 2).append(key).append('\x64');
-        track.append(ticks).append('\x80').append(key).append('\x40');
-    }
-    track.append("\x00\xFF\x2F\x00", 4);
-    QByteArray file("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60", 14);
-    file.append("MTrk", 4);
-    const quint32 size = quint32(track.size());
-    file.append(char(size >> 24)).append(char(size >> 16)).append(char(size >> 8)).append(char(size));
-    file.append(track);
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(file);
-}
+void writeTinyTune(const QString& path, int notes, int ticks = 6) { QVERIFY(schrijfDeuntje(path, notes, ticks)); }
 
 struct Fixture {
     QTemporaryDir dir;

@@ -4,8 +4,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QPainter>
 
 #include "catalogue/catalogus.h"
 
@@ -17,54 +15,28 @@ QString u8(std::optional<std::string_view> tekst)
 {
     return tekst ? QString::fromUtf8(tekst->data(), static_cast<qsizetype>(tekst->size())) : QString();
 }
-
-bool schilderijSchrijven(const QString& pad, int k) { return proefSchilderij(k, QSize(240, 180)).save(pad, "JPG"); }
 }  // namespace
 
-QImage proefSchilderij(int k, QSize grootte)
+QString Programmamap::schilderij(int k, int j)
 {
-    QImage beeld(grootte, QImage::Format_RGB32);
-    const int blauw = (k * 37) % 256;
-    for (int y = 0; y < grootte.height(); ++y)
-        for (int x = 0; x < grootte.width(); ++x)
-            beeld.setPixel(x, y, qRgb(255 * x / grootte.width(), 255 * y / grootte.height(), blauw));
-    QPainter painter(&beeld);
-    painter.drawText(beeld.rect(), Qt::AlignCenter, QString::number(k));
-    painter.end();
-    return beeld;
-}
-
-QByteArray kleinDeuntje(int noten)
-{
-    QByteArray spoor;
-    for (int i = 0; i < noten; ++i) {
-        const char toon = static_cast<char>(60 + 2 * i);
-        spoor.append("\x00\x90", 2).append(toon).append('\x64');
-        spoor.append('\x30').append('\x80').append(toon).append('\x40');
-    }
-    spoor.append("\x00\xFF\x2F\x00", 4);
-    QByteArray bestand("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60", 14);
-    bestand.append("MTrk", 4);
-    const auto lengte = static_cast<quint32>(spoor.size());
-    bestand.append(static_cast<char>(lengte >> 24)).append(static_cast<char>(lengte >> 16));
-    bestand.append(static_cast<char>(lengte >> 8)).append(static_cast<char>(lengte));
-    return bestand.append(spoor);
+    return QStringLiteral("Beeld/") + u8(verfvonk::Catalogus::SchilderijBestandsnaam(k, j));
 }
 
 QString Programmamap::hoofdschilderij(int k)
 {
-    return QStringLiteral("Beeld/") +
-           u8(verfvonk::Catalogus::SchilderijBestandsnaam(k, verfvonk::Catalogus::HoofdSchilderij(k).value_or(1)));
+    return schilderij(k, verfvonk::Catalogus::HoofdSchilderij(k).value_or(1));
 }
 
-Programmamap::Programmamap(const QString& echteMap)
+Programmamap::Programmamap(const QString& echteMap) : Programmamap(Inhoud{.echteMap = echteMap}) {}
+
+Programmamap::Programmamap(Inhoud inhoud)
 {
     if (!dir_.isValid())
         return;
     for (const char* map : {"Beeld", "Data", "Geluid"})
         QDir().mkpath(pad() + QLatin1Char('/') + QLatin1String(map));
-    echt_ = !echteMap.isEmpty() && QFileInfo::exists(echteMap + QLatin1Char('/') + hoofdschilderij(1));
-    klaar_ = echt_ ? vullenUit(echteMap) : genereren();
+    echt_ = !inhoud.echteMap.isEmpty() && QFileInfo::exists(inhoud.echteMap + QLatin1Char('/') + hoofdschilderij(1));
+    klaar_ = echt_ ? vullenUit(inhoud.echteMap) : genereren(inhoud);
 }
 
 bool Programmamap::vullenUit(const QString& echteMap)
@@ -86,21 +58,28 @@ bool Programmamap::vullenUit(const QString& echteMap)
     return goed;
 }
 
-bool Programmamap::genereren()
+bool Programmamap::genereren(const Inhoud& inhoud)
 {
     bool goed = true;
     for (int k = 1; k <= verfvonk::Catalogus::kAantalSchilders; ++k)
-        for (int j = 1; j <= verfvonk::Catalogus::kSchilderijenPerSchilder; ++j)
-            goed &= schilderijSchrijven(
-                bestand(QStringLiteral("Beeld/") + u8(verfvonk::Catalogus::SchilderijBestandsnaam(k, j))), k);
-    goed &= schilderijSchrijven(bestand(QStringLiteral("Beeld/kader.gif")), 0);
-    goed &= schilderijSchrijven(bestand(QStringLiteral("Beeld/schilder.gif")), 0);
-    QByteArray help;
-    for (int i = 1; i <= 40; ++i)
-        help += "Regel " + QByteArray::number(i) + " van de uitleg.\r\n";
-    goed &= schrijven(QStringLiteral("Data/Help.txt"), help);
-    for (const char* naam : kDeuntjes)
-        goed &= schrijven(QStringLiteral("Geluid/") + QLatin1String(naam), kleinDeuntje());
+        for (int j = 1; j <= verfvonk::Catalogus::kSchilderijenPerSchilder; ++j) {
+            const QImage beeld = inhoud.schilderij ? inhoud.schilderij(k, j) : proefSchilderij(k, inhoud.grootte);
+            if (!beeld.isNull())
+                goed &= schrijfSchilderij(bestand(schilderij(k, j)), beeld);
+        }
+    if (inhoud.versiering) {
+        goed &= schrijfSchilderij(bestand(QStringLiteral("Beeld/kader.gif")), proefSchilderij(0, inhoud.grootte));
+        goed &= schrijfSchilderij(bestand(QStringLiteral("Beeld/schilder.gif")), proefSchilderij(0, inhoud.grootte));
+    }
+    if (inhoud.help) {
+        QByteArray help;
+        for (int i = 1; i <= 40; ++i)
+            help += "Regel " + QByteArray::number(i) + " van de uitleg.\r\n";
+        goed &= schrijven(QStringLiteral("Data/Help.txt"), help);
+    }
+    if (inhoud.deuntjes)
+        for (const char* naam : kDeuntjes)
+            goed &= schrijven(QStringLiteral("Geluid/") + QLatin1String(naam), kleinDeuntje());
     return goed;
 }
 
@@ -120,8 +99,7 @@ bool Programmamap::schrijven(const QString& relatief, const QByteArray& inhoud)
     // Writing through a link would damage the real program folder.
     if (QFileInfo(pad).isSymLink() && !QFile::remove(pad))
         return false;
-    QFile uit(pad);
-    return uit.open(QIODevice::WriteOnly | QIODevice::Truncate) && uit.write(inhoud) == inhoud.size();
+    return schrijfBestand(pad, inhoud);
 }
 
 bool Programmamap::afkappen(const QString& relatief, qint64 bytes)

@@ -1,56 +1,48 @@
 #pragma once
-// A whole program session for screen tests: a program folder with small generated
-// paintings in a temporary directory, scripted dialogs and a flow object whose end is
-// recorded instead of quitting.
+// What the screen tests share, one line each:
+//   Sessie                 (sessie.h)          a program folder, scripted dialogs and the flow
+//   tick                   (sessie.h)          runs a timer's handlers once, now
+//   ScriptedDialogs        (dialogen.h)        message and input boxes answered from a queue, every box recorded
+//   Programmamap           (programmamap.h)    the one program-folder builder: real folder linked, or generated
+//   verloop, proefSchilderij, schrijfSchilderij (proefbestanden.h)  fixture paintings and their writer
+//   kleinDeuntje, schrijfDeuntje                (proefbestanden.h)  fixture MIDI tunes and their writer
+//   kVormen, schrijfVorm, deelVanKleur, vormVerschil (vormen.h)  paintings of every shape, found back in a grab
+//   SessieDriver           (sessiedriver.h)    plays a whole session through the screens
+//   logvanger              (logvanger.h)       catches the program's log lines
 
-#include <QStringList>
-#include <QTemporaryDir>
-#include <functional>
+#include <QString>
 #include <memory>
 
 #include "app/schermen.h"
-#include "toolkit/dialogs.h"
-
-// Answers the message and input boxes from a script and records what was asked.
-class ScriptedDialogs : public vf::Dialogs {
-public:
-    ScriptedDialogs();
-    ~ScriptedDialogs() override;
-
-    int msgBox(QWidget* parent, const QString& prompt, int buttons, const QString& title) override;
-    QString inputBox(QWidget* parent, const QString& prompt, const QString& title) override;
-    void notice(QWidget* parent, const QString& text, const QString& title) override;
-
-    QStringList inputAnswers;           // taken in order; an empty list answers ""
-    QList<int> msgAnswers;              // taken in order; an empty list answers Yes
-    std::function<void()> whileInputOpen;  // runs while an input box "waits" for the player
-
-    QStringList prompts;
-    QStringList titles;
-    QStringList notices;
-    int inputCount = 0;
-    int msgCount = 0;
-};
+#include "dialogen.h"
+#include "programmamap.h"
 
 class QTimer;
 
 // Runs the timer's handlers once, now, as a tick would.
 void tick(QTimer* timer);
 
+// A whole program session for screen tests: a program folder in a temporary directory,
+// scripted dialogs and a flow object whose end is recorded instead of quitting. The program
+// folder holds no help text and no tunes unless asked for; the working directory is the
+// temporary directory around it.
 class Sessie {
 public:
-    // withPaintings: writes a small JPEG for every painting of the catalogue into Beeld.
+    // withPaintings: a small generated picture for every painting of the catalogue, and
+    // for the frame and painter pictures.
     explicit Sessie(bool withPaintings = true);
+    explicit Sessie(const Programmamap::Inhoud& inhoud);
     ~Sessie();
 
-    QString programFolder() const { return dir.path() + QStringLiteral("/programma"); }
+    QString programFolder() const { return map.pad(); }
+    QString werkmap() const { return map.wortel(); }
     QString beeld(const QString& file) const { return programFolder() + QStringLiteral("/Beeld/") + file; }
 
     // Runs the start-up sequence at once (without waiting for the timer) and answers the
     // name box with `naam`.
     void opstarten(const QString& naam = QStringLiteral("Anneke"));
 
-    QTemporaryDir dir;
+    Programmamap map;
     ScriptedDialogs dialogs;
     std::unique_ptr<Schermen> schermen;
     int ended = 0;

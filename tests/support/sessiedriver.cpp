@@ -129,12 +129,12 @@ QString SessieDriver::introTik(const QString& naam)
     frmIntro* intro = schermen_.intro();
     if (!intro)
         return fout(QStringLiteral("tik"), QStringLiteral("geen openingsscherm"));
-    const int vragen = dialogs_.inputCount;
+    const int vragen = dialogs_.inputCount();
     dialogs_.inputAnswers << naam;
     tick(intro->Timer1);
     opruimen();
-    if (dialogs_.inputCount != vragen + 1)
-        return fout(QStringLiteral("tik"), QStringLiteral("de naam werd %1 keer gevraagd").arg(dialogs_.inputCount - vragen));
+    if (dialogs_.inputCount() != vragen + 1)
+        return fout(QStringLiteral("tik"), QStringLiteral("de naam werd %1 keer gevraagd").arg(dialogs_.inputCount() - vragen));
     if (gNaam != (naam.isEmpty() ? frmIntro::kVriendje : naam))
         return fout(QStringLiteral("tik"), QStringLiteral("de naam werd niet bewaard"));
     if (schermen_.intro())
@@ -300,12 +300,12 @@ QString SessieDriver::puzzelSluiten()
     if (!p)
         return fout(QStringLiteral("puzzel sluiten"), QStringLiteral("geen puzzel"));
     const bool opgelost = p->bord().Opgelost();
-    const int vragen = dialogs_.msgCount;
+    const int vragen = dialogs_.msgCount();
     klik(p->cmdSluiten);
     opruimen();
     // Only an unfinished puzzle asks before it closes.
-    if (dialogs_.msgCount - vragen != (opgelost ? 0 : 1))
-        return fout(QStringLiteral("puzzel sluiten"), QStringLiteral("%1 vragen gesteld").arg(dialogs_.msgCount - vragen));
+    if (dialogs_.msgCount() - vragen != (opgelost ? 0 : 1))
+        return fout(QStringLiteral("puzzel sluiten"), QStringLiteral("%1 vragen gesteld").arg(dialogs_.msgCount() - vragen));
     if (schermen_.puzzel())
         return fout(QStringLiteral("puzzel sluiten"), QStringLiteral("de puzzel bleef open"));
     if (!zichtbaar(schermen_.info()))

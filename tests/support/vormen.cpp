@@ -1,13 +1,17 @@
 #include "vormen.h"
 
+#include "proefbestanden.h"
+
 #include <cmath>
 
-bool schrijfVorm(const QString& pad, QSize grootte, QColor kleur)
+QImage vormBeeld(QSize grootte, QColor kleur)
 {
     QImage beeld(grootte, QImage::Format_RGB32);
     beeld.fill(kleur);
-    return beeld.save(pad, "JPG", 95);
+    return beeld;
 }
+
+bool schrijfVorm(const QString& pad, QSize grootte, QColor kleur) { return schrijfSchilderij(pad, vormBeeld(grootte, kleur)); }
 
 QRect deelVanKleur(const QImage& beeld, QColor kleur)
 {

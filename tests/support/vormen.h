@@ -25,7 +25,8 @@ inline constexpr Vorm kVormen[] = {
 // A colour found in no frame, mat or background of the program.
 inline const QColor kVormKleur(20, 160, 220);
 
-// Writes a JPEG of `grootte` in one colour.
+// A painting of `grootte` in one colour, and that painting written as a JPEG.
+QImage vormBeeld(QSize grootte, QColor kleur = kVormKleur);
 bool schrijfVorm(const QString& pad, QSize grootte, QColor kleur = kVormKleur);
 
 // The smallest rectangle holding every pixel of `beeld` close to `kleur`; empty when none is.

@@ -7,9 +7,7 @@
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtGui/qtestsupport_gui.h>
 
@@ -27,6 +25,7 @@
 #include "puzzle/frmPuzzel.h"
 #include "puzzle/gelijkenis.h"
 #include "scripted_random.h"
+#include "sessie.h"
 #include "toolkit/dialogs.h"
 #include "vormen.h"
 #include "toolkit/pictures.h"
@@ -43,41 +42,6 @@ constexpr int kEersteVorm = 2;
 const QColor kDonkerpaars(64, 0, 64);
 const QColor kGrijs(224, 224, 224);
 const QColor kGeel(255, 255, 0);
-
-class GescripteDialogen final : public vf::Dialogs {
-public:
-    struct Vraag {
-        QString tekst;
-        int knoppen;
-        QString titel;
-    };
-
-    int msgBox(QWidget*, const QString& prompt, int buttons, const QString& title) override
-    {
-        vragen.push_back({prompt, buttons, title});
-        return antwoord;
-    }
-    QString inputBox(QWidget*, const QString&, const QString&) override { return {}; }
-    void notice(QWidget*, const QString&, const QString&) override { ++meldingen; }
-
-    std::vector<Vraag> vragen;
-    int antwoord = vf::vbNo;
-    int meldingen = 0;
-};
-
-// A painting whose colour tells where a pixel lies in it: red grows to the right, green
-// downwards. Any piece can then be recognised on the board by the colour at its centre.
-QImage verloop(QSize grootte)
-{
-    QImage beeld(grootte, QImage::Format_RGB32);
-    for (int y = 0; y < grootte.height(); ++y) {
-        for (int x = 0; x < grootte.width(); ++x) {
-            beeld.setPixel(x, y, qRgb(static_cast<int>(255.0 * (x + 0.5) / grootte.width()),
-                                      static_cast<int>(255.0 * (y + 0.5) / grootte.height()), 128));
-        }
-    }
-    return beeld;
-}
 
 int stukjeVanKleur(QRgb kleur, int n)
 {
@@ -123,7 +87,6 @@ class PuzzelSchermTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -172,7 +135,7 @@ private slots:
     void elkSchilderijVanHetInfoscherm();
 
 private:
-    frmMenu& menu() { return *schermen_->menu(); }
+    frmMenu& menu() { return *sessie_->schermen->menu(); }
     frmPuzzel* openPuzzel(int n, int methode, int schilder = kSchilder);
 
     // Window coordinates of a point of slot s, as fractions of its width and height.
@@ -189,44 +152,32 @@ private:
     static void toets(frmPuzzel& p, Qt::Key toets, Qt::KeyboardModifiers toetsen = {});
     frmPuzzel* opgelostePuzzel();
 
-    QTemporaryDir map_;
-    GescripteDialogen dialogen_;
-    std::unique_ptr<Schermen> schermen_;
+    std::unique_ptr<Sessie> sessie_;
 };
-
-void PuzzelSchermTest::initTestCase()
-{
-    QVERIFY(map_.isValid());
-    QVERIFY(QDir(map_.path()).mkpath(QStringLiteral("Beeld")));
-    const QImage schilderij = verloop(QSize(360, 240));
-    for (int k = 1; k <= Catalogus::kAantalSchilders; ++k) {
-        if (k == kZonderSchilderij)
-            continue;
-        const auto naam = Catalogus::SchilderijBestandsnaam(k, Catalogus::HoofdSchilderij(k).value());
-        const QString pad =
-            map_.filePath(QStringLiteral("Beeld/") + QString::fromUtf8(naam->data(), static_cast<qsizetype>(naam->size())));
-        const qsizetype vorm = k - kEersteVorm;
-        const bool eenVorm = vorm >= 0 && vorm < static_cast<qsizetype>(std::size(kVormen));
-        QVERIFY((eenVorm ? verloop(kVormen[vorm].grootte) : schilderij).save(pad, "JPG", 95));
-    }
-}
 
 void PuzzelSchermTest::init()
 {
-    Algemeen::beginwaarden();
-    dialogen_ = GescripteDialogen();
-    vf::setDialogs(&dialogen_);
-    schermen_ = std::make_unique<Schermen>(vf::Paths{map_.path(), map_.path()},
-                                           [] { return std::make_unique<vf::SilentPlayer>(); });
-    schermen_->setEndAction([] {});
-    schermen_->toonMenu();
+    // Only main paintings, each a gradient; painters kEersteVorm.. in the shapes of kVormen.
+    sessie_ = std::make_unique<Sessie>(Programmamap::Inhoud{
+        .schilderij = [](int k, int j) {
+            const qsizetype vorm = k - kEersteVorm;
+            if (k == kZonderSchilderij || j != Catalogus::HoofdSchilderij(k).value())
+                return QImage();
+            if (vorm >= 0 && vorm < static_cast<qsizetype>(std::size(kVormen)))
+                return verloop(kVormen[vorm].grootte);
+            return verloop(QSize(360, 240));
+        },
+        .help = false,
+        .deuntjes = false});
+    QVERIFY(sessie_->map.isValid());
+    sessie_->dialogs.msgDefault = vf::vbNo;
+    sessie_->schermen->toonMenu();
 }
 
 void PuzzelSchermTest::cleanup()
 {
-    schermen_.reset();
+    sessie_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    vf::setDialogs(nullptr);
 }
 
 frmPuzzel* PuzzelSchermTest::openPuzzel(int n, int methode, int schilder)
@@ -237,7 +188,7 @@ frmPuzzel* PuzzelSchermTest::openPuzzel(int n, int methode, int schilder)
     vf::Image* duimpje = menu().imgKlein[static_cast<size_t>(schilder - 1)];
     emit duimpje->mouseMoved(Qt::NoButton, {}, QPointF(4, 4));
     emit duimpje->clicked();
-    frmPuzzel* p = schermen_->puzzel();
+    frmPuzzel* p = sessie_->schermen->puzzel();
     if (p && !QTest::qWaitForWindowExposed(p))
         return nullptr;
     bijwerken();
@@ -841,7 +792,7 @@ void PuzzelSchermTest::sluitVraag()
     const std::vector<int> voor = p->bord().Vakjes();
     const QString bijschrift = p->windowTitle();
     const QString fout = p->lblFout->caption();
-    dialogen_.antwoord = antwoord;
+    sessie_->dialogs.msgDefault = antwoord;
 
     if (metEnter) {
         p->activateWindow();
@@ -855,11 +806,12 @@ void PuzzelSchermTest::sluitVraag()
         klik(*p, p->cmdSluiten->geometry().center());
     }
 
-    QCOMPARE(dialogen_.vragen.size(), size_t{1});
-    QCOMPARE(dialogen_.vragen[0].tekst, "De puzzel is nog niet helemaal opgelost !\r\nEr dienen nog " + fout +
-                                            " stukjes verplaatst te worden.");
-    QCOMPARE(dialogen_.vragen[0].knoppen, vf::vbYesNo + vf::vbInformation);
-    QCOMPARE(dialogen_.vragen[0].titel, QStringLiteral("BEN JE ZEKER ?"));
+    QCOMPARE(sessie_->dialogs.msgCount(), 1);
+    const ScriptedDialogs::Box vraag = sessie_->dialogs.messages().first();
+    QCOMPARE(vraag.prompt, "De puzzel is nog niet helemaal opgelost !\r\nEr dienen nog " + fout +
+                               " stukjes verplaatst te worden.");
+    QCOMPARE(vraag.buttons, vf::vbYesNo + vf::vbInformation);
+    QCOMPARE(vraag.title, QStringLiteral("BEN JE ZEKER ?"));
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (antwoord == vf::vbNo) {
@@ -867,11 +819,11 @@ void PuzzelSchermTest::sluitVraag()
         QVERIFY(p->isVisible());
         QCOMPARE(p->bord().Vakjes(), voor);
         QCOMPARE(p->windowTitle(), bijschrift);
-        QVERIFY(!schermen_->info());
+        QVERIFY(!sessie_->schermen->info());
     } else {
         QVERIFY(!p);
-        QVERIFY(!schermen_->puzzel());
-        QVERIFY(schermen_->info() && schermen_->info()->isVisible());
+        QVERIFY(!sessie_->schermen->puzzel());
+        QVERIFY(sessie_->schermen->info() && sessie_->schermen->info()->isVisible());
         QVERIFY(!menu().isVisible());
     }
 }
@@ -890,25 +842,25 @@ void PuzzelSchermTest::enterOpOpgelostePuzzel()
     QVERIFY(QTest::qWaitForWindowActive(p));
     QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : p.data();
     QTest::keyClick(focus, Qt::Key_Enter);
-    QCOMPARE(dialogen_.vragen.size(), size_t{0});
+    QCOMPARE(sessie_->dialogs.msgCount(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!p);
-    QVERIFY(schermen_->info() && schermen_->info()->isVisible());
+    QVERIFY(sessie_->schermen->info() && sessie_->schermen->info()->isVisible());
 }
 
 void PuzzelSchermTest::vensterSluitenVraagtOok()
 {
     QPointer<frmPuzzel> p = openPuzzel(3, 1);
     QVERIFY(p);
-    dialogen_.antwoord = vf::vbNo;
+    sessie_->dialogs.msgDefault = vf::vbNo;
     p->close();
-    QTRY_COMPARE(dialogen_.vragen.size(), size_t{1});
+    QTRY_COMPARE(sessie_->dialogs.msgCount(), 1);
     QVERIFY(p && p->isVisible());
 
-    dialogen_.antwoord = vf::vbYes;
+    sessie_->dialogs.msgDefault = vf::vbYes;
     p->close();
     QTRY_VERIFY(!p);
-    QVERIFY(schermen_->info() && schermen_->info()->isVisible());
+    QVERIFY(sessie_->schermen->info() && sessie_->schermen->info()->isVisible());
 }
 
 void PuzzelSchermTest::methodeEnAantalPerPuzzel()
@@ -917,13 +869,13 @@ void PuzzelSchermTest::methodeEnAantalPerPuzzel()
     QVERIFY(eerste);
     slepen(*eerste, punt(*eerste, 1), punt(*eerste, 9));
     QVERIFY(!eerste->bord().EersteKlik());  // clicking: the press selected, nothing moved
-    dialogen_.antwoord = vf::vbYes;
+    sessie_->dialogs.msgDefault = vf::vbYes;
     eerste->cmdSluiten->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!eerste);
     // Back through the information screen to the same menu.
-    schermen_->info()->Unload();
-    schermen_->toonMenu();
+    sessie_->schermen->info()->Unload();
+    sessie_->schermen->toonMenu();
 
     frmPuzzel* tweede = openPuzzel(4, 1);
     QVERIFY(tweede);
@@ -968,18 +920,14 @@ void PuzzelSchermTest::gelijkeStukjesZijnInwisselbaar()
     for (int i = 0; i < 9; ++i)
         verf.fillRect(QRect((i % 3) * 120, (i / 3) * 80, 120, 80), QColor(vlakken[size_t(i)]));
     verf.end();
-    const auto naam = Catalogus::SchilderijBestandsnaam(kVlakken, Catalogus::HoofdSchilderij(kVlakken).value());
-    const QString pad = map_.filePath(QStringLiteral("Beeld/") + QString::fromUtf8(naam->data(), qsizetype(naam->size())));
-    const QImage bewaard(pad);
-    QVERIFY(compositie.save(pad, "JPG", 90));
+    QVERIFY(schrijfSchilderij(sessie_->map.bestand(Programmamap::hoofdschilderij(kVlakken)), compositie, 90));
     vf::Pictures::instance().clear();
-    auto terug = qScopeGuard([&] { bewaard.save(pad, "JPG", 95); vf::Pictures::instance().clear(); });
 
     // A fixed shuffle lays red piece 2 in red slot 1.
     menu().txtAantalBlokjes->setText(QStringLiteral("3"));
     menu().txtMethode->setText(QStringLiteral("2"));
     gKeuze = kVlakken;
-    QPointer<frmPuzzel> p = new frmPuzzel(*schermen_, std::make_unique<verfvonk::test::VasteWillekeur>(0.0));
+    QPointer<frmPuzzel> p = new frmPuzzel(*sessie_->schermen, std::make_unique<verfvonk::test::VasteWillekeur>(0.0));
     p->Show();
     QVERIFY(QTest::qWaitForWindowExposed(p));
     bijwerken();
@@ -1066,7 +1014,7 @@ void PuzzelSchermTest::gescriptSchudden()
     // slots whatever remains: a known, fixed game.
     menu().txtAantalBlokjes->setText(QStringLiteral("3"));
     gKeuze = kSchilder;
-    auto* p = new frmPuzzel(*schermen_, std::make_unique<verfvonk::test::VasteWillekeur>(0.0));
+    auto* p = new frmPuzzel(*sessie_->schermen, std::make_unique<verfvonk::test::VasteWillekeur>(0.0));
     p->Show();
     QVERIFY(QTest::qWaitForWindowExposed(p));
     bijwerken();
@@ -1244,7 +1192,7 @@ void PuzzelSchermTest::toetsenbordLostOp()
     QCOMPARE(p->lblFout->caption(), QStringLiteral("0"));
     QCOMPARE(p->windowTitle(), frmPuzzel::kProficiat);
     QCOMPARE(p->sluitenKleur(), kGeel);
-    QVERIFY(dialogen_.vragen.empty());
+    QCOMPARE(sessie_->dialogs.msgCount(), 0);
     const QStringList fouten = beeldVerschilt(*p);
     QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
     // Tab reaches the close button; on a finished painting Enter closes without a question.
@@ -1254,8 +1202,8 @@ void PuzzelSchermTest::toetsenbordLostOp()
     toets(*p, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!p);
-    QVERIFY(dialogen_.vragen.empty());
-    QVERIFY(schermen_->info() && schermen_->info()->isVisible());
+    QCOMPARE(sessie_->dialogs.msgCount(), 0);
+    QVERIFY(sessie_->schermen->info() && sessie_->schermen->info()->isVisible());
 }
 
 void PuzzelSchermTest::escapeLegtTerug()
@@ -1275,7 +1223,7 @@ void PuzzelSchermTest::escapeLegtTerug()
     QVERIFY(!p->pic03->isVisible());
     QCOMPARE(p->bord().Vakjes(), voor);
     QVERIFY(p->bord().Zetten().empty());
-    QVERIFY(dialogen_.vragen.empty());
+    QCOMPARE(sessie_->dialogs.msgCount(), 0);
     QStringList fouten = beeldVerschilt(*p);
     QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
     // The slot is whole again: a second pick-up and drop elsewhere swaps as usual.
@@ -1288,9 +1236,9 @@ void PuzzelSchermTest::escapeLegtTerug()
     fouten = beeldVerschilt(*p);
     QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
     // With nothing in hand, Escape asks to close as before.
-    dialogen_.antwoord = vf::vbNo;
+    sessie_->dialogs.msgDefault = vf::vbNo;
     toets(*p, Qt::Key_Escape);
-    QCOMPARE(dialogen_.vragen.size(), size_t{1});
+    QCOMPARE(sessie_->dialogs.msgCount(), 1);
     QVERIFY(p && p->isVisible());
 }
 
@@ -1433,7 +1381,7 @@ void PuzzelSchermTest::elkSchilderijVanHetInfoscherm()
     menu().txtMethode->setText(QStringLiteral("2"));
     menu().Hide();
     gKeuze = kSchilder;
-    frmInfo& info = schermen_->toonInfo();
+    frmInfo& info = sessie_->schermen->toonInfo();
     QVERIFY(QTest::qWaitForWindowExposed(&info));
     QCOMPARE(info.imgPuzzel->toolTip(), QStringLiteral("Puzzel dit schilderij"));
     QVERIFY(info.imgPuzzel->isVisible());
@@ -1441,21 +1389,21 @@ void PuzzelSchermTest::elkSchilderijVanHetInfoscherm()
     emit info.imgPuzzel->clicked();
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QPointer<frmPuzzel> p = schermen_->puzzel();
+    QPointer<frmPuzzel> p = sessie_->schermen->puzzel();
     QVERIFY(p);
     QVERIFY(QTest::qWaitForWindowExposed(p));
-    QVERIFY(!schermen_->info());
+    QVERIFY(!sessie_->schermen->info());
     QVERIFY(!menu().isVisible());
     QCOMPARE(p->schilderij(), 3);
     QCOMPARE(p->maten().blokjes, 4);
     QCOMPARE(p->windowTitle(), verwachtBijschrift(*p));
     QVERIFY(p->windowTitle().contains(QString::fromUtf8(Catalogus::SchilderijTitel(kSchilder, 3)->data())));
 
-    dialogen_.antwoord = vf::vbYes;
+    sessie_->dialogs.msgDefault = vf::vbYes;
     klik(*p, p->cmdSluiten->geometry().center());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!p);
-    frmInfo* terug = schermen_->info();
+    frmInfo* terug = sessie_->schermen->info();
     QVERIFY(terug && terug->isVisible());
     QCOMPARE(terug->txtKeuze->text(), QStringLiteral("3"));
     QCOMPARE(terug->imgGroot->picturePath(), terug->imgKlein[2]->picturePath());
