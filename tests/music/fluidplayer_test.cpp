@@ -117,6 +117,7 @@ void FluidPlayerTest::stopAndToggleAgain()
     player.stop();
     QCOMPARE(player.playState(), int(vf::MediaPlayer::kStopped));
     const int heard = player.notesStarted();
+    // Real time: a stopped tune must stay silent while the notes it had would have come.
     QTest::qWait(200);
     QCOMPARE(player.notesStarted(), heard);
     player.play();
@@ -154,6 +155,7 @@ void FluidPlayerTest::tunesEndedWhilePlaying()
         player->setFileName(round % 2 ? busy : f.tune);
         player->play();
         QCOMPARE(player->playState(), int(vf::MediaPlayer::kPlaying));
+        // Real time, varied: the end lands at every moment of the player's reading.
         QThread::usleep(500 * (round % 9));
         if (round % 3 == 0)
             player->stop();
@@ -161,7 +163,8 @@ void FluidPlayerTest::tunesEndedWhilePlaying()
     }
     player->setFileName(busy);
     player->play();
-    QTest::qWait(20);
+    const int heard = player->notesStarted();
+    QTRY_VERIFY_WITH_TIMEOUT(player->notesStarted() > heard, kWait);
     player.reset();  // ends the tune that plays
     QVERIFY(logged.isEmpty());
 }

@@ -348,6 +348,7 @@ void VoorlezenTest::nameplateReadsOnRightClickOrLongTouchOnly()
     QVERIFY(!naam.isEmpty() && !titel.isEmpty());
 
     QTest::mouseClick(menu.lblSchilderij, Qt::LeftButton);
+    // Real time: past the long touch's threshold, a click still reads nothing.
     QTest::qWait(frmMenu::kLangAanrakenMs + 100);
     QVERIFY(nep_->gesproken.isEmpty());
 
@@ -370,6 +371,7 @@ void VoorlezenTest::nameplateReadsOnRightClickOrLongTouchOnly()
     const QPoint midden = menu.lblSchilderij->mapTo(&menu, menu.lblSchilderij->rect().center());
     QTest::touchEvent(&menu, scherm).press(0, midden, &menu);
     QTest::touchEvent(&menu, scherm).release(0, midden, &menu);
+    // Real time: a short touch stays short however long one waits after it.
     QTest::qWait(frmMenu::kLangAanrakenMs + 100);
     QCOMPARE(nep_->gesproken.size(), 1);
     QTest::touchEvent(&menu, scherm).press(0, midden, &menu);
@@ -410,6 +412,7 @@ void VoorlezenTest::helpLightsTheWordAndBringsItsLineUp()
             geel += beeld.pixelColor(x, y) == vf::Voorlezer::kWoordKleur;
     QVERIFY(geel > 20);
     // While the word is spoken its line comes to rest there: the scroll does not run on.
+    // Real time: the scroll's timer would move the text within these seconds.
     QTest::qWait(3000);
     const int stand = help.TekstBoven();
     QTest::qWait(1000);

@@ -6,6 +6,7 @@
 //   Programmamap           (programmamap.h)    the one program-folder builder: real folder linked, or generated
 //   verloop, proefSchilderij, schrijfSchilderij (proefbestanden.h)  fixture paintings and their writer
 //   kleinDeuntje, schrijfDeuntje                (proefbestanden.h)  fixture MIDI tunes and their writer
+//   Verfwachter, wachtTotGeverfd (wachten.h)   wait for a frame instead of for time
 //   kVormen, schrijfVorm, deelVanKleur, vormVerschil (vormen.h)  paintings of every shape, found back in a grab
 //   SessieDriver           (sessiedriver.h)    plays a whole session through the screens
 //   logvanger              (logvanger.h)       catches the program's log lines

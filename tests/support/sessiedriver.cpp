@@ -1,7 +1,6 @@
 #include "sessiedriver.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 
@@ -40,45 +39,6 @@ frmPuzzel* SessieDriver::puzzel() const { return schermen_.puzzel(); }
 void SessieDriver::opruimen()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-Verfwachter::Verfwachter(const QList<QWidget*>& widgets)
-{
-    for (QWidget* w : widgets) {
-        widgets_ << w;
-        w->installEventFilter(this);
-    }
-}
-
-Verfwachter::~Verfwachter()
-{
-    for (const auto& w : widgets_)
-        if (w)
-            w->removeEventFilter(this);
-}
-
-bool Verfwachter::eventFilter(QObject* object, QEvent* event)
-{
-    if (event->type() == QEvent::Paint)
-        geverfd_.insert(object);
-    return false;
-}
-
-bool Verfwachter::wacht()
-{
-    QElapsedTimer klok;
-    klok.start();
-    while (!geverfd() && klok.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return geverfd();
-}
-
-bool SessieDriver::wachtTotGeverfd(const QList<QWidget*>& widgets)
-{
-    Verfwachter wachter(widgets);
-    for (QWidget* w : widgets)
-        w->update();
-    return wachter.wacht();
 }
 
 void SessieDriver::klik(QWidget* widget, Qt::MouseButton knop, Qt::KeyboardModifiers toetsen)

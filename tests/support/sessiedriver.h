@@ -16,27 +16,11 @@
 #include <functional>
 
 #include "help/frmHelp.h"
+#include "wachten.h"
 
 class Schermen;
 class ScriptedDialogs;
 class frmPuzzel;
-
-// Watches widgets from its making on, so that a paint that comes during an action counts.
-class Verfwachter : public QObject {
-public:
-    explicit Verfwachter(const QList<QWidget*>& widgets);
-    ~Verfwachter() override;
-    // Processes events until each widget painted since, or a second passed; false then.
-    bool wacht();
-    bool geverfd() const { return geverfd_.size() == widgets_.size(); }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
-
-private:
-    QList<QPointer<QWidget>> widgets_;
-    QSet<QObject*> geverfd_;
-};
 
 class SessieDriver {
 public:
@@ -87,9 +71,6 @@ public:
     QString gebruikSluiten();
     QString afsluiten();
 
-    // Asks each widget to paint itself again and processes events until each did, or a
-    // second passed; false then.
-    static bool wachtTotGeverfd(const QList<QWidget*>& widgets);
     // A click on `widget` through its window.
     static void klik(QWidget* widget, Qt::MouseButton knop = Qt::LeftButton, Qt::KeyboardModifiers toetsen = {});
     // Window coordinates of a point in slot s of the open puzzle.

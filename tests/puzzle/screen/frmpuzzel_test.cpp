@@ -28,6 +28,7 @@
 #include "sessie.h"
 #include "toolkit/dialogs.h"
 #include "vormen.h"
+#include "wachten.h"
 #include "toolkit/pictures.h"
 
 using verfvonk::Catalogus;
@@ -64,14 +65,6 @@ protected:
         return false;
     }
 };
-
-void bijwerken()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(5);
-    }
-}
 
 qint64 oppervlak(const QRegion& r)
 {
@@ -189,9 +182,8 @@ frmPuzzel* PuzzelSchermTest::openPuzzel(int n, int methode, int schilder)
     emit duimpje->mouseMoved(Qt::NoButton, {}, QPointF(4, 4));
     emit duimpje->clicked();
     frmPuzzel* p = sessie_->schermen->puzzel();
-    if (p && !QTest::qWaitForWindowExposed(p))
+    if (p && (!QTest::qWaitForWindowExposed(p) || !wachtTotGeverfd({p->pic02})))
         return nullptr;
-    bijwerken();
     return p;
 }
 
@@ -930,7 +922,7 @@ void PuzzelSchermTest::gelijkeStukjesZijnInwisselbaar()
     QPointer<frmPuzzel> p = new frmPuzzel(*sessie_->schermen, std::make_unique<verfvonk::test::VasteWillekeur>(0.0));
     p->Show();
     QVERIFY(QTest::qWaitForWindowExposed(p));
-    bijwerken();
+    QVERIFY(wachtTotGeverfd({p->pic02}));
     QCOMPARE(p->bord().Vakje(1), 2);
     const auto lijkt = [&](int stukje, int vakje) { return vlakken[size_t(stukje - 1)] == vlakken[size_t(vakje - 1)]; };
     int fout = 0;
@@ -1017,7 +1009,7 @@ void PuzzelSchermTest::gescriptSchudden()
     auto* p = new frmPuzzel(*sessie_->schermen, std::make_unique<verfvonk::test::VasteWillekeur>(0.0));
     p->Show();
     QVERIFY(QTest::qWaitForWindowExposed(p));
-    bijwerken();
+    QVERIFY(wachtTotGeverfd({p->pic02}));
     std::vector<int> gesorteerd(p->bord().Vakjes().begin() + 1, p->bord().Vakjes().end());
     std::sort(gesorteerd.begin(), gesorteerd.end());
     QCOMPARE(gesorteerd, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
@@ -1047,19 +1039,22 @@ void PuzzelSchermTest::tekentAlleenWatVerandert()
     };
     auto zwevendOpBord = [&] { return p->pic03->geometry().translated(-p->pic02->pos()); };
 
-    bijwerken();
+    // Whatever was still to be drawn is drawn before counting starts.
+    QVERIFY(wachtTotGeverfd({p->pic02}));
     teller.geverfd = {};
     const QPoint van = punt(*p, 7);
+    Verfwachter oppakken({p->pic02});
     QTest::mousePress(venster, Qt::LeftButton, {}, van);
-    bijwerken();
+    QVERIFY(oppakken.wacht());
     QVERIFY(QRegion(vakjeOpBord(7)).united(zwevendOpBord()).contains(teller.geverfd.boundingRect()));
 
     // A move repaints what the floating piece leaves and what it enters, nothing else.
     for (int stap = 1; stap <= 3; ++stap) {
         const QRect oud = zwevendOpBord();
         teller.geverfd = {};
+        Verfwachter beweging({p->pic02});
         QTest::mouseMove(venster, van + QPoint(25 * stap, 9 * stap));
-        bijwerken();
+        QVERIFY(beweging.wacht());
         const QRegion toegestaan = QRegion(oud).united(zwevendOpBord());
         QVERIFY2((teller.geverfd - toegestaan).isEmpty(), "een beweging verft buiten het zwevende stukje");
         QVERIFY(oppervlak(teller.geverfd) < bord / 10);
@@ -1067,12 +1062,14 @@ void PuzzelSchermTest::tekentAlleenWatVerandert()
 
     // A drop repaints its two slots and where the floating piece was.
     const QPoint naar = punt(*p, 19);
+    Verfwachter beweging({p->pic02});
     QTest::mouseMove(venster, naar);
-    bijwerken();
+    QVERIFY(beweging.wacht());
     const QRect laatste = zwevendOpBord();
     teller.geverfd = {};
+    Verfwachter neerleggen({p->pic02});
     QTest::mouseRelease(venster, Qt::LeftButton, {}, naar);
-    bijwerken();
+    QVERIFY(neerleggen.wacht());
     const int doel = p->bord().NaarVakje();
     const QRegion toegestaan = QRegion(vakjeOpBord(7)).united(vakjeOpBord(doel)).united(laatste);
     QVERIFY2((teller.geverfd - toegestaan).isEmpty(), "een drop verft meer dan zijn twee vakjes");
@@ -1088,7 +1085,7 @@ void PuzzelSchermTest::formaatWijzigen()
     p->setWindowState(Qt::WindowNoState);
     p->resize(p->width() * 2 / 3, p->height() * 2 / 3);
     QTRY_VERIFY(p->pic02->beeld().size() != oud);
-    bijwerken();
+    QVERIFY(wachtTotGeverfd({p->pic02}));
     QVERIFY(p->rect().contains(p->pic02->geometry()));
     QStringList fouten = beeldVerschilt(*p);
     QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
@@ -1345,7 +1342,9 @@ void PuzzelSchermTest::klikStoptNaspelen()
     QVERIFY(p);
     klik(*p, p->cmdBekijken->geometry().center());
     QVERIFY(p->naspelen());
-    QTest::qWait(300);
+    // Under way: the first move has set off from the shuffled board.
+    const QImage begin = p->pic02->beeld();
+    QTRY_VERIFY(p->pic02->beeld() != begin);
     QVERIFY(p->pic02->beeld() != p->pic02->schilderij());
     // A new window size rebuilds the board's image: it goes on showing the replay, not the
     // solved board of the model.
