@@ -160,6 +160,7 @@ void RobuustTest::heleSessie()
             speler = p.get();
             return p;
         });
+        vastSchudden(schermen);
         SessieDriver driver(schermen, dialogs);
         SessieDriver::Script script;
         script.naam = naam;

@@ -76,6 +76,7 @@ void SoakTest::driehonderdPuzzels()
     vf::Pictures::instance().clear();
     ScriptedDialogs dialogs;
     Schermen schermen(vf::Paths{map.pad(), map.pad()}, [] { return std::make_unique<vf::SilentPlayer>(); });
+    vastSchudden(schermen);
     SessieDriver driver(schermen, dialogs);
 
     QString fout = driver.introTonen();

@@ -5,6 +5,7 @@
 #include "app/algemeen.h"
 #include "app/frmIntro.h"
 #include "music/mediaplayer.h"
+#include "scripted_random.h"
 #include "toolkit/pictures.h"
 
 namespace {
@@ -17,6 +18,12 @@ Programmamap::Inhoud kleineSchilderijen(bool withPaintings)
 }
 }  // namespace
 
+void vastSchudden(Schermen& schermen)
+{
+    // Always the first position of the pool: refused, the shuffle takes the first piece allowed.
+    schermen.setWillekeurFactory([] { return std::make_unique<verfvonk::test::VasteWillekeur>(0.0); });
+}
+
 Sessie::Sessie(bool withPaintings) : Sessie(kleineSchilderijen(withPaintings)) {}
 
 Sessie::Sessie(const Programmamap::Inhoud& inhoud) : map(inhoud)
@@ -26,6 +33,7 @@ Sessie::Sessie(const Programmamap::Inhoud& inhoud) : map(inhoud)
     schermen = std::make_unique<Schermen>(vf::Paths{programFolder(), werkmap()},
                                           [] { return std::make_unique<vf::SilentPlayer>(); });
     schermen->setEndAction([this] { ++ended; });
+    vastSchudden(*schermen);
 }
 
 Sessie::~Sessie()

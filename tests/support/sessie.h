@@ -1,6 +1,7 @@
 #pragma once
 // What the screen tests share, one line each:
-//   Sessie                 (sessie.h)          a program folder, scripted dialogs and the flow
+//   Sessie                 (sessie.h)          a program folder, scripted dialogs and the flow, shuffles fixed
+//   vastSchudden           (sessie.h)          fixes the shuffle of every puzzle a flow opens
 //   tick                   (sessie.h)          runs a timer's handlers once, now
 //   ScriptedDialogs        (dialogen.h)        message and input boxes answered from a queue, every box recorded
 //   Programmamap           (programmamap.h)    the one program-folder builder: real folder linked, or generated
@@ -23,10 +24,15 @@ class QTimer;
 // Runs the timer's handlers once, now, as a tick would.
 void tick(QTimer* timer);
 
+// Every puzzle the flow opens is shuffled alike: each slot takes the first piece it may, in
+// the order the shuffle keeps them (on 3 x 3: 2 1 8 7 6 5 4 3 9). A failure replays, and a
+// test knows the board it gets.
+void vastSchudden(Schermen& schermen);
+
 // A whole program session for screen tests: a program folder in a temporary directory,
-// scripted dialogs and a flow object whose end is recorded instead of quitting. The program
-// folder holds no help text and no tunes unless asked for; the working directory is the
-// temporary directory around it.
+// scripted dialogs and a flow object whose end is recorded instead of quitting, with its
+// shuffle fixed. The program folder holds no help text and no tunes unless asked for; the
+// working directory is the temporary directory around it.
 class Sessie {
 public:
     // withPaintings: a small generated picture for every painting of the catalogue, and

@@ -98,6 +98,7 @@ private slots:
     void genegeerdeDrukken();
     void klikSelecteertEnAnnuleert_data();
     void klikSelecteertEnAnnuleert();
+    void klikNaarThuisvak_data();
     void klikNaarThuisvak();
     void klikBewegenEnLoslatenDoetNiets();
     void spieken_data();
@@ -580,20 +581,30 @@ void PuzzelSchermTest::klikSelecteertEnAnnuleert()
     QVERIFY(!p->bord().EersteKlik());
 }
 
+void PuzzelSchermTest::klikNaarThuisvak_data()
+{
+    // The fixed 4 x 4 board: 2 1 15 14 / 13 12 11 10 / 16 9 7 6 / 5 4 3 8.
+    QTest::addColumn<int>("s");
+    QTest::addColumn<int>("stukje");
+    QTest::addColumn<int>("minder");  // wrong pieces fewer after the move
+    QTest::newRow("elk in het vakje van de ander") << 1 << 2 << 2;
+    QTest::newRow("alleen het stukje naar huis") << 9 << 16 << 1;
+}
+
 void PuzzelSchermTest::klikNaarThuisvak()
 {
+    QFETCH(int, s);
+    QFETCH(int, stukje);
+    QFETCH(int, minder);
     frmPuzzel* p = openPuzzel(4, 2);
     QVERIFY(p);
-    const int s = 1;
-    const int stukje = p->bord().Vakje(s);
-    QVERIFY(stukje != s);
-    const bool paar = p->bord().Vakje(stukje) == s;
+    QCOMPARE(p->bord().Vakje(s), stukje);
     const int foutVoor = p->bord().AantalFout();
 
     klik(*p, punt(*p, s));
     klik(*p, punt(*p, stukje));
     QCOMPARE(p->bord().Vakje(stukje), stukje);
-    QCOMPARE(p->bord().AantalFout(), foutVoor - (paar ? 2 : 1));
+    QCOMPARE(p->bord().AantalFout(), foutVoor - minder);
     QCOMPARE(p->windowTitle(), verwachtBijschrift(*p));
     QVERIFY(!p->pic03->isVisible());
     QVERIFY(p->bord().EersteKlik());
@@ -683,8 +694,7 @@ void PuzzelSchermTest::spiekenTijdensSlepen()
     QTest::mouseMove(venster, punt(*p, 9));
     QTest::mouseRelease(venster, Qt::LeftButton, {}, punt(*p, 9));
     // The drop moves what lies in the vacated slot now: nothing doubled, nothing lost.
-    if (p->bord().Opgelost())
-        return;
+    QVERIFY(!p->bord().Opgelost());
     QCOMPARE(p->bord().Vakje(9), nuInA);
     QCOMPARE(p->bord().Vakje(a), inNegen);
     const QStringList fouten = beeldVerschilt(*p);
@@ -1015,6 +1025,8 @@ void PuzzelSchermTest::gescriptSchudden()
     QCOMPARE(gesorteerd, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     for (int s = 1; s <= 6; ++s)
         QVERIFY(p->bord().Vakje(s) != s);
+    // That is this board, every time.
+    QCOMPARE(p->bord().Vakjes(), (std::vector<int>{0, 2, 1, 8, 7, 6, 5, 4, 3, 9}));
     const QStringList fouten = beeldVerschilt(*p);
     QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
     p->Unload();
@@ -1265,12 +1277,12 @@ void PuzzelSchermTest::cursorAlleenNaEenToets()
     QVERIFY(geel);
     QAccessibleInterface* toegang = QAccessible::queryAccessibleInterface(p->pic02);
     QVERIFY(toegang);
-    const QString stand = p->bord().Juist(5) ? QStringLiteral("juist") : QStringLiteral("fout");
-    QCOMPARE(toegang->text(QAccessible::Description), QStringLiteral("rij 2, kolom 2, ") + stand);
+    // On the fixed board slot 5 holds piece 6, slot 3 piece 8.
+    QCOMPARE(toegang->text(QAccessible::Description), QStringLiteral("rij 2, kolom 2, fout"));
     toets(*p, Qt::Key_End);
     toets(*p, Qt::Key_Up);
     QCOMPARE(p->cursor(), 3);
-    QVERIFY(toegang->text(QAccessible::Description).startsWith(QStringLiteral("rij 1, kolom 3, ")));
+    QCOMPARE(toegang->text(QAccessible::Description), QStringLiteral("rij 1, kolom 3, fout"));
     // Arrows stop at the board's edges.
     toets(*p, Qt::Key_Up);
     toets(*p, Qt::Key_Right);
