@@ -87,12 +87,9 @@ private slots:
     void laadtInstellingen();
     void bordHeeftDeVormVanHetSchilderij_data();
     void bordHeeftDeVormVanHetSchilderij();
-    void slepenWisselt();
-    void terugOpEigenVakje();
-    void naastHetBordLoslaten_data();
-    void naastHetBordLoslaten();
+    void slepenEnLoslaten_data();
+    void slepenEnLoslaten();
     void terugOpHetAanvangspunt();
-    void loslatenMetShift();
     void andereKnopLoslatenBeeindigtSlepen();
     void genegeerdeDrukken_data();
     void genegeerdeDrukken();
@@ -347,96 +344,81 @@ void PuzzelSchermTest::bordHeeftDeVormVanHetSchilderij()
 
 // --- Drag mode -----------------------------------------------------------------------------
 
-void PuzzelSchermTest::slepenWisselt()
+void PuzzelSchermTest::slepenEnLoslaten_data()
 {
-    frmPuzzel* p = openPuzzel(4, 1);
-    QVERIFY(p);
-    const std::vector<int> voor = p->bord().Vakjes();
-    const int a = 2;
-    const int b = 11;
-    const QPoint van = punt(*p, a, 0.3, 0.6);
-    const QPoint naar = van + (punt(*p, b) - punt(*p, a));
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("van");
+    QTest::addColumn<QPointF>("greep");       // where the piece is taken, as fractions of its slot
+    QTest::addColumn<QList<QPointF>>("weg");  // the pointer's stops from there, in slots; the last is the drop
+    QTest::addColumn<int>("toetsen");         // held at the drop
+    QTest::addColumn<int>("verwacht");        // the slot it lands in; its own: nothing changes
+    const QPointF midden(0.5, 0.5);
+    QTest::newRow("naar een ander vakje") << 4 << 2 << QPointF(0.3, 0.6) << QList<QPointF>{{1, 2}} << 0 << 11;
+    QTest::newRow("met Shift losgelaten") << 3 << 1 << midden << QList<QPointF>{{2, 2}} << int(Qt::ShiftModifier) << 9;
+    QTest::newRow("over de buur terug op het eigen vakje")
+        << 3 << 5 << midden << QList<QPointF>{{1, 0}, {0.05, 0}} << 0 << 5;
+    // The floating piece's centre passes the edge while the pointer stays on the board.
+    QTest::newRow("links van het bord") << 3 << 5 << QPointF(0.95, 0.5) << QList<QPointF>{{-1.6, 0}} << 0 << 4;
+    QTest::newRow("onder het bord") << 3 << 5 << QPointF(0.5, 0.05) << QList<QPointF>{{0, 1.6}} << 0 << 8;
+    QTest::newRow("ver links, buiten het venster") << 3 << 6 << midden << QList<QPointF>{{-12, 0}} << 0 << 4;
+    QTest::newRow("ver boven en rechts") << 3 << 7 << midden << QList<QPointF>{{9, -9}} << 0 << 3;
+}
 
-    QTest::mousePress(p->windowHandle(), Qt::LeftButton, {}, van);
+void PuzzelSchermTest::slepenEnLoslaten()
+{
+    QFETCH(int, n);
+    QFETCH(int, van);
+    QFETCH(QPointF, greep);
+    QFETCH(QList<QPointF>, weg);
+    QFETCH(int, toetsen);
+    QFETCH(int, verwacht);
+    frmPuzzel* p = openPuzzel(n, 1);
+    QVERIFY(p);
+    QWindow* venster = p->windowHandle();
+    const std::vector<int> voor = p->bord().Vakjes();
+    const QPoint start = punt(*p, van, greep.x(), greep.y());
+    const QPointF vakje(punt(*p, 2).x() - punt(*p, 1).x(), punt(*p, n + 1).y() - punt(*p, 1).y());
+    // The test library warns of every event past the window's right or bottom edge.
+    auto buiten = [&](QPoint q) {
+        if (q.x() >= p->width() || q.y() >= p->height())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("outside target window"));
+    };
+
+    QTest::mousePress(venster, Qt::LeftButton, {}, start);
     QVERIFY(p->slepen());
     QVERIFY(p->pic03->isVisible());
     // Lifted over its own slot; the slot underneath is marked black.
     const QPoint hoek = p->pic03->pos();
-    const verfvonk::Rechthoek vak = p->maten().VakRechthoek(a);
+    const verfvonk::Rechthoek vak = p->maten().VakRechthoek(van);
     const QPoint verwachtHoek = p->pic02->pos() + QPointF(vak.x * p->pic02->pixelsPerTwipX(),
                                                           vak.y * p->pic02->pixelsPerTwipY()).toPoint();
     QVERIFY((hoek - verwachtHoek).manhattanLength() <= 1);
-    QCOMPARE(QColor(p->pic02->beeld().pixel(p->pic02->vakjeInBeeld(a, 10).center())), QColor(Qt::black));
+    QCOMPARE(QColor(p->pic02->beeld().pixel(p->pic02->vakjeInBeeld(van, 10).center())), QColor(Qt::black));
 
-    QTest::mouseMove(p->windowHandle(), van + QPoint(37, 23));
-    QCOMPARE(p->pic03->pos(), hoek + QPoint(37, 23));
-    QTest::mouseMove(p->windowHandle(), naar);
-    QTest::mouseRelease(p->windowHandle(), Qt::LeftButton, {}, naar);
+    // Each stop in four moves; the piece keeps to the pointer's way from where it was taken.
+    QPoint hier = start;
+    for (const QPointF& stop : weg) {
+        const QPoint doel = start + QPointF(stop.x() * vakje.x(), stop.y() * vakje.y()).toPoint();
+        for (int stap = 1; stap <= 4; ++stap) {
+            const QPoint q = hier + (doel - hier) * stap / 4;
+            buiten(q);
+            QTest::mouseMove(venster, q);
+            QCOMPARE(p->pic03->pos(), hoek + q - start);
+        }
+        hier = doel;
+    }
+    buiten(hier);
+    QTest::mouseRelease(venster, Qt::LeftButton, static_cast<Qt::KeyboardModifiers>(toetsen), hier);
 
-    std::vector<int> verwacht = voor;
-    std::swap(verwacht[a], verwacht[b]);
-    QCOMPARE(p->bord().Vakjes(), verwacht);
+    std::vector<int> verwachtBord = voor;
+    std::swap(verwachtBord[static_cast<size_t>(van)], verwachtBord[static_cast<size_t>(verwacht)]);
+    QCOMPARE(p->bord().Vakjes(), verwachtBord);
     QVERIFY(!p->slepen());
     QVERIFY(!p->pic03->isVisible());
     QCOMPARE(p->windowTitle(), verwachtBijschrift(*p));
+    // Both slots drawn again, the mark gone.
     const QStringList fouten = beeldVerschilt(*p);
     QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
-}
-
-void PuzzelSchermTest::terugOpEigenVakje()
-{
-    frmPuzzel* p = openPuzzel(3, 1);
-    QVERIFY(p);
-    const std::vector<int> voor = p->bord().Vakjes();
-    const QString bijschrift = p->windowTitle();
-    // Out over the neighbour and back.
-    QTest::mousePress(p->windowHandle(), Qt::LeftButton, {}, punt(*p, 5));
-    QTest::mouseMove(p->windowHandle(), punt(*p, 6));
-    QTest::mouseRelease(p->windowHandle(), Qt::LeftButton, {}, punt(*p, 5, 0.55, 0.5));
-    QCOMPARE(p->bord().Vakjes(), voor);
-    QCOMPARE(p->windowTitle(), bijschrift);
-    // The piece is drawn again over the mark.
-    const QStringList fouten = beeldVerschilt(*p);
-    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
-}
-
-void PuzzelSchermTest::naastHetBordLoslaten_data()
-{
-    QTest::addColumn<int>("van");
-    QTest::addColumn<QPointF>("greep");       // where the piece is taken, as fractions of its slot
-    QTest::addColumn<QPointF>("verplaatsing"); // the pointer's way, in slots
-    QTest::addColumn<int>("verwacht");
-    // 3 x 3: the floating piece's centre passes the edge while the pointer stays on the board.
-    QTest::newRow("links van het bord") << 5 << QPointF(0.95, 0.5) << QPointF(-1.6, 0.0) << 4;
-    QTest::newRow("onder het bord") << 5 << QPointF(0.5, 0.05) << QPointF(0.0, 1.6) << 8;
-    QTest::newRow("ver links, buiten het venster") << 6 << QPointF(0.5, 0.5) << QPointF(-12.0, 0.0) << 4;
-    QTest::newRow("ver boven en rechts") << 7 << QPointF(0.5, 0.5) << QPointF(9.0, -9.0) << 3;
-}
-
-void PuzzelSchermTest::naastHetBordLoslaten()
-{
-    QFETCH(int, van);
-    QFETCH(QPointF, greep);
-    QFETCH(QPointF, verplaatsing);
-    QFETCH(int, verwacht);
-    frmPuzzel* p = openPuzzel(3, 1);
-    QVERIFY(p);
-    const std::vector<int> voor = p->bord().Vakjes();
-    const QPoint start = punt(*p, van, greep.x(), greep.y());
-    const QPointF slot = QPointF(punt(*p, 2) - punt(*p, 1)).x() * QPointF(1, 0) +
-                         QPointF(punt(*p, 4) - punt(*p, 1)).y() * QPointF(0, 1);
-    const QPoint naar = start + QPointF(verplaatsing.x() * slot.x(), verplaatsing.y() * slot.y()).toPoint();
-    // The test library warns of every event past the window's right or bottom edge.
-    for (int stap = 1; stap <= 5; ++stap) {
-        const QPoint q = start + (naar - start) * std::min(stap, 4) / 4;
-        if (q.x() >= p->width() || q.y() >= p->height())
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("outside target window"));
-    }
-    slepen(*p, start, naar);
-
-    std::vector<int> verwachtBord = voor;
-    std::swap(verwachtBord[van], verwachtBord[verwacht]);
-    QCOMPARE(p->bord().Vakjes(), verwachtBord);
 }
 
 void PuzzelSchermTest::terugOpHetAanvangspunt()
@@ -459,18 +441,6 @@ void PuzzelSchermTest::terugOpHetAanvangspunt()
     std::vector<int> verwacht = voor;
     std::swap(verwacht[1], verwacht[2]);
     QCOMPARE(p->bord().Vakjes(), verwacht);
-}
-
-void PuzzelSchermTest::loslatenMetShift()
-{
-    frmPuzzel* p = openPuzzel(3, 1);
-    QVERIFY(p);
-    const std::vector<int> voor = p->bord().Vakjes();
-    slepen(*p, punt(*p, 1), punt(*p, 9), Qt::ShiftModifier);
-    std::vector<int> verwacht = voor;
-    std::swap(verwacht[1], verwacht[9]);
-    QCOMPARE(p->bord().Vakjes(), verwacht);
-    QVERIFY(!p->pic03->isVisible());
 }
 
 void PuzzelSchermTest::andereKnopLoslatenBeeindigtSlepen()
