@@ -232,8 +232,8 @@ void FrmInfoTest::titleStandsInFrontOfTheNameplate()
     QCOMPARE(topAt(info.imgSluiten), static_cast<QWidget*>(info.imgSluiten));
     // Where the nameplate overlaps the lower edge of the large picture, it lies over it.
     const QRect overlap = info.Image2->geometry() & info.imgGroot->geometry();
-    if (!overlap.isEmpty())
-        QCOMPARE(info.childAt(overlap.topLeft()), static_cast<QWidget*>(info.Image2));
+    QVERIFY2(!overlap.isEmpty(), "the nameplate reaches over the large picture's lower edge");
+    QCOMPARE(info.childAt(overlap.topLeft()), static_cast<QWidget*>(info.Image2));
 }
 
 void FrmInfoTest::closeReturnsToTheSameMenu()

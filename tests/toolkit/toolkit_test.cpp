@@ -264,9 +264,12 @@ void ToolkitTest::brokenPictureShowsPlaceholderAndIsReportedOnce()
     image.setPicture(path, QStringLiteral("De schilderij"));
     QVERIFY(image.showsPlaceholder());
     const QImage shot = image.grab().toImage();
-    QVERIFY(!shot.isNull());
-    // Its stand-in has no shape to keep: it fills the box.
+    // Its stand-in has no shape to keep: it fills the box, corner to corner.
     QCOMPARE(image.pictureRect(), QRectF(0, 0, 200, 150));
+    const QColor standIn = vf::placeholderImage(QSize(1, 1), QString(), 1.0).pixelColor(0, 0);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(shot.width() - 1, 0), QPoint(0, shot.height() - 1),
+                              QPoint(shot.width() - 1, shot.height() - 1)})
+        QCOMPARE(shot.pixelColor(corner), standIn);
     vf::Image again(nullptr);
     again.resize(100, 75);
     again.setPicture(path);
