@@ -79,7 +79,7 @@ int main(int argc, char* argv[])
     Speler speler;
     vf::setDialogs(&speler);
     // Screenshots are silent; the music host still keeps its states.
-    Schermen schermen(vf::Paths{programma, programma}, [] { return std::make_unique<vf::SilentPlayer>(); });
+    Schermen schermen(vf::Paths{programma, programma}, [] { return std::make_unique<vf::music::SilentPlayer>(); });
     schermen.setEndAction([] {});
     schermen.start();
     // The start-up screen's tick at once, rather than after its three seconds.

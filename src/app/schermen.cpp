@@ -31,9 +31,9 @@ Schermen::Schermen(vf::Paths paths, PlayerFactory makePlayer)
     setSpeechEngine(nullptr);
 }
 
-void Schermen::setSpeechEngine(std::unique_ptr<vf::SpeechEngine> engine)
+void Schermen::setSpeechEngine(std::unique_ptr<vf::speech::SpeechEngine> engine)
 {
-    voorlezer_ = std::make_unique<vf::Voorlezer>(std::move(engine));
+    voorlezer_ = std::make_unique<vf::speech::Voorlezer>(std::move(engine));
     // The music steps back while a text is read, whichever tune plays or starts meanwhile.
     voorlezer_->setDemper([this](bool aan) {
         if (auto* muziek = muziekIfLoaded())
@@ -121,7 +121,7 @@ void Schermen::start()
 frmMuziek& Schermen::muziek()
 {
     if (!muziek_) {
-        auto* muziek = new frmMuziek(paths_, makePlayer_ ? makePlayer_() : std::make_unique<vf::SilentPlayer>());
+        auto* muziek = new frmMuziek(paths_, makePlayer_ ? makePlayer_() : std::make_unique<vf::music::SilentPlayer>());
         muziek_ = muziek;
         muziek->Hide();
     }

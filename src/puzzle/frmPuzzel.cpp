@@ -31,7 +31,7 @@ constexpr int kProficiatMs = 600;
 constexpr double kTwipsPerPixel = 15.0;
 // The board area: the largest board, its drawing area and its outer size with the border.
 // The board of a game is the largest rectangle of the painting's shape in it, centred.
-constexpr verfvonk::Afmeting kBord{12000.0, 8310.0};
+constexpr vf::board::Afmeting kBord{12000.0, 8310.0};
 constexpr double kBordRand = 30.0;
 constexpr double kBordBuitenBreedte = kBord.breedte + 2 * kBordRand;
 constexpr double kBordBuitenHoogte = kBord.hoogte + 2 * kBordRand;
@@ -60,7 +60,7 @@ QString u8(std::optional<std::string_view> tekst)
 
 frmPuzzel::frmPuzzel(Schermen& schermen) : frmPuzzel(schermen, nullptr) {}
 
-frmPuzzel::frmPuzzel(Schermen& schermen, std::unique_ptr<verfvonk::Willekeur> willekeur)
+frmPuzzel::frmPuzzel(Schermen& schermen, std::unique_ptr<vf::board::Willekeur> willekeur)
     : Form(Kind::Maximised, kVlak), schermen_(schermen), willekeur_(std::move(willekeur))
 {
     setWindowTitle(QStringLiteral("  XXX"));
@@ -70,10 +70,10 @@ frmPuzzel::frmPuzzel(Schermen& schermen, std::unique_ptr<verfvonk::Willekeur> wi
     lblJuist = place(new vf::Label(QStringLiteral("0"), this), {2760, 9360, 255, 375});
     lblFout->hide();
     lblJuist->hide();
-    pic02 = place(new puzzel::Speelbord(this), {0, 0, kBordBuitenBreedte, kBordBuitenHoogte});
+    pic02 = place(new vf::puzzle::Speelbord(this), {0, 0, kBordBuitenBreedte, kBordBuitenHoogte});
     pic02->setAccessibleName(QStringLiteral("puzzel"));
     // Placed by hand at the board's own scale, so that it lies exactly over a slot.
-    pic03 = new puzzel::ZwevendStukje(this);
+    pic03 = new vf::puzzle::ZwevendStukje(this);
     pic03->hide();
     cmdSluiten = place(new QPushButton(QStringLiteral("Sluiten"), this), {10560, 7680, 1215, 585},
                        {QStringLiteral("Arial"), 15.75, false});
@@ -95,10 +95,10 @@ frmPuzzel::frmPuzzel(Schermen& schermen, std::unique_ptr<verfvonk::Willekeur> wi
     setTabOrder(pic02, cmdSluiten);
     setTabOrder(cmdSluiten, cmdBekijken);
 
-    connect(pic02, &puzzel::Speelbord::MouseDown, this, &frmPuzzel::pic02_MouseDown);
-    connect(pic02, &puzzel::Speelbord::MouseMove, this, &frmPuzzel::pic02_MouseMove);
-    connect(pic02, &puzzel::Speelbord::MouseUp, this, &frmPuzzel::pic02_MouseUp);
-    connect(pic03, &puzzel::ZwevendStukje::MouseDown, this, &frmPuzzel::pic03_MouseDown);
+    connect(pic02, &vf::puzzle::Speelbord::MouseDown, this, &frmPuzzel::pic02_MouseDown);
+    connect(pic02, &vf::puzzle::Speelbord::MouseMove, this, &frmPuzzel::pic02_MouseMove);
+    connect(pic02, &vf::puzzle::Speelbord::MouseUp, this, &frmPuzzel::pic02_MouseUp);
+    connect(pic03, &vf::puzzle::ZwevendStukje::MouseDown, this, &frmPuzzel::pic03_MouseDown);
     connect(cmdSluiten, &QPushButton::clicked, this, &frmPuzzel::cmdSluiten_Click);
     connect(cmdBekijken, &QPushButton::clicked, this, &frmPuzzel::cmdBekijken_Click);
     connect(tmrEinde, &QTimer::timeout, this, &frmPuzzel::tmrEinde_Timer);
@@ -112,11 +112,11 @@ void frmPuzzel::Load()
     // pic01: the chosen painting, by default the painter's main one. Only its size is read
     // now; the board decodes it once it knows its own size in device pixels.
     const auto& cat = schermen_.catalogus();
-    if (!verfvonk::Catalogus::SchilderijTitel(gKeuze, schilderij_))
-        schilderij_ = verfvonk::Catalogus::HoofdSchilderij(gKeuze).value_or(1);
+    if (!vf::catalogue::Catalogus::SchilderijTitel(gKeuze, schilderij_))
+        schilderij_ = vf::catalogue::Catalogus::HoofdSchilderij(gKeuze).value_or(1);
     const QString pad = QString::fromStdString(cat.SchilderijBestand(gKeuze, schilderij_).value_or(""));
-    const QString titel = u8(verfvonk::Catalogus::SchilderijTitel(gKeuze, schilderij_));
-    schilderNaam_ = u8(verfvonk::Catalogus::SchilderNaam(gKeuze));
+    const QString titel = u8(vf::catalogue::Catalogus::SchilderijTitel(gKeuze, schilderij_));
+    schilderNaam_ = u8(vf::catalogue::Catalogus::SchilderNaam(gKeuze));
     schilderijTitel_ = titel;
     const QSize bron = pad.isEmpty() ? QSize() : vf::Pictures::instance().sourceSize(pad);
 
@@ -126,13 +126,13 @@ void frmPuzzel::Load()
     const frmMenu* menu = schermen_.menu();
     bool geldig = false;
     const int gevraagd = menu ? menu->txtAantalBlokjes->text().toInt(&geldig) : kStandaardBlokjes;
-    const int blokjes = geldig || !menu ? std::clamp(gevraagd, verfvonk::Puzzelbord::kMinBlokjes,
-                                                     verfvonk::Puzzelbord::kMaxBlokjes)
+    const int blokjes = geldig || !menu ? std::clamp(gevraagd, vf::board::Puzzelbord::kMinBlokjes,
+                                                     vf::board::Puzzelbord::kMaxBlokjes)
                                         : kStandaardBlokjes;
 
     maten_.blokjes = blokjes;
     // A missing painting is shown as a placeholder of the whole board area.
-    maten_.schilderij = bron.isValid() ? verfvonk::Afmeting{bron.width() * kTwipsPerPixel,
+    maten_.schilderij = bron.isValid() ? vf::board::Afmeting{bron.width() * kTwipsPerPixel,
                                                              bron.height() * kTwipsPerPixel}
                                        : kBord;
     // The board takes the painting's shape; the slots are cut from it as from the full board.
@@ -143,10 +143,10 @@ void frmPuzzel::Load()
     bordLinks_ = static_cast<float>(buiten.left());
     bordBoven_ = static_cast<float>(buiten.top());
     moveControl(pic02, buiten);
-    bord_ = std::make_unique<verfvonk::Puzzelbord>(blokjes, [this](int p, int s) { StukjePlaatsen(p, s); });
+    bord_ = std::make_unique<vf::board::Puzzelbord>(blokjes, [this](int p, int s) { StukjePlaatsen(p, s); });
     // A piece that looks just like a slot's own piece is right there: a child who rebuilds
     // the picture by eye must be able to finish it.
-    bord_->ZetGelijken(puzzel::lijkendeStukjes(pad, titel, blokjes));
+    bord_->ZetGelijken(vf::puzzle::lijkendeStukjes(pad, titel, blokjes));
     pic02->zetSpel(bord_.get(), maten_, pad, titel);
 
     StukjesSchudden();
@@ -233,9 +233,9 @@ void frmPuzzel::StukjesSchudden()
 {
     pic02->Wissen();
     if (willekeur_)
-        verfvonk::StukjesSchudden(*bord_, *willekeur_);
+        vf::board::StukjesSchudden(*bord_, *willekeur_);
     else
-        verfvonk::StukjesSchudden(*bord_);
+        vf::board::StukjesSchudden(*bord_);
     FoutenTellen();
     // A painting of plain planes can come out of the shuffle looking whole: it is finished,
     // and the board must not wait for a move that it would refuse.
@@ -247,7 +247,7 @@ void frmPuzzel::StukjePlaatsen(int p, int s) { pic02->StukjeTekenen(p, s); }
 
 void frmPuzzel::StukjeOppakken()
 {
-    const verfvonk::Rechthoek v = maten_.VakRechthoek(bord_->VanVakje());
+    const vf::board::Rechthoek v = maten_.VakRechthoek(bord_->VanVakje());
     zwevendStukje_ = bord_->VanStukje();
     zwevendPlaatsen(bordLinks_ + static_cast<float>(v.x), bordBoven_ + static_cast<float>(v.y));
     zwevendTekenen();
@@ -288,15 +288,15 @@ void frmPuzzel::pic02_MouseDown(int Button, int Shift, float X, float Y)
     // starts where the pointer was.
     const int vak = maten_.VakOpPunt(X, Y);
     toetsenbord_ = false;
-    if (vak != verfvonk::kGeenVakje)
+    if (vak != vf::board::kGeenVakje)
         cursor_ = vak;
     pic02->zetCursor(0);
-    if (Button == puzzel::kRechts && Shift >= 1 && Shift <= 3) {
+    if (Button == vf::puzzle::kRechts && Shift >= 1 && Shift <= 3) {
         if (gSpieken == Algemeen::kWaar)
             Spieken(Shift, vak);
         return;
     }
-    if (Button != puzzel::kLinks || Shift != 0)
+    if (Button != vf::puzzle::kLinks || Shift != 0)
         return;
     if (Methode() == kSlepen)
         Oppakken(X, Y);
@@ -308,7 +308,7 @@ void frmPuzzel::pic02_MouseDown(int Button, int Shift, float X, float Y)
 
 void frmPuzzel::pic02_MouseMove(int Button, int, float X, float Y)
 {
-    if (bord_->Opgelost() || Button == puzzel::kRechts || Methode() != kSlepen || !Slepen)
+    if (bord_->Opgelost() || Button == vf::puzzle::kRechts || Methode() != kSlepen || !Slepen)
         return;
     const float nx = bordLinks_ + X - StartX;
     const float ny = bordBoven_ + Y - StartY;
@@ -319,12 +319,12 @@ void frmPuzzel::pic02_MouseMove(int Button, int, float X, float Y)
 
 void frmPuzzel::pic02_MouseUp(int Button, int, float, float)
 {
-    if (bord_->Opgelost() || Button == puzzel::kRechts || Methode() != kSlepen || !Slepen)
+    if (bord_->Opgelost() || Button == vf::puzzle::kRechts || Methode() != kSlepen || !Slepen)
         return;
     // The floating piece's centre decides, not the pointer.
-    const verfvonk::Rechthoek v = maten_.VakRechthoek(1);
-    const auto cx = static_cast<float>((zwevendLinks_ - bordLinks_) + (v.w - 2 * puzzel::kInzetTwips) / 2.0);
-    const auto cy = static_cast<float>((zwevendBoven_ - bordBoven_) + (v.h - 2 * puzzel::kInzetTwips) / 2.0);
+    const vf::board::Rechthoek v = maten_.VakRechthoek(1);
+    const auto cx = static_cast<float>((zwevendLinks_ - bordLinks_) + (v.w - 2 * vf::puzzle::kInzetTwips) / 2.0);
+    const auto cy = static_cast<float>((zwevendBoven_ - bordBoven_) + (v.h - 2 * vf::puzzle::kInzetTwips) / 2.0);
     Neerleggen(maten_.VakOpPuntBegrensd(cx, cy));
 }
 
@@ -375,7 +375,7 @@ void frmPuzzel::Selecteren(int s)
 
 void frmPuzzel::TweedeKlik(int naar)
 {
-    if (naar == verfvonk::kGeenVakje)
+    if (naar == vf::board::kGeenVakje)
         return;
     if (naar == bord_->VanVakje()) {
         ZwevendVerbergen();
@@ -390,7 +390,7 @@ void frmPuzzel::TweedeKlik(int naar)
 
 void frmPuzzel::Spieken(int Shift, int s)
 {
-    bord_->SpiekZet(s, static_cast<verfvonk::SpiekModus>(Shift));
+    bord_->SpiekZet(s, static_cast<vf::board::SpiekModus>(Shift));
     FoutenTellen();
     OplossingControleren();
 }
@@ -447,7 +447,7 @@ bool frmPuzzel::BordToets(const QKeyEvent& event, bool opKnop)
             return false;
         CursorZetten(cursor_);
         // As the pointer's peeks: P alone as Shift, Ctrl+P as Ctrl, Shift+P for both.
-        const int shift = puzzel::shiftCode(event.modifiers()) & 3;
+        const int shift = vf::puzzle::shiftCode(event.modifiers()) & 3;
         const int modus = shift == 0 ? 1 : shift == 1 ? 3 : shift;
         if (!herhaald)
             Spieken(modus, cursor_);
@@ -469,7 +469,7 @@ void frmPuzzel::CursorZetten(int s)
         pic02->setFocus(Qt::OtherFocusReason);
     // A piece taken with the keyboard goes with the cursor.
     if (Slepen && toetsOpgepakt_) {
-        const verfvonk::Rechthoek v = maten_.VakRechthoek(s);
+        const vf::board::Rechthoek v = maten_.VakRechthoek(s);
         zwevendPlaatsen(bordLinks_ + static_cast<float>(v.x), bordBoven_ + static_cast<float>(v.y));
     }
     CursorMelden();
@@ -595,8 +595,8 @@ void frmPuzzel::tmrNaspelen_Timer()
     const auto& zetten = bord_->Zetten();
     const double verstreken = static_cast<double>(naspeelKlok_.nsecsElapsed()) / 1e6;
     const double gedaan = verstreken / naspeelMsPerZet_;
-    const auto glijders = [this](const verfvonk::Puzzelbord::Zet& zet) {
-        return std::vector<puzzel::Glijder>{
+    const auto glijders = [this](const vf::board::Puzzelbord::Zet& zet) {
+        return std::vector<vf::puzzle::Glijder>{
             {naspeelLigging_[static_cast<std::size_t>(zet.van)], zet.van, zet.naar},
             {naspeelLigging_[static_cast<std::size_t>(zet.naar)], zet.naar, zet.van}};
     };

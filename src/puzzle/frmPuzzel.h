@@ -24,7 +24,7 @@ public:
     explicit frmPuzzel(Schermen& schermen);
     // The shuffle draws from `willekeur` instead of a freshly seeded source: a known game
     // for tests and benchmarks.
-    frmPuzzel(Schermen& schermen, std::unique_ptr<verfvonk::Willekeur> willekeur);
+    frmPuzzel(Schermen& schermen, std::unique_ptr<vf::board::Willekeur> willekeur);
     ~frmPuzzel() override;
 
     static const QString kProficiat;
@@ -39,13 +39,13 @@ public:
     QTimer* tmrNaspelen = nullptr;
     QPushButton* cmdBekijken = nullptr;
     QPushButton* cmdSluiten = nullptr;
-    puzzel::ZwevendStukje* pic03 = nullptr;
-    puzzel::Speelbord* pic02 = nullptr;
+    vf::puzzle::ZwevendStukje* pic03 = nullptr;
+    vf::puzzle::Speelbord* pic02 = nullptr;
     vf::Label* lblJuist = nullptr;
     vf::Label* lblFout = nullptr;
 
-    const verfvonk::Puzzelbord& bord() const { return *bord_; }
-    const verfvonk::BordMaten& maten() const { return maten_; }
+    const vf::board::Puzzelbord& bord() const { return *bord_; }
+    const vf::board::BordMaten& maten() const { return maten_; }
     bool slepen() const { return Slepen; }
     // The floating piece's corner relative to the board's, in twips.
     QPointF zwevendePositie() const { return {zwevendLinks_ - bordLinks_, zwevendBoven_ - bordBoven_}; }
@@ -115,9 +115,9 @@ private:
     int schilderij_ = 0;
     QString schilderNaam_;
     QString schilderijTitel_;
-    std::unique_ptr<verfvonk::Willekeur> willekeur_;
-    std::unique_ptr<verfvonk::Puzzelbord> bord_;
-    verfvonk::BordMaten maten_;
+    std::unique_ptr<vf::board::Willekeur> willekeur_;
+    std::unique_ptr<vf::board::Puzzelbord> bord_;
+    vf::board::BordMaten maten_;
     QColor sluitenKleur_;
     // The board's outer corner in the form, in twips: it takes the painting's shape, centred
     // in the board area, so it moves with the painting.

@@ -11,7 +11,7 @@ class QLabel;
 class QObject;
 class QTextEdit;
 
-namespace vf {
+namespace vf::speech {
 
 class Image;
 class Voorlezer;
@@ -31,4 +31,4 @@ void markeerWoord(QTextEdit& tekst, int begin, int lengte);
 // The same in a label showing `opschrift`.
 void markeerWoord(QLabel& label, const QString& opschrift, int begin, int lengte);
 
-}  // namespace vf
+}  // namespace vf::speech

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/algemeen.h"
+#include "flow/algemeen.h"
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"
 #include "menu/frmMenu.h"
@@ -97,8 +97,8 @@ void AppTest::startTunePlaysWhenTheMenuShows()
     QVERIFY(QDir().mkpath(sessie.werkmap() + QStringLiteral("/Geluid")));
     QVERIFY(schrijfDeuntje(sessie.werkmap() + QStringLiteral("/Geluid/cooleys.mid")));
     sessie.opstarten();
-    auto& player = static_cast<vf::SilentPlayer&>(sessie.schermen->muziekIfLoaded()->MediaPlayer1());
-    QCOMPARE(player.playState(), vf::MediaPlayer::kPlaying);
+    auto& player = static_cast<vf::music::SilentPlayer&>(sessie.schermen->muziekIfLoaded()->MediaPlayer1());
+    QCOMPARE(player.playState(), vf::music::MediaPlayer::kPlaying);
     QVERIFY(player.fileName().endsWith(QStringLiteral("/Geluid/cooleys.mid")));
 }
 
@@ -137,7 +137,7 @@ void AppTest::closingScreenThanksByNameThenEnds()
     tick(einde->Timer1);
     QCOMPARE(sessie.ended, 1);
     // The music ends with the program.
-    QCOMPARE(sessie.schermen->muziekIfLoaded()->MediaPlayer1().playState(), vf::MediaPlayer::kStopped);
+    QCOMPARE(sessie.schermen->muziekIfLoaded()->MediaPlayer1().playState(), vf::music::MediaPlayer::kStopped);
 }
 
 void AppTest::longNameWidensTheLabel()

@@ -10,16 +10,16 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "app/algemeen.h"
+#include "flow/algemeen.h"
 #include "app/schermen.h"
 #include "catalogue/catalogus.h"
-#include "catalogue/frmInfo.h"
+#include "info/frmInfo.h"
 #include "menu/frmMenu.h"
 #include "music/mediaplayer.h"
 #include "sessie.h"
 #include "vormen.h"
 
-using verfvonk::Catalogus;
+using vf::catalogue::Catalogus;
 
 namespace {
 

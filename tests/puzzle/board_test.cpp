@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "board_helpers.h"
-#include "puzzle/board.h"
+#include "board/board.h"
 
-namespace verfvonk {
+namespace vf::board {
 namespace {
 
 using test::IsPermutatie;
@@ -420,4 +420,4 @@ TEST(Puzzelbord, RecordingOfALongGameReplaysToTheBoard) {
 }
 
 }  // namespace
-}  // namespace verfvonk
+}  // namespace vf::board

@@ -4,9 +4,9 @@
 #include <limits>
 #include <ostream>
 
-#include "puzzle/geometry.h"
+#include "board/geometry.h"
 
-namespace verfvonk {
+namespace vf::board {
 namespace {
 
 constexpr Afmeting kBord{12000.0, 8310.0};
@@ -177,4 +177,4 @@ TEST(VakOpPunt, CentresAndFarEdgesForEveryBoardSize) {
 }
 
 }  // namespace
-}  // namespace verfvonk
+}  // namespace vf::board

@@ -19,12 +19,12 @@ QString u8(std::optional<std::string_view> tekst)
 
 QString Programmamap::schilderij(int k, int j)
 {
-    return QStringLiteral("Beeld/") + u8(verfvonk::Catalogus::SchilderijBestandsnaam(k, j));
+    return QStringLiteral("Beeld/") + u8(vf::catalogue::Catalogus::SchilderijBestandsnaam(k, j));
 }
 
 QString Programmamap::hoofdschilderij(int k)
 {
-    return schilderij(k, verfvonk::Catalogus::HoofdSchilderij(k).value_or(1));
+    return schilderij(k, vf::catalogue::Catalogus::HoofdSchilderij(k).value_or(1));
 }
 
 Programmamap::Programmamap(const QString& echteMap) : Programmamap(Inhoud{.echteMap = echteMap}) {}
@@ -61,8 +61,8 @@ bool Programmamap::vullenUit(const QString& echteMap)
 bool Programmamap::genereren(const Inhoud& inhoud)
 {
     bool goed = true;
-    for (int k = 1; k <= verfvonk::Catalogus::kAantalSchilders; ++k)
-        for (int j = 1; j <= verfvonk::Catalogus::kSchilderijenPerSchilder; ++j) {
+    for (int k = 1; k <= vf::catalogue::Catalogus::kAantalSchilders; ++k)
+        for (int j = 1; j <= vf::catalogue::Catalogus::kSchilderijenPerSchilder; ++j) {
             const QImage beeld = inhoud.schilderij ? inhoud.schilderij(k, j) : proefSchilderij(k, inhoud.grootte);
             if (!beeld.isNull())
                 goed &= schrijfSchilderij(bestand(schilderij(k, j)), beeld);

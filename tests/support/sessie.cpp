@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "app/algemeen.h"
+#include "flow/algemeen.h"
 #include "app/frmIntro.h"
 #include "music/mediaplayer.h"
 #include "scripted_random.h"
@@ -21,7 +21,7 @@ Programmamap::Inhoud kleineSchilderijen(bool withPaintings)
 void vastSchudden(Schermen& schermen)
 {
     // Always the first position of the pool: refused, the shuffle takes the first piece allowed.
-    schermen.setWillekeurFactory([] { return std::make_unique<verfvonk::test::VasteWillekeur>(0.0); });
+    schermen.setWillekeurFactory([] { return std::make_unique<vf::test::VasteWillekeur>(0.0); });
 }
 
 Sessie::Sessie(bool withPaintings) : Sessie(kleineSchilderijen(withPaintings)) {}
@@ -31,7 +31,7 @@ Sessie::Sessie(const Programmamap::Inhoud& inhoud) : map(inhoud)
     Algemeen::beginwaarden();
     vf::Pictures::instance().clear();
     schermen = std::make_unique<Schermen>(vf::Paths{programFolder(), werkmap()},
-                                          [] { return std::make_unique<vf::SilentPlayer>(); });
+                                          [] { return std::make_unique<vf::music::SilentPlayer>(); });
     schermen->setEndAction([this] { ++ended; });
     vastSchudden(*schermen);
 }

@@ -7,11 +7,11 @@
 #include <algorithm>
 
 #include "about/frmGebruik.h"
-#include "app/algemeen.h"
+#include "flow/algemeen.h"
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"
 #include "app/schermen.h"
-#include "catalogue/frmInfo.h"
+#include "info/frmInfo.h"
 #include "help/frmHelp.h"
 #include "menu/frmMenu.h"
 #include "puzzle/frmPuzzel.h"
@@ -51,7 +51,7 @@ void SessieDriver::klik(QWidget* widget, Qt::MouseButton knop, Qt::KeyboardModif
 
 QPoint SessieDriver::punt(const frmPuzzel& p, int s, double fx, double fy)
 {
-    const verfvonk::Rechthoek v = p.maten().VakRechthoek(s);
+    const vf::board::Rechthoek v = p.maten().VakRechthoek(s);
     const int rand = p.pic02->randPixels();
     const QPointF lokaal(rand + (v.x + fx * v.w) * p.pic02->pixelsPerTwipX(),
                          rand + (v.y + fy * v.h) * p.pic02->pixelsPerTwipY());
@@ -125,7 +125,7 @@ QString SessieDriver::wijs(int index)
     const int k = index + 1;
     if (gKeuze != k)
         return fout(QStringLiteral("wijs"), QStringLiteral("schilder %1 gekozen in plaats van %2").arg(gKeuze).arg(k));
-    const int hoofd = verfvonk::Catalogus::HoofdSchilderij(k).value_or(1);
+    const int hoofd = vf::catalogue::Catalogus::HoofdSchilderij(k).value_or(1);
     const QString pad = QString::fromStdString(schermen_.catalogus().SchilderijBestand(k, hoofd).value_or(""));
     if (menu->imgGroot->picturePath() != pad)
         return fout(QStringLiteral("wijs"), QStringLiteral("het voorbeeld toont %1").arg(menu->imgGroot->picturePath()));
