@@ -9,7 +9,7 @@
 
 #include "app/frmIntro.h"
 #include "app/schermen.h"
-#include "catalogue/frmInfo.h"
+#include "info/frmInfo.h"
 #include "menu/frmMenu.h"
 #include "music/mediaplayer.h"
 #include "puzzle/frmPuzzel.h"

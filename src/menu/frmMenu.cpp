@@ -2,20 +2,21 @@
 
 #include <QMouseEvent>
 
-#include "speech/voorleesknop.h"
-#include "speech/voorlezer.h"
-
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "app/algemeen.h"
-#include "app/schermen.h"
+#include "catalogue/catalogus.h"
+#include "flow/algemeen.h"
+#include "flow/instellingen.h"
 #include "music/frmMuziek.h"
 #include "music/muziek.h"
 #include "toolkit/kleuren.h"
 #include "toolkit/cursor.h"
+#include "toolkit/paths.h"
 #include "toolkit/pictures.h"
+#include "speech/voorleesknop.h"
+#include "speech/voorlezer.h"
 
 const QString frmMenu::kCaption = QStringLiteral("  VERFVONK  -  HOOFDMENU");
 
@@ -80,7 +81,7 @@ QString u8(std::optional<std::string_view> text)
 }
 }  // namespace
 
-frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), schermen_(schermen)
+frmMenu::frmMenu(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScreenArea), omgeving_(std::move(omgeving))
 {
     setWindowTitle(kCaption);
     setBackColor(vf::vbColor(kGrijs));
@@ -157,6 +158,29 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     txtMethode = new QLineEdit(QStringLiteral("1"), this);
     for (QLineEdit* hidden : {txtKeuze, txtAantalBlokjes, txtMethode})
         hidden->hide();
+    // The settings' text boxes mirror the settings, which start from their design values.
+    vf::flow::Instellingen& instellingen = omgeving_.instellingen;
+    // A text written into a box stays as written; the settings read it.
+    const auto uitTekst = [this, &instellingen](auto zet) {
+        return [this, &instellingen, zet](const QString& tekst) {
+            uitTekst_ = true;
+            (instellingen.*zet)(tekst);
+            uitTekst_ = false;
+        };
+    };
+    connect(txtAantalBlokjes, &QLineEdit::textChanged, this, uitTekst(&vf::flow::Instellingen::setAantalBlokjesTekst));
+    connect(txtMethode, &QLineEdit::textChanged, this, uitTekst(&vf::flow::Instellingen::setMethodeTekst));
+    instellingen.setAantalBlokjesTekst(txtAantalBlokjes->text());
+    instellingen.setMethodeTekst(txtMethode->text());
+    connect(&instellingen, &vf::flow::Instellingen::veranderd, this, [this] {
+        if (uitTekst_)
+            return;
+        const vf::flow::Instellingen& nu = omgeving_.instellingen;
+        if (txtAantalBlokjes->text().toInt() != nu.aantalBlokjes())
+            txtAantalBlokjes->setText(QString::number(nu.aantalBlokjes()));
+        if (txtMethode->text() != vf::flow::Instellingen::tekst(nu.methode()))
+            txtMethode->setText(vf::flow::Instellingen::tekst(nu.methode()));
+    });
     tmrTitel = new QTimer(this);
     tmrTitel->setInterval(kTitelMs);
     tmrLangAanraken = new QTimer(this);
@@ -167,7 +191,7 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
         naambord->setAttribute(Qt::WA_AcceptTouchEvents);
         naambord->installEventFilter(this);
     }
-    vf::volgVoorlezen(schermen_.voorlezer(), this, [this](int begin, int lengte) { WoordVoorgelezen(begin, lengte); });
+    vf::volgVoorlezen(omgeving_.voorlezer, this, [this](int begin, int lengte) { WoordVoorgelezen(begin, lengte); });
 
     // The settings panel: three frames one under the other, each overlapping the one above.
     const vf::FontSpec kaderFont{QStringLiteral("Arial"), 14.25, false};
@@ -212,7 +236,7 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     optLangzaam = place(new QRadioButton(QStringLiteral("langzaam"), fraInstellen4), {1800, 360, 1815, 375}, arial1575);
     for (QRadioButton* opt : {optGewoon, optLangzaam})
         kleur(opt, rood, geel);
-    vf::Voorlezer& voorlezer = schermen_.voorlezer();
+    vf::Voorlezer& voorlezer = omgeving_.voorlezer;
     (voorlezer.langzaam() ? optLangzaam : optGewoon)->setChecked(true);
     connect(optGewoon, &QRadioButton::clicked, this, [&voorlezer] { voorlezer.setLangzaam(false); });
     connect(optLangzaam, &QRadioButton::clicked, this, [&voorlezer] { voorlezer.setLangzaam(true); });
@@ -266,10 +290,10 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
         setTabOrder(volgorde[i - 1], volgorde[i]);
 
     connect(tmrTitel, &QTimer::timeout, this, &frmMenu::tmrTitel_Timer);
-    connect(imgInfo, &vf::Image::clicked, this, [this] { schermen_.toonGebruik(); });
+    connect(imgInfo, &vf::Image::clicked, this, [this] { omgeving_.navigatie.toonGebruik(); });
     connect(imgMuziek, &vf::Image::clicked, this, &frmMenu::imgMuziek_Click);
     connect(imgMuziek2, &vf::Image::clicked, this, &frmMenu::imgMuziek2_Click);
-    connect(imgHelp, &vf::Image::clicked, this, [this] { schermen_.toonHelp(); });
+    connect(imgHelp, &vf::Image::clicked, this, [this] { omgeving_.navigatie.toonHelp(); });
     connect(imgInstellen, &vf::Image::clicked, this, &frmMenu::imgInstellen_Click);
     connect(imgSluiten, &vf::Image::clicked, this, &frmMenu::imgSluiten_Click);
 }
@@ -280,16 +304,16 @@ void frmMenu::Load()
     const QCursor hand = vf::handCursor();
     for (vf::Image* img : imgKlein)
         img->setCursor(hand);
-    imgKader->setPicture(schermen_.paths().beeld(QStringLiteral("kader.gif")));
+    imgKader->setPicture(omgeving_.paths.beeld(QStringLiteral("kader.gif")));
 
-    const auto& cat = schermen_.catalogus();
+    const auto& cat = omgeving_.catalogus;
     const int hoofd = verfvonk::Catalogus::HoofdSchilderij(kEersteVoorbeeld).value_or(1);
     imgGroot->setPicture(QString::fromStdString(cat.SchilderijBestand(kEersteVoorbeeld, hoofd).value_or("")),
                          u8(verfvonk::Catalogus::SchilderijTitel(kEersteVoorbeeld, hoofd)));
     zetLabel(lblSchilderij, u8(verfvonk::Catalogus::SchilderijTitel(kEersteVoorbeeld, hoofd)));
     zetLabel(lblSchilder, u8(verfvonk::Catalogus::SchilderNaam(kEersteVoorbeeld)));
 
-    gSpieken = Algemeen::kOnwaar;
+    omgeving_.instellingen.setSpieken(false);
     VulRooster();
     tmrTitel->start();
 }
@@ -320,7 +344,7 @@ void frmMenu::voorladen()
         duimpjes.append({img->picturePath(), img->pictureSize()});
     duimpjes.append({imgGroot->picturePath(), imgGroot->pictureSize()});
     duimpjes.append({imgKader->picturePath(), imgKader->pictureSize()});
-    const auto& cat = schermen_.catalogus();
+    const auto& cat = omgeving_.catalogus;
     for (int k = 1; k <= kAantalDuimpjes; ++k) {
         const int j = verfvonk::Catalogus::HoofdSchilderij(k).value_or(1);
         const QString pad = QString::fromStdString(cat.SchilderijBestand(k, j).value_or(""));
@@ -357,7 +381,7 @@ void frmMenu::hideEvent(QHideEvent* event)
     // shows: they come back in the background when it shows again.
     auto& pictures = vf::Pictures::instance();
     pictures.stopBackground();
-    const auto& cat = schermen_.catalogus();
+    const auto& cat = omgeving_.catalogus;
     for (int k = 1; k <= kAantalDuimpjes; ++k) {
         const int j = verfvonk::Catalogus::HoofdSchilderij(k).value_or(1);
         const QString pad = QString::fromStdString(cat.SchilderijBestand(k, j).value_or(""));
@@ -384,7 +408,7 @@ void frmMenu::zetLabel(vf::Label* label, const QString& text)
 
 void frmMenu::VulRooster()
 {
-    const auto& cat = schermen_.catalogus();
+    const auto& cat = omgeving_.catalogus;
     for (int i = 0; i < kAantalDuimpjes; ++i) {
         const int k = i + 1;
         const int j = verfvonk::Catalogus::HoofdSchilderij(k).value_or(1);
@@ -399,7 +423,7 @@ void frmMenu::VulRooster()
 void frmMenu::ToonVoorbeeld()
 {
     const int j = verfvonk::Catalogus::HoofdSchilderij(gKeuze).value_or(1);
-    const QString path = QString::fromStdString(schermen_.catalogus().SchilderijBestand(gKeuze, j).value_or(""));
+    const QString path = QString::fromStdString(omgeving_.catalogus.SchilderijBestand(gKeuze, j).value_or(""));
     // The same painter again gives the same screen; the cache makes even a change instant.
     if (path != imgGroot->picturePath())
         imgGroot->setPicture(path, u8(verfvonk::Catalogus::SchilderijTitel(gKeuze, j)));
@@ -408,13 +432,13 @@ void frmMenu::ToonVoorbeeld()
 void frmMenu::ToonSchilderNaam()
 {
     // The nameplate being read changes: what it shows now was not what was asked for.
-    schermen_.voorlezer().stopVoor(this);
+    omgeving_.voorlezer.stopVoor(this);
     zetLabel(lblSchilder, u8(verfvonk::Catalogus::SchilderNaam(txtKeuze->text().toInt())));
 }
 
 void frmMenu::ToonVoorbeeldTitel()
 {
-    schermen_.voorlezer().stopVoor(this);
+    omgeving_.voorlezer.stopVoor(this);
     const int j = verfvonk::Catalogus::HoofdSchilderij(gKeuze).value_or(1);
     zetLabel(lblSchilderij, u8(verfvonk::Catalogus::SchilderijTitel(gKeuze, j)));
 }
@@ -444,7 +468,7 @@ void frmMenu::imgKlein_Click(int index)
     // A tap on a touch screen comes without a pointer move first: the preview, which names
     // the painter in the puzzle's caption, must show the painter that is started.
     imgKlein_MouseMove(index);
-    schermen_.toonPuzzel();
+    omgeving_.navigatie.toonPuzzel(0);
 }
 
 int frmMenu::buurDuimpje(int from, int dx, int dy)
@@ -520,7 +544,7 @@ void frmMenu::keyPressEvent(QKeyEvent* event)
     imgKlein_MouseMove(target);
 }
 
-void frmMenu::onUnload() { schermen_.voorlezer().stopVoor(this); }
+void frmMenu::onUnload() { omgeving_.voorlezer.stopVoor(this); }
 
 bool frmMenu::eventFilter(QObject* watched, QEvent* event)
 {
@@ -553,7 +577,7 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event)
 
 void frmMenu::NaambordVoorlezen()
 {
-    vf::Voorlezer& voorlezer = schermen_.voorlezer();
+    vf::Voorlezer& voorlezer = omgeving_.voorlezer;
     gelezenNaam_ = lblSchilder->caption();
     gelezenTitel_ = lblSchilderij->caption();
     if (voorlezer.kan() && !(gelezenNaam_ + gelezenTitel_).isEmpty())
@@ -614,10 +638,10 @@ void frmMenu::optAantal_Click(int index)
 
 void frmMenu::chkSpieken_Click()
 {
-    gSpieken = chkSpieken->isChecked() ? Algemeen::kWaar : Algemeen::kOnwaar;
+    omgeving_.instellingen.setSpieken(chkSpieken->isChecked());
 }
 
-void frmMenu::imgMuziek_Click() { Muziek::MuziekAanUit(schermen_.muziek()); }
+void frmMenu::imgMuziek_Click() { Muziek::MuziekAanUit(omgeving_.muziek()); }
 
 void frmMenu::imgMuziek2_Click()
 {
@@ -638,16 +662,16 @@ void frmMenu::optMuziek_Click(int index)
 {
     QRadioButton* opt = optMuziek[static_cast<size_t>(index)];
     opt->setChecked(true);
-    schermen_.muziek().txtMuziek->setText(opt->property("Tag").toString());
+    omgeving_.instellingen.setMuziek(opt->property("Tag").toInt());
 }
 
 void frmMenu::cmdMuziekKeuze_Click()
 {
     imgMuziek2->setEnabled(true);
     panelSluiten({fraMuziek}, imgMuziek2);
-    frmMuziek& host = schermen_.muziek();
+    frmMuziek& host = omgeving_.muziek();
     Muziek::MuziekAanUit(host);
     Muziek::GekozenMuziek(host);
 }
 
-void frmMenu::imgSluiten_Click() { schermen_.toonEinde(); }
+void frmMenu::imgSluiten_Click() { omgeving_.navigatie.toonEinde(); }

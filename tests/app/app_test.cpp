@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/algemeen.h"
+#include "flow/algemeen.h"
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"
 #include "menu/frmMenu.h"

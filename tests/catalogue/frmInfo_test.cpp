@@ -11,10 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/algemeen.h"
+#include "flow/algemeen.h"
 #include "app/schermen.h"
 #include "catalogue/catalogus.h"
-#include "catalogue/frmInfo.h"
+#include "info/frmInfo.h"
 #include "menu/frmMenu.h"
 #include "music/mediaplayer.h"
 #include "toolkit/dialogs.h"

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "app/algemeen.h"
+#include "flow/algemeen.h"
 #include "catalogue/catalogus.h"
 #include "menu/frmMenu.h"
 #include "music/frmMuziek.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "puzzle/board.h"
+#include "board/board.h"
 
 namespace verfvonk::test {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "board_helpers.h"
-#include "puzzle/board.h"
+#include "board/board.h"
 
 namespace verfvonk {
 namespace {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <ostream>
 
-#include "puzzle/geometry.h"
+#include "board/geometry.h"
 
 namespace verfvonk {
 namespace {

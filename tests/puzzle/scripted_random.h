@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "puzzle/random.h"
+#include "board/random.h"
 
 namespace verfvonk::test {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board_helpers.h"
-#include "puzzle/shuffle.h"
+#include "board/shuffle.h"
 #include "scripted_random.h"
 
 namespace verfvonk {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "logvanger.h"
-#include "app/algemeen.h"
+#include "flow/algemeen.h"
 #include "app/frmEinde.h"
 #include "app/schermen.h"
 #include "help/frmHelp.h"

@@ -7,7 +7,7 @@
 
 #include <malloc.h>
 
-#include "app/algemeen.h"
+#include "flow/algemeen.h"
 #include "app/schermen.h"
 #include "catalogue/catalogus.h"
 #include "music/mediaplayer.h"

@@ -8,10 +8,10 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "app/algemeen.h"
+#include "flow/algemeen.h"
 #include "app/schermen.h"
 #include "catalogue/catalogus.h"
-#include "catalogue/frmInfo.h"
+#include "info/frmInfo.h"
 #include "help/frmHelp.h"
 #include "logvanger.h"
 #include "menu/frmMenu.h"

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "app/algemeen.h"
+#include "flow/algemeen.h"
 #include "app/frmIntro.h"
 #include "catalogue/catalogus.h"
 #include "music/mediaplayer.h"

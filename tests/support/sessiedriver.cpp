@@ -8,11 +8,11 @@
 #include <algorithm>
 
 #include "about/frmGebruik.h"
-#include "app/algemeen.h"
+#include "flow/algemeen.h"
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"
 #include "app/schermen.h"
-#include "catalogue/frmInfo.h"
+#include "info/frmInfo.h"
 #include "help/frmHelp.h"
 #include "menu/frmMenu.h"
 #include "puzzle/frmPuzzel.h"

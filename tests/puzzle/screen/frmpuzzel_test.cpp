@@ -18,10 +18,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/algemeen.h"
+#include "flow/algemeen.h"
 #include "app/schermen.h"
 #include "catalogue/catalogus.h"
-#include "catalogue/frmInfo.h"
+#include "info/frmInfo.h"
 #include "menu/frmMenu.h"
 #include "music/mediaplayer.h"
 #include "puzzle/frmPuzzel.h"
@@ -979,7 +979,7 @@ void PuzzelSchermTest::gelijkeStukjesZijnInwisselbaar()
     menu().txtAantalBlokjes->setText(QStringLiteral("3"));
     menu().txtMethode->setText(QStringLiteral("2"));
     gKeuze = kVlakken;
-    QPointer<frmPuzzel> p = new frmPuzzel(*schermen_, std::make_unique<verfvonk::test::VasteWillekeur>(0.0));
+    QPointer<frmPuzzel> p = new frmPuzzel(schermen_->omgeving(), std::make_unique<verfvonk::test::VasteWillekeur>(0.0));
     p->Show();
     QVERIFY(QTest::qWaitForWindowExposed(p));
     bijwerken();
@@ -1066,7 +1066,7 @@ void PuzzelSchermTest::gescriptSchudden()
     // slots whatever remains: a known, fixed game.
     menu().txtAantalBlokjes->setText(QStringLiteral("3"));
     gKeuze = kSchilder;
-    auto* p = new frmPuzzel(*schermen_, std::make_unique<verfvonk::test::VasteWillekeur>(0.0));
+    auto* p = new frmPuzzel(schermen_->omgeving(), std::make_unique<verfvonk::test::VasteWillekeur>(0.0));
     p->Show();
     QVERIFY(QTest::qWaitForWindowExposed(p));
     bijwerken();
