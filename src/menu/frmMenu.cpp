@@ -85,10 +85,23 @@ frmMenu::frmMenu(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
 {
     setWindowTitle(kCaption);
     setBackColor(vf::vbColor(kGrijs));
-    const vf::FontSpec arial12{QStringLiteral("Arial"), 12, true};
-    const vf::FontSpec arial1575{QStringLiteral("Arial"), 15.75, true};
-
     // Bottom of the stack first: later controls lie on top of earlier ones.
+    bouwVoorbeeld();
+    bouwRooster();
+    Line1 = place(new vf::Line(vf::vbColor(kTitelTekst), this), {12000 - 15, 0, 30, 8400});
+    Line2 = place(new vf::Line(vf::vbColor(kTitelTekst), this), {0, 8400 - 15, 12000, 30});
+    bouwWerkbalk();
+    bouwVerborgen();
+    bouwInstellingen();
+    bouwMuziekKeuze();
+    bouwToetsenbord();
+    verbind();
+}
+
+// The preview in its gold frame, the nameplate under it and the line of help above.
+void frmMenu::bouwVoorbeeld()
+{
+    const vf::FontSpec arial12{QStringLiteral("Arial"), 12, true};
     shp1 = place(new vf::Shape(vf::vbColor(kLichtgeel), Qt::black, this), {120, 7440, 4455, 855});
     imgKader = place(new vf::Image(this), {5160, 2040, 6855, 5250});
     imgKader->setStretched(true);
@@ -111,7 +124,11 @@ frmMenu::frmMenu(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
                                  this),
                    {240, 120, 10860, 360}, {QStringLiteral("Arial"), 15.75, true}, vf::AutoSize::KeepLeft);
     Label5->setForeColor(vf::vbColor(kMarine));
+}
 
+// The grid of thumbnails, one per painter.
+void frmMenu::bouwRooster()
+{
     for (int i = 0; i < kAantalDuimpjes; ++i) {
         auto* img = place(new vf::Image(this), QRectF(kDuimpjes[static_cast<size_t>(i)], kDuimpje));
         img->setBorder(true);
@@ -124,10 +141,11 @@ frmMenu::frmMenu(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
         connect(img, &vf::Image::focused, this, [this, i] { imgKlein_MouseMove(i); });
         connect(img, &vf::Image::clicked, this, [this, i] { imgKlein_Click(i); });
     }
+}
 
-    Line1 = place(new vf::Line(vf::vbColor(kTitelTekst), this), {12000 - 15, 0, 30, 8400});
-    Line2 = place(new vf::Line(vf::vbColor(kTitelTekst), this), {0, 8400 - 15, 12000, 30});
-
+// The toolbar: one drawn button per row of its table.
+void frmMenu::bouwWerkbalk()
+{
     const std::array<Knop, 6> knoppen = {{
         {":/pictures/knop_info.svg", "Over TULPWERK", 240},
         {":/pictures/knop_muziek.svg", "MUZIEK : aan / uit", 960},
@@ -151,7 +169,11 @@ frmMenu::frmMenu(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
     imgHelp = toolbar[3];
     imgInstellen = toolbar[4];
     imgSluiten = toolbar[5];
+}
 
+// The hidden text boxes and timers, and the nameplate read aloud.
+void frmMenu::bouwVerborgen()
+{
     // Hidden state.
     txtKeuze = new QLineEdit(QStringLiteral("1"), this);
     txtAantalBlokjes = new QLineEdit(QStringLiteral("5"), this);
@@ -192,8 +214,12 @@ frmMenu::frmMenu(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
         naambord->installEventFilter(this);
     }
     vf::volgVoorlezen(omgeving_.voorlezer, this, [this](int begin, int lengte) { WoordVoorgelezen(begin, lengte); });
+}
 
-    // The settings panel: three frames one under the other, each overlapping the one above.
+// The settings panel: three frames one under the other, each overlapping the one above, and the reading speed.
+void frmMenu::bouwInstellingen()
+{
+    const vf::FontSpec arial1575{QStringLiteral("Arial"), 15.75, true};
     const vf::FontSpec kaderFont{QStringLiteral("Arial"), 14.25, false};
     const QColor geel = vf::vbColor(kLichtgeel);
     const QColor rood = vf::vbColor(kRood);
@@ -247,8 +273,13 @@ frmMenu::frmMenu(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
                                                "QPushButton:pressed { border: 2px inset #404040; }")
                                     .arg(vf::vbColor(kGroen).name()));
     connect(cmdInstellen, &QPushButton::clicked, this, &frmMenu::cmdInstellen_Click);
+}
 
-    // The tune choice.
+// The tune choice.
+void frmMenu::bouwMuziekKeuze()
+{
+    const vf::FontSpec arial12{QStringLiteral("Arial"), 12, true};
+    const QColor geel = vf::vbColor(kLichtgeel);
     fraMuziek = place(new vf::Frame(QStringLiteral(" Kies de muziek :"), this), {840, 3840, 2295, 3495}, arial12);
     fraMuziek->setBackColor(geel);
     fraMuziek->setForeColor(vf::vbColor(kMarine));
@@ -266,7 +297,11 @@ frmMenu::frmMenu(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
     }
     cmdMuziekKeuze = place(new QPushButton(QStringLiteral("O.K."), fraMuziek), {720, 3000, 855, 375}, sans12);
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, &frmMenu::cmdMuziekKeuze_Click);
+}
 
+// Focus, cursors and the order of Tab.
+void frmMenu::bouwToetsenbord()
+{
     // The panels' controls take the keyboard's focus only from the keyboard: a click leaves
     // the focus where it was, so closing a panel with the mouse moves nothing.
     for (vf::Frame* fra : {fraInstellen1, fraInstellen2, fraInstellen3, fraInstellen4, fraMuziek})
@@ -275,7 +310,7 @@ frmMenu::frmMenu(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
 
     // Every thumbnail and toolbar button shows the hand.
     const QCursor hand = vf::handCursor();
-    for (vf::Image* img : toolbar)
+    for (vf::Image* img : werkbalk())
         img->setCursor(hand);
 
     // Tab runs through the grid in reading order, then along the toolbar.
@@ -285,10 +320,15 @@ frmMenu::frmMenu(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
         const QPointF pb = kDuimpjes[static_cast<size_t>(b->property("Tag").toInt() - 1)];
         return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
     });
-    volgorde.insert(volgorde.end(), toolbar.begin(), toolbar.end());
+    const auto knoppen = werkbalk();
+    volgorde.insert(volgorde.end(), knoppen.begin(), knoppen.end());
     for (size_t i = 1; i < volgorde.size(); ++i)
         setTabOrder(volgorde[i - 1], volgorde[i]);
+}
 
+// The toolbar's and the timer's handlers.
+void frmMenu::verbind()
+{
     connect(tmrTitel, &QTimer::timeout, this, &frmMenu::tmrTitel_Timer);
     connect(imgInfo, &vf::Image::clicked, this, [this] { omgeving_.navigatie.toonGebruik(); });
     connect(imgMuziek, &vf::Image::clicked, this, &frmMenu::imgMuziek_Click);
@@ -296,6 +336,11 @@ frmMenu::frmMenu(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
     connect(imgHelp, &vf::Image::clicked, this, [this] { omgeving_.navigatie.toonHelp(); });
     connect(imgInstellen, &vf::Image::clicked, this, &frmMenu::imgInstellen_Click);
     connect(imgSluiten, &vf::Image::clicked, this, &frmMenu::imgSluiten_Click);
+}
+
+std::array<vf::Image*, 6> frmMenu::werkbalk() const
+{
+    return {imgInfo, imgMuziek, imgMuziek2, imgHelp, imgInstellen, imgSluiten};
 }
 
 void frmMenu::Load()

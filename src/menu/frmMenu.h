@@ -83,6 +83,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The control table, built in stacking order.
+    void bouwVoorbeeld();
+    void bouwRooster();
+    void bouwWerkbalk();
+    void bouwVerborgen();
+    void bouwInstellingen();
+    void bouwMuziekKeuze();
+    void bouwToetsenbord();
+    void verbind();
+    std::array<vf::Image*, 6> werkbalk() const;
+
     void zetLabel(vf::Label* label, const QString& text);
     void VulRooster();
     void voorladen();
