@@ -20,7 +20,7 @@
 
 namespace {
 
-using namespace verfvonk;
+using namespace vf::board;
 
 [[noreturn]] void Fout(const char* wat, int a = 0, int b = 0) {
     std::fprintf(stderr, "bord_fuzz: %s (%d, %d)\n", wat, a, b);

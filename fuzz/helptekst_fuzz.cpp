@@ -128,23 +128,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1) return 0;
     // The first byte picks a small line limit now and then, so that the cut is exercised
     // without inputs of thousands of lines.
-    const int max = data[0] < 32 ? 1 + data[0] % 8 : help::kMaxRegels;
+    const int max = data[0] < 32 ? 1 + data[0] % 8 : vf::help::kMaxRegels;
     const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size) - 1);
 
-    const QString tekst = help::decodeer(bytes);
+    const QString tekst = vf::help::decodeer(bytes);
     const QString verwacht = VerwachteTekst(bytes);
     VERWACHT(tekst == verwacht);
 
     bool afgekapt = true;
-    const QStringList regels = help::splitsRegels(tekst, max, &afgekapt);
+    const QStringList regels = vf::help::splitsRegels(tekst, max, &afgekapt);
     ControleerRegels(regels, afgekapt, VerwachteRegels(verwacht), max);
 
     // The same bytes through the file, as the help window reads them.
     bestand->resize(0);
     bestand->seek(0);
     VERWACHT(bestand->write(bytes) == bytes.size() && bestand->flush());
-    const help::HelpTekst gelezen = help::leesHelpTekst(bestand->fileName());
+    const vf::help::HelpTekst gelezen = vf::help::leesHelpTekst(bestand->fileName());
     VERWACHT(gelezen.gevonden);
-    ControleerRegels(gelezen.regels, gelezen.afgekapt, VerwachteRegels(verwacht), help::kMaxRegels);
+    ControleerRegels(gelezen.regels, gelezen.afgekapt, VerwachteRegels(verwacht), vf::help::kMaxRegels);
     return 0;
 }

@@ -80,9 +80,9 @@ int main(int argc, char* argv[])
     Speler speler;
     vf::setDialogs(&speler);
     // Screenshots are silent; the music host still keeps its states.
-    Schermen schermen(vf::Paths{programma, programma}, [] { return std::make_unique<vf::SilentPlayer>(); });
+    Schermen schermen(vf::Paths{programma, programma}, [] { return std::make_unique<vf::music::SilentPlayer>(); });
     // The same board in every release's pictures.
-    schermen.setWillekeurFactory([] { return std::make_unique<verfvonk::StandaardWillekeur>(20261216U); });
+    schermen.setWillekeurFactory([] { return std::make_unique<vf::board::StandaardWillekeur>(20261216U); });
     schermen.setEndAction([] {});
     schermen.start();
     // The start-up screen's tick at once, rather than after its three seconds.

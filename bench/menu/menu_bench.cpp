@@ -31,7 +31,7 @@ constexpr int kSweeps = 5;
 
 QString bestand(int k)
 {
-    const auto name = verfvonk::Catalogus::SchilderijBestandsnaam(k, *verfvonk::Catalogus::HoofdSchilderij(k));
+    const auto name = vf::catalogue::Catalogus::SchilderijBestandsnaam(k, *vf::catalogue::Catalogus::HoofdSchilderij(k));
     return QStringLiteral(VERFVONK_PROGRAM_DIR "/Beeld/") + QString::fromUtf8(name->data(), qsizetype(name->size()));
 }
 
@@ -77,7 +77,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     Schermen schermen(vf::Paths{QStringLiteral(VERFVONK_PROGRAM_DIR), QStringLiteral(VERFVONK_PROGRAM_DIR)},
-                      [] { return std::make_unique<vf::SilentPlayer>(); });
+                      [] { return std::make_unique<vf::music::SilentPlayer>(); });
     vf::Pictures::instance().clear();
 
     // What the start-up screen has already done before its tick: fonts, image plug-ins.

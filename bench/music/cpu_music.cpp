@@ -36,28 +36,28 @@ int main(int argc, char* argv[])
     options.addOption({QStringLiteral("wav"), QStringLiteral("recording of the file driver"), QStringLiteral("path")});
     options.process(app);
 
-    vf::SynthSettings settings;
+    vf::music::SynthSettings settings;
     settings.audioDriver = options.value(QStringLiteral("driver"));
     settings.audioFile = options.isSet(QStringLiteral("wav")) ? options.value(QStringLiteral("wav"))
                                                               : dir.filePath(QStringLiteral("bench.wav"));
-    std::unique_ptr<vf::FluidPlayer> own;
+    std::unique_ptr<vf::music::FluidPlayer> own;
     std::unique_ptr<Schermen> schermen;
-    vf::FluidPlayer* playing = nullptr;
+    vf::music::FluidPlayer* playing = nullptr;
     const bool menu = !options.isSet(QStringLiteral("player-only"));
     if (menu) {
         // As at start-up: the music host starts the start tune, then the menu is shown.
         schermen = std::make_unique<Schermen>(
             vf::Paths{QStringLiteral(VERFVONK_PROGRAM_DIR), QStringLiteral(VERFVONK_PROGRAM_DIR)},
-            [settings] { return std::make_unique<vf::FluidPlayer>(settings); });
-        playing = static_cast<vf::FluidPlayer*>(&schermen->muziek().MediaPlayer1());
+            [settings] { return std::make_unique<vf::music::FluidPlayer>(settings); });
+        playing = static_cast<vf::music::FluidPlayer*>(&schermen->muziek().MediaPlayer1());
         schermen->toonMenu();
     } else {
-        own = std::make_unique<vf::FluidPlayer>(settings);
+        own = std::make_unique<vf::music::FluidPlayer>(settings);
         playing = own.get();
         playing->setFileName(options.value(QStringLiteral("tune")));
         playing->play();
     }
-    vf::FluidPlayer& player = *playing;
+    vf::music::FluidPlayer& player = *playing;
 
     QElapsedTimer wall;
     double cpuAtStart = 0;
@@ -72,7 +72,7 @@ int main(int argc, char* argv[])
         if (!player.isReady() || (menu && settled.elapsed() < 3000))
             return;
         poll.stop();
-        if (player.playState() != vf::MediaPlayer::kPlaying) {
+        if (player.playState() != vf::music::MediaPlayer::kPlaying) {
             std::fprintf(stderr, "the tune does not play\n");
             app.exit(1);
             return;

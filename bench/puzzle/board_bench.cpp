@@ -25,7 +25,7 @@
 
 namespace {
 
-using namespace verfvonk;
+using namespace vf::board;
 
 constexpr int kGroot = Puzzelbord::kMaxBlokjes;
 // The board's drawing area at the reference display, in twips.

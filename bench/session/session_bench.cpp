@@ -223,16 +223,16 @@ int main(int argc, char* argv[])
                     qPrintable(map));
         return 1;
     }
-    vf::SynthSettings synth;
+    vf::music::SynthSettings synth;
     synth.audioDriver = opties.value(QStringLiteral("driver"));
     if (synth.audioDriver == QLatin1String("file"))
         synth.audioFile = tijdelijk.filePath(QStringLiteral("muziek.wav"));
-    vf::FluidPlayer* speler = nullptr;
+    vf::music::FluidPlayer* speler = nullptr;
     ScriptedDialogs dialogs;
     std::vector<Regel> tabel;
 
     Schermen schermen(vf::Paths{map, map}, [&] {
-        auto p = std::make_unique<vf::FluidPlayer>(synth);
+        auto p = std::make_unique<vf::music::FluidPlayer>(synth);
         speler = p.get();
         return p;
     });
@@ -321,8 +321,8 @@ int main(int argc, char* argv[])
     std::vector<double> laden;
     std::vector<double> ladenNaief;
     // Watching every event costs the program time too: the watchers go before the idle menu.
-    auto bordVerfKlok = std::make_unique<Verfklok>("puzzel::Speelbord");
-    auto stukVerfKlok = std::make_unique<Verfklok>("puzzel::ZwevendStukje");
+    auto bordVerfKlok = std::make_unique<Verfklok>("vf::puzzle::Speelbord");
+    auto stukVerfKlok = std::make_unique<Verfklok>("vf::puzzle::ZwevendStukje");
     Verfklok& bordVerf = *bordVerfKlok;
     Verfklok& stukVerf = *stukVerfKlok;
     for (int ronde = 0; ronde < kLaadRondes; ++ronde) {
@@ -449,9 +449,9 @@ int main(int argc, char* argv[])
     if (!speler || !speler->isReady())
         stop(QStringLiteral("the synthesiser did not open"));
     frmMuziek& muziek = schermen.muziek();
-    if (muziek.MediaPlayer1().playState() == vf::MediaPlayer::kPlaying)
+    if (muziek.MediaPlayer1().playState() == vf::music::MediaPlayer::kPlaying)
         SessieDriver::klik(menu.imgMuziek);
-    if (muziek.MediaPlayer1().playState() == vf::MediaPlayer::kPlaying)
+    if (muziek.MediaPlayer1().playState() == vf::music::MediaPlayer::kPlaying)
         stop(QStringLiteral("the music did not stop"));
     wachten(500);
     // Over real seconds, read to the microsecond. The baseline is a bare window that wakes at
@@ -479,7 +479,7 @@ int main(int argc, char* argv[])
 
     SessieDriver::klik(menu.imgMuziek);
     wachten(1000);
-    const bool speelt = muziek.MediaPlayer1().playState() == vf::MediaPlayer::kPlaying;
+    const bool speelt = muziek.MediaPlayer1().playState() == vf::music::MediaPlayer::kPlaying;
     cpu = procesCpuSeconden();
     klok.restart();
     wachten(stil * 1000);

@@ -38,7 +38,7 @@ namespace {
 constexpr double kBudgetEersteGeluidMs = 150.0;
 constexpr double kBudgetLezenKern = 0.05;
 
-bool schrijfWav(const QString& pad, const vf::SpraakOpname& opname)
+bool schrijfWav(const QString& pad, const vf::speech::SpraakOpname& opname)
 {
     QFile f(pad);
     if (!f.open(QIODevice::WriteOnly))
@@ -92,7 +92,7 @@ int main(int argc, char* argv[])
     if (!map.isValid())
         return 1;
     Algemeen::beginwaarden();
-    Schermen schermen(vf::Paths{map.pad(), map.pad()}, [] { return std::make_unique<vf::SilentPlayer>(); });
+    Schermen schermen(vf::Paths{map.pad(), map.pad()}, [] { return std::make_unique<vf::music::SilentPlayer>(); });
     schermen.setEndAction([] {});
     auto eigen = std::make_unique<NepSpraak>();
     NepSpraak& nep = *eigen;
@@ -115,14 +115,14 @@ int main(int argc, char* argv[])
         QTest::mouseClick(info.imgVoorlezen, Qt::LeftButton);  // stops again
     }
     // What the engine gets: the text with the names respelled.
-    const QString tekst = vf::Uitspraak::van(info.VoorleesTekst()).gesproken;
+    const QString tekst = vf::speech::Uitspraak::van(info.VoorleesTekst()).gesproken;
 
     // The engine's part: its first stretch of sound for the same text.
     std::vector<double> eerste;
-    std::optional<vf::SpraakOpname> opname;
+    std::optional<vf::speech::SpraakOpname> opname;
     QString waarom;
     for (int i = 0; i < 5; ++i) {
-        opname = vf::neemSpraakOp(tekst, langzaam, &waarom);
+        opname = vf::speech::neemSpraakOp(tekst, langzaam, &waarom);
         if (!opname) {
             std::printf("the speech engine cannot speak here: %s\n", qPrintable(waarom));
             return 1;

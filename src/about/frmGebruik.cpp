@@ -105,14 +105,14 @@ frmGebruik::frmGebruik(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::
     lblEmail = place(new vf::Label(QStringLiteral("E-mail : "), this), {3840, 240, 1095, 375}, arial12);
     lblEmail->setForeColor(vf::vbColor(kBlauw));
 
-    lblMail = place(new LinkLabel(QString::fromUtf8(tulpwerk::kEmail) + QLatin1Char(' '), this),
+    lblMail = place(new LinkLabel(QString::fromUtf8(vf::about::kEmail) + QLatin1Char(' '), this),
                     {5760, 240, 3255, 375}, arial12Link);
     lblMail->setForeColor(vf::vbColor(kBlauw));
 
     lblWebsite = place(new vf::Label(QStringLiteral("Website : "), this), {3840, 1680, 1455, 375}, arial12);
     lblWebsite->setForeColor(vf::vbColor(kBlauw));
 
-    lblURL = place(new LinkLabel(QString::fromUtf8(tulpwerk::kWebTekst), this), {5760, 1680, 3735, 375},
+    lblURL = place(new LinkLabel(QString::fromUtf8(vf::about::kWebTekst), this), {5760, 1680, 3735, 375},
                    arial12Link);
     lblURL->setForeColor(vf::vbColor(kBlauw));
 
@@ -147,13 +147,13 @@ QUrl frmGebruik::mailLink()
 {
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
-    url.setPath(QString::fromUtf8(tulpwerk::kEmail), QUrl::DecodedMode);
-    const QByteArray onderwerp = QUrl::toPercentEncoding(QString::fromUtf8(tulpwerk::kMailOnderwerp));
+    url.setPath(QString::fromUtf8(vf::about::kEmail), QUrl::DecodedMode);
+    const QByteArray onderwerp = QUrl::toPercentEncoding(QString::fromUtf8(vf::about::kMailOnderwerp));
     url.setQuery(QStringLiteral("subject=") + QString::fromLatin1(onderwerp), QUrl::StrictMode);
     return url;
 }
 
-QUrl frmGebruik::webAdres() { return QUrl(QString::fromUtf8(tulpwerk::kWebAdres), QUrl::StrictMode); }
+QUrl frmGebruik::webAdres() { return QUrl(QString::fromUtf8(vf::about::kWebAdres), QUrl::StrictMode); }
 
 QString frmGebruik::overeenkomst()
 {

@@ -2,7 +2,7 @@
 // The maker's addresses, in one place. The program keeps no configuration file, so these
 // are its settings; change them here.
 
-namespace tulpwerk {
+namespace vf::about {
 
 inline constexpr char kNaam[] = "TULPWERK";
 inline constexpr char kEmail[] = "info@tulpwerk.example";
@@ -11,4 +11,4 @@ inline constexpr char kMailOnderwerp[] = "Een bedenking, een vraagje, ... voor T
 inline constexpr char kWebTekst[] = "www.tulpwerk.example";
 inline constexpr char kWebAdres[] = "https://www.tulpwerk.example/verfvonk/";
 
-}  // namespace tulpwerk
+}  // namespace vf::about

@@ -39,7 +39,7 @@ frmIntro::frmIntro(Schermen& schermen)
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setForeColor(vf::vbColor(kRood));
 
-    lblVersion = place(new vf::Label(QStringLiteral("Versie ") + QLatin1String(vf::kVersie), FrameIntro),
+    lblVersion = place(new vf::Label(QStringLiteral("Versie ") + QLatin1String(vf::app::kVersie), FrameIntro),
                        {4440, 2160, 1125, 285},
                        {QStringLiteral("Arial"), 12, true}, vf::AutoSize::KeepLeft);
     lblVersion->setAlignment(Qt::AlignCenter);

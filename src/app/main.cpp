@@ -14,21 +14,21 @@ int main(int argc, char* argv[])
 {
     // Answered before any window system is asked for, so it works without a display.
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("verfvonk %s\n", vf::kVersie);
+        std::printf("verfvonk %s\n", vf::app::kVersie);
         return 0;
     }
 
     vf::gebruikGeheugenZuinig();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Verfvonk"));
-    QApplication::setApplicationVersion(QLatin1String(vf::kVersie));
+    QApplication::setApplicationVersion(QLatin1String(vf::app::kVersie));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icoon.svg")));
     // Only the closing screen ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     vf::installDutchTranslations(app);
 
-    Schermen schermen(vf::Paths::fromProcess(), [] { return std::make_unique<vf::FluidPlayer>(); });
-    schermen.setSpeechEngine(std::make_unique<vf::EspeakEngine>());
+    Schermen schermen(vf::Paths::fromProcess(), [] { return std::make_unique<vf::music::FluidPlayer>(); });
+    schermen.setSpeechEngine(std::make_unique<vf::speech::EspeakEngine>());
     schermen.start();
     return QApplication::exec();
 }

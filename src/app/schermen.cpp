@@ -57,9 +57,9 @@ vf::flow::Omgeving Schermen::omgeving()
     return {*navigator_, instellingen_, paths_, catalogus_, *voorlezer_, [this]() -> frmMuziek& { return muziek(); }};
 }
 
-void Schermen::setSpeechEngine(std::unique_ptr<vf::SpeechEngine> engine)
+void Schermen::setSpeechEngine(std::unique_ptr<vf::speech::SpeechEngine> engine)
 {
-    voorlezer_ = std::make_unique<vf::Voorlezer>(std::move(engine));
+    voorlezer_ = std::make_unique<vf::speech::Voorlezer>(std::move(engine));
     // The music steps back while a text is read, whichever tune plays or starts meanwhile.
     voorlezer_->setDemper([this](bool aan) {
         if (auto* muziek = muziekIfLoaded())
@@ -147,7 +147,7 @@ void Schermen::start()
 frmMuziek& Schermen::muziek()
 {
     if (!muziek_) {
-        auto* muziek = new frmMuziek(paths_, makePlayer_ ? makePlayer_() : std::make_unique<vf::SilentPlayer>());
+        auto* muziek = new frmMuziek(paths_, makePlayer_ ? makePlayer_() : std::make_unique<vf::music::SilentPlayer>());
         muziek->txtMuziek->setText(QString::number(instellingen_.muziek()));
         muziek_ = muziek;
         muziek->Hide();

@@ -18,11 +18,13 @@ namespace vf {
 class Form;
 }
 
-namespace verfvonk {
+namespace vf::board {
 class Willekeur;
 }
-namespace vf {
+namespace vf::music {
 class MediaPlayer;
+}
+namespace vf::speech {
 class SpeechEngine;
 class Voorlezer;
 }
@@ -38,9 +40,9 @@ class frmGebruik;
 class Schermen : public QObject {
     Q_OBJECT
 public:
-    using PlayerFactory = std::function<std::unique_ptr<vf::MediaPlayer>()>;
+    using PlayerFactory = std::function<std::unique_ptr<vf::music::MediaPlayer>()>;
     // Where each puzzle's shuffle draws from; empty: a freshly seeded source per game.
-    using WillekeurFactory = std::function<std::unique_ptr<verfvonk::Willekeur>()>;
+    using WillekeurFactory = std::function<std::unique_ptr<vf::board::Willekeur>()>;
 
     Schermen(vf::Paths paths, PlayerFactory makePlayer);
     ~Schermen() override;
@@ -50,12 +52,12 @@ public:
     vf::flow::Instellingen& instellingen() { return instellingen_; }
 
     const vf::Paths& paths() const { return paths_; }
-    const verfvonk::Catalogus& catalogus() const { return catalogus_; }
+    const vf::catalogue::Catalogus& catalogus() const { return catalogus_; }
 
     // Reading aloud, for every screen; without an engine its buttons show faded.
-    vf::Voorlezer& voorlezer() { return *voorlezer_; }
+    vf::speech::Voorlezer& voorlezer() { return *voorlezer_; }
     // Gives reading aloud its engine, which starts its check at once. Before any screen is made.
-    void setSpeechEngine(std::unique_ptr<vf::SpeechEngine> engine);
+    void setSpeechEngine(std::unique_ptr<vf::speech::SpeechEngine> engine);
 
     // Tests fix the shuffle of every puzzle the flow opens, so that a failure replays.
     void setWillekeurFactory(WillekeurFactory factory) { makeWillekeur_ = std::move(factory); }
@@ -113,8 +115,8 @@ private:
     QPointer<vf::Form> info_;
     QPointer<vf::Form> gebruik_;
     std::vector<QPointer<vf::Form>> helpWindows_;
-    verfvonk::Catalogus catalogus_;
-    std::unique_ptr<vf::Voorlezer> voorlezer_;
+    vf::catalogue::Catalogus catalogus_;
+    std::unique_ptr<vf::speech::Voorlezer> voorlezer_;
     std::function<void()> endAction_;
     bool missingReported_ = false;
 };

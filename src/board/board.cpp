@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace verfvonk {
+namespace vf::board {
 
 Puzzelbord::Puzzelbord(int blokjes, Tekenaar tekenaar)
     : blokjes_(blokjes), tekenaar_(std::move(tekenaar)) {
@@ -212,4 +212,4 @@ bool Puzzelbord::WisselPaar(int s, int t) {
     return true;
 }
 
-}  // namespace verfvonk
+}  // namespace vf::board

@@ -5,7 +5,7 @@
 
 #include "board/geometry.h"
 
-namespace verfvonk {
+namespace vf::board {
 
 // The peeking moves, numbered as the modifier keys that trigger them add up
 // (Shift 1, Ctrl 2).
@@ -151,4 +151,4 @@ private:
     Tekenaar tekenaar_;
 };
 
-}  // namespace verfvonk
+}  // namespace vf::board

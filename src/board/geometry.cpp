@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace verfvonk {
+namespace vf::board {
 
 namespace {
 
@@ -95,4 +95,4 @@ int BordMaten::VakOpPuntBegrensd(double x, double y) const {
     return (rij - 1) * blokjes + kolom;
 }
 
-}  // namespace verfvonk
+}  // namespace vf::board

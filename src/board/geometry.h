@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace verfvonk {
+namespace vf::board {
 
 // A size in twips. Single-precision sizes from the screen convert exactly.
 struct Afmeting {
@@ -54,4 +54,4 @@ struct BordMaten {
     int VakOpPuntBegrensd(double x, double y) const;
 };
 
-}  // namespace verfvonk
+}  // namespace vf::board

@@ -2,7 +2,7 @@
 
 #include "board/shuffle.h"
 
-namespace verfvonk {
+namespace vf::board {
 
 Puzzelspel::Puzzelspel(const BordMaten& maten, Methode methode, std::function<bool()> spiekenToegelaten,
                        Waarnemer& waarnemer)
@@ -104,4 +104,4 @@ void Puzzelspel::Spieken(int s, SpiekModus modus)
     OplossingControleren();
 }
 
-}  // namespace verfvonk
+}  // namespace vf::board

@@ -6,7 +6,7 @@
 #include "board/geometry.h"
 #include "board/random.h"
 
-namespace verfvonk {
+namespace vf::board {
 
 // One game's rules, whole: every move the player makes is completed here (the swap, the
 // recount, the check for the finished painting), and what changed is reported through one
@@ -89,4 +89,4 @@ private:
     bool opgelost_ = false;
 };
 
-}  // namespace verfvonk
+}  // namespace vf::board

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cmath>
 
-namespace verfvonk {
+namespace vf::board {
 
 namespace {
 
@@ -31,4 +31,4 @@ double StandaardWillekeur::Volgende() {
     return std::ldexp(static_cast<double>(generator_()), -kBitsPerTrekking);
 }
 
-}  // namespace verfvonk
+}  // namespace vf::board

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <random>
 
-namespace verfvonk {
+namespace vf::board {
 
 // Where the shuffle gets its chance from; tests replace it with a script.
 class Willekeur {
@@ -29,4 +29,4 @@ private:
     std::mt19937 generator_;
 };
 
-}  // namespace verfvonk
+}  // namespace vf::board

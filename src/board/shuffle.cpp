@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-namespace verfvonk {
+namespace vf::board {
 
 namespace {
 
@@ -91,4 +91,4 @@ void StukjesSchudden(Puzzelbord& bord) {
     StukjesSchudden(bord, willekeur);
 }
 
-}  // namespace verfvonk
+}  // namespace vf::board

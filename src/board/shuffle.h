@@ -3,7 +3,7 @@
 #include "board/board.h"
 #include "board/random.h"
 
-namespace verfvonk {
+namespace vf::board {
 
 // Position 1..resterend in the pool for a draw R: floor(R x resterend + 1).
 // A source that strays outside [0, 1) (exactly 1.0, say) is pulled back
@@ -31,4 +31,4 @@ void StukjesSchudden(Puzzelbord& bord, Willekeur& willekeur);
 // As above, with a freshly seeded source: what a new game uses.
 void StukjesSchudden(Puzzelbord& bord);
 
-}  // namespace verfvonk
+}  // namespace vf::board

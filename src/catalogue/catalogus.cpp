@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-namespace verfvonk {
+namespace vf::catalogue {
 
 namespace {
 
@@ -631,4 +631,4 @@ std::optional<std::string> Catalogus::SchilderijBestand(int k, int j) const {
     return pad;
 }
 
-}  // namespace verfvonk
+}  // namespace vf::catalogue

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace verfvonk {
+namespace vf::catalogue {
 
 // Painter index k: 1..19, in alphabetical order of the painters' file-name
 // prefixes (the value of gKeuze). Painting position j: 1..4, from the top of
@@ -48,4 +48,4 @@ private:
     std::string programmaMap_;
 };
 
-}  // namespace verfvonk
+}  // namespace vf::catalogue

@@ -5,11 +5,13 @@
 #include <functional>
 
 class frmMuziek;
-namespace verfvonk {
-class Catalogus;
-}
 namespace vf {
 struct Paths;
+}
+namespace vf::catalogue {
+class Catalogus;
+}
+namespace vf::speech {
 class Voorlezer;
 }
 
@@ -44,8 +46,8 @@ struct Omgeving {
     Navigatie& navigatie;
     Instellingen& instellingen;
     const vf::Paths& paths;
-    const verfvonk::Catalogus& catalogus;
-    vf::Voorlezer& voorlezer;
+    const vf::catalogue::Catalogus& catalogus;
+    vf::speech::Voorlezer& voorlezer;
     // The hidden music host, loaded on first use.
     std::function<frmMuziek&()> muziek;
 };

@@ -101,9 +101,9 @@ frmHelp::frmHelp(vf::flow::Omgeving omgeving) : Form(Kind::ToolWindow, kVensterT
     cmdEinde->hide();
 
     imgVoorlezen = place(new vf::Image(this), {7755, 4275, 570, 570});
-    vf::Voorlezer& voorlezer = omgeving_.voorlezer;
-    vf::maakVoorleesKnop(*imgVoorlezen, voorlezer, this, [this] { return VoorleesTekst(); });
-    vf::volgVoorlezen(voorlezer, this, [this](int begin, int lengte) { WoordVoorgelezen(begin, lengte); });
+    vf::speech::Voorlezer& voorlezer = omgeving_.voorlezer;
+    vf::speech::maakVoorleesKnop(*imgVoorlezen, voorlezer, this, [this] { return VoorleesTekst(); });
+    vf::speech::volgVoorlezen(voorlezer, this, [this](int begin, int lengte) { WoordVoorgelezen(begin, lengte); });
 
     tmrVeld = new QTimer(this);
     tmrVeld->setInterval(1);
@@ -185,7 +185,7 @@ void frmHelp::LeesWoordTekenen(QPainter& painter, int regel, QPointF plek, const
     // The word is drawn again dark on the light, whatever colour its height gives the line.
     painter.save();
     painter.setClipRect(licht);
-    painter.fillRect(licht, vf::Voorlezer::kWoordKleur);
+    painter.fillRect(licht, vf::speech::Voorlezer::kWoordKleur);
     painter.setPen(vf::vbColor(kDonkerblauw));
     painter.drawText(plek, tekst);
     painter.restore();
@@ -247,7 +247,7 @@ void frmHelp::LaadStap()
     picBuffer_.fill(Qt::black);
     heelOpnieuw_ = true;
 
-    const help::HelpTekst tekst = help::leesHelpTekst(omgeving_.paths.helpText());
+    const vf::help::HelpTekst tekst = vf::help::leesHelpTekst(omgeving_.paths.helpText());
     gevonden_ = tekst.gevonden;
     Regels_ = gevonden_ ? tekst.regels : QStringList{kNietGevonden};
     const QFontMetricsF metrics(font_);

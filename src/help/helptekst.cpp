@@ -8,7 +8,7 @@
 
 #include "toolkit/log.h"
 
-namespace help {
+namespace vf::help {
 
 namespace {
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five unassigned bytes keep
@@ -99,4 +99,4 @@ HelpTekst leesHelpTekst(const QString& path)
     return result;
 }
 
-}  // namespace help
+}  // namespace vf::help

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace help {
+namespace vf::help {
 
 inline constexpr int kMaxRegels = 3000;
 // Far more than 3000 lines of a help text need; a huge file is not read whole.
@@ -25,4 +25,4 @@ QString decodeer(const QByteArray& bytes);
 QStringList splitsRegels(const QString& text, int maxRegels, bool* afgekapt = nullptr);
 HelpTekst leesHelpTekst(const QString& path);
 
-}  // namespace help
+}  // namespace vf::help

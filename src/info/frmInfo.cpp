@@ -16,7 +16,7 @@
 #include "toolkit/kleuren.h"
 #include "toolkit/cursor.h"
 
-using verfvonk::Catalogus;
+using vf::catalogue::Catalogus;
 
 namespace {
 using namespace vf::kleur;
@@ -106,9 +106,9 @@ frmInfo::frmInfo(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
     }
     imgSluiten->setKeyboardClickable(true);
     imgPuzzel->setKeyboardClickable(true);
-    vf::Voorlezer& voorlezer = omgeving_.voorlezer;
-    vf::maakVoorleesKnop(*imgVoorlezen, voorlezer, this, [this] { return VoorleesTekst(); });
-    vf::volgVoorlezen(voorlezer, this, [this](int begin, int lengte) { WoordVoorgelezen(begin, lengte); });
+    vf::speech::Voorlezer& voorlezer = omgeving_.voorlezer;
+    vf::speech::maakVoorleesKnop(*imgVoorlezen, voorlezer, this, [this] { return VoorleesTekst(); });
+    vf::speech::volgVoorlezen(voorlezer, this, [this](int begin, int lengte) { WoordVoorgelezen(begin, lengte); });
     txtInfo->setFocusPolicy(Qt::StrongFocus);
     txtInfo->setTabChangesFocus(true);
     setTabOrder(imgKlein[0], imgKlein[1]);
@@ -154,10 +154,10 @@ QString frmInfo::VoorleesTekst()
 void frmInfo::WoordVoorgelezen(int begin, int lengte)
 {
     const bool inTitel = begin >= titelInTekst_;
-    vf::markeerWoord(*txtInfo, inTitel ? -1 : leesVanaf_ + begin, lengte);
+    vf::speech::markeerWoord(*txtInfo, inTitel ? -1 : leesVanaf_ + begin, lengte);
     // The title is lit only while the painting read about is still the one shown.
     if (lblTitel->textFormat() == Qt::RichText || lblTitel->text() == gelezenTitel_)
-        vf::markeerWoord(*lblTitel, gelezenTitel_, inTitel ? begin - titelInTekst_ : -1, lengte);
+        vf::speech::markeerWoord(*lblTitel, gelezenTitel_, inTitel ? begin - titelInTekst_ : -1, lengte);
 }
 
 void frmInfo::imgKlein_MouseMove(int index) { KiesKleintje(index); }

@@ -213,7 +213,7 @@ void frmMenu::bouwVerborgen()
         naambord->setAttribute(Qt::WA_AcceptTouchEvents);
         naambord->installEventFilter(this);
     }
-    vf::volgVoorlezen(omgeving_.voorlezer, this, [this](int begin, int lengte) { WoordVoorgelezen(begin, lengte); });
+    vf::speech::volgVoorlezen(omgeving_.voorlezer, this, [this](int begin, int lengte) { WoordVoorgelezen(begin, lengte); });
 }
 
 // The settings panel: three frames one under the other, each overlapping the one above, and the reading speed.
@@ -262,7 +262,7 @@ void frmMenu::bouwInstellingen()
     optLangzaam = place(new QRadioButton(QStringLiteral("langzaam"), fraInstellen4), {1800, 360, 1815, 375}, arial1575);
     for (QRadioButton* opt : {optGewoon, optLangzaam})
         kleur(opt, rood, geel);
-    vf::Voorlezer& voorlezer = omgeving_.voorlezer;
+    vf::speech::Voorlezer& voorlezer = omgeving_.voorlezer;
     (voorlezer.langzaam() ? optLangzaam : optGewoon)->setChecked(true);
     connect(optGewoon, &QRadioButton::clicked, this, [&voorlezer] { voorlezer.setLangzaam(false); });
     connect(optLangzaam, &QRadioButton::clicked, this, [&voorlezer] { voorlezer.setLangzaam(true); });
@@ -352,11 +352,11 @@ void frmMenu::Load()
     imgKader->setPicture(omgeving_.paths.beeld(QStringLiteral("kader.gif")));
 
     const auto& cat = omgeving_.catalogus;
-    const int hoofd = verfvonk::Catalogus::HoofdSchilderij(kEersteVoorbeeld).value_or(1);
+    const int hoofd = vf::catalogue::Catalogus::HoofdSchilderij(kEersteVoorbeeld).value_or(1);
     imgGroot->setPicture(QString::fromStdString(cat.SchilderijBestand(kEersteVoorbeeld, hoofd).value_or("")),
-                         u8(verfvonk::Catalogus::SchilderijTitel(kEersteVoorbeeld, hoofd)));
-    zetLabel(lblSchilderij, u8(verfvonk::Catalogus::SchilderijTitel(kEersteVoorbeeld, hoofd)));
-    zetLabel(lblSchilder, u8(verfvonk::Catalogus::SchilderNaam(kEersteVoorbeeld)));
+                         u8(vf::catalogue::Catalogus::SchilderijTitel(kEersteVoorbeeld, hoofd)));
+    zetLabel(lblSchilderij, u8(vf::catalogue::Catalogus::SchilderijTitel(kEersteVoorbeeld, hoofd)));
+    zetLabel(lblSchilder, u8(vf::catalogue::Catalogus::SchilderNaam(kEersteVoorbeeld)));
 
     omgeving_.instellingen.setSpieken(false);
     VulRooster();
@@ -391,7 +391,7 @@ void frmMenu::voorladen()
     duimpjes.append({imgKader->picturePath(), imgKader->pictureSize()});
     const auto& cat = omgeving_.catalogus;
     for (int k = 1; k <= kAantalDuimpjes; ++k) {
-        const int j = verfvonk::Catalogus::HoofdSchilderij(k).value_or(1);
+        const int j = vf::catalogue::Catalogus::HoofdSchilderij(k).value_or(1);
         const QString pad = QString::fromStdString(cat.SchilderijBestand(k, j).value_or(""));
         voorbeelden.append({pad, imgGroot->pictureSize(pad)});
     }
@@ -428,7 +428,7 @@ void frmMenu::hideEvent(QHideEvent* event)
     pictures.stopBackground();
     const auto& cat = omgeving_.catalogus;
     for (int k = 1; k <= kAantalDuimpjes; ++k) {
-        const int j = verfvonk::Catalogus::HoofdSchilderij(k).value_or(1);
+        const int j = vf::catalogue::Catalogus::HoofdSchilderij(k).value_or(1);
         const QString pad = QString::fromStdString(cat.SchilderijBestand(k, j).value_or(""));
         if (pad != imgGroot->picturePath())
             pictures.release(pad, imgGroot->pictureSize(pad));
@@ -456,36 +456,36 @@ void frmMenu::VulRooster()
     const auto& cat = omgeving_.catalogus;
     for (int i = 0; i < kAantalDuimpjes; ++i) {
         const int k = i + 1;
-        const int j = verfvonk::Catalogus::HoofdSchilderij(k).value_or(1);
+        const int j = vf::catalogue::Catalogus::HoofdSchilderij(k).value_or(1);
         imgKlein[static_cast<size_t>(i)]->setPicture(QString::fromStdString(cat.SchilderijBestand(k, j).value_or("")),
-                                                     u8(verfvonk::Catalogus::SchilderijTitel(k, j)));
-        imgKlein[static_cast<size_t>(i)]->setAccessibleName(u8(verfvonk::Catalogus::SchilderNaam(k)) +
+                                                     u8(vf::catalogue::Catalogus::SchilderijTitel(k, j)));
+        imgKlein[static_cast<size_t>(i)]->setAccessibleName(u8(vf::catalogue::Catalogus::SchilderNaam(k)) +
                                                             QStringLiteral(": ") +
-                                                            u8(verfvonk::Catalogus::SchilderijTitel(k, j)));
+                                                            u8(vf::catalogue::Catalogus::SchilderijTitel(k, j)));
     }
 }
 
 void frmMenu::ToonVoorbeeld()
 {
-    const int j = verfvonk::Catalogus::HoofdSchilderij(gKeuze).value_or(1);
+    const int j = vf::catalogue::Catalogus::HoofdSchilderij(gKeuze).value_or(1);
     const QString path = QString::fromStdString(omgeving_.catalogus.SchilderijBestand(gKeuze, j).value_or(""));
     // The same painter again gives the same screen; the cache makes even a change instant.
     if (path != imgGroot->picturePath())
-        imgGroot->setPicture(path, u8(verfvonk::Catalogus::SchilderijTitel(gKeuze, j)));
+        imgGroot->setPicture(path, u8(vf::catalogue::Catalogus::SchilderijTitel(gKeuze, j)));
 }
 
 void frmMenu::ToonSchilderNaam()
 {
     // The nameplate being read changes: what it shows now was not what was asked for.
     omgeving_.voorlezer.stopVoor(this);
-    zetLabel(lblSchilder, u8(verfvonk::Catalogus::SchilderNaam(txtKeuze->text().toInt())));
+    zetLabel(lblSchilder, u8(vf::catalogue::Catalogus::SchilderNaam(txtKeuze->text().toInt())));
 }
 
 void frmMenu::ToonVoorbeeldTitel()
 {
     omgeving_.voorlezer.stopVoor(this);
-    const int j = verfvonk::Catalogus::HoofdSchilderij(gKeuze).value_or(1);
-    zetLabel(lblSchilderij, u8(verfvonk::Catalogus::SchilderijTitel(gKeuze, j)));
+    const int j = vf::catalogue::Catalogus::HoofdSchilderij(gKeuze).value_or(1);
+    zetLabel(lblSchilderij, u8(vf::catalogue::Catalogus::SchilderijTitel(gKeuze, j)));
 }
 
 void frmMenu::kiesDuimpje(int index)
@@ -622,7 +622,7 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event)
 
 void frmMenu::NaambordVoorlezen()
 {
-    vf::Voorlezer& voorlezer = omgeving_.voorlezer;
+    vf::speech::Voorlezer& voorlezer = omgeving_.voorlezer;
     gelezenNaam_ = lblSchilder->caption();
     gelezenTitel_ = lblSchilderij->caption();
     if (voorlezer.kan() && !(gelezenNaam_ + gelezenTitel_).isEmpty())
@@ -632,8 +632,8 @@ void frmMenu::NaambordVoorlezen()
 void frmMenu::WoordVoorgelezen(int begin, int lengte)
 {
     const int titel = static_cast<int>(gelezenNaam_.size()) + 1;
-    vf::markeerWoord(*lblSchilder, gelezenNaam_, begin < titel ? begin : -1, lengte);
-    vf::markeerWoord(*lblSchilderij, gelezenTitel_, begin >= titel ? begin - titel : -1, lengte);
+    vf::speech::markeerWoord(*lblSchilder, gelezenNaam_, begin < titel ? begin : -1, lengte);
+    vf::speech::markeerWoord(*lblSchilderij, gelezenTitel_, begin >= titel ? begin - titel : -1, lengte);
 }
 
 void frmMenu::tmrTitel_Timer()

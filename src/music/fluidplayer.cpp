@@ -10,7 +10,7 @@
 #include "toolkit/log.h"
 #include "toolkit/stilalsa.h"
 
-namespace vf {
+namespace vf::music {
 
 namespace {
 
@@ -357,4 +357,4 @@ void FluidPlayer::reportOnce(const QString& line)
     qCWarning(lcVerfvonk).noquote() << line;
 }
 
-}  // namespace vf
+}  // namespace vf::music

@@ -20,7 +20,7 @@ typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_player_t fluid_player_t;
 typedef struct _fluid_midi_event_t fluid_midi_event_t;
 
-namespace vf {
+namespace vf::music {
 
 // How the program's synthesiser sounds: its gain and its effects. The player sets these on its
 // own settings; the tunes test renders with the same, so it hears the tunes as loud as the
@@ -99,4 +99,4 @@ private:
     std::atomic<int> notesStarted_{0};
 };
 
-}  // namespace vf
+}  // namespace vf::music

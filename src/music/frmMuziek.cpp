@@ -12,7 +12,7 @@ const std::array<const char*, 8> kTunes = {
 };
 }  // namespace
 
-frmMuziek::frmMuziek(const vf::Paths& paths, std::unique_ptr<vf::MediaPlayer> player)
+frmMuziek::frmMuziek(const vf::Paths& paths, std::unique_ptr<vf::music::MediaPlayer> player)
     : Form(Kind::ToolWindow, QSizeF(1500, 1000)), paths_(paths), player_(std::move(player))
 {
     setWindowTitle(QStringLiteral("MUZIEK"));
@@ -39,6 +39,6 @@ void frmMuziek::Load()
 
 void frmMuziek::onUnload()
 {
-    if (player_->playState() == vf::MediaPlayer::kPlaying)
+    if (player_->playState() == vf::music::MediaPlayer::kPlaying)
         player_->stop();
 }

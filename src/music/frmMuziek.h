@@ -12,10 +12,10 @@
 class frmMuziek : public vf::Form {
     Q_OBJECT
 public:
-    frmMuziek(const vf::Paths& paths, std::unique_ptr<vf::MediaPlayer> player);
+    frmMuziek(const vf::Paths& paths, std::unique_ptr<vf::music::MediaPlayer> player);
     ~frmMuziek() override;
 
-    vf::MediaPlayer& MediaPlayer1() { return *player_; }
+    vf::music::MediaPlayer& MediaPlayer1() { return *player_; }
     QLineEdit* txtMuziek = nullptr;
     // The full path of tune `number` (1..8); empty for any other number.
     QString tunePath(int number) const;
@@ -26,5 +26,5 @@ protected:
 
 private:
     vf::Paths paths_;
-    std::unique_ptr<vf::MediaPlayer> player_;
+    std::unique_ptr<vf::music::MediaPlayer> player_;
 };

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-namespace vf {
+namespace vf::music {
 
 void SilentPlayer::play()
 {
@@ -10,4 +10,4 @@ void SilentPlayer::play()
     state_ = file.isFile() && file.isReadable() ? kPlaying : kStopped;
 }
 
-}  // namespace vf
+}  // namespace vf::music

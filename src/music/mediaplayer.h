@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace vf {
+namespace vf::music {
 
 class MediaPlayer {
 public:
@@ -42,4 +42,4 @@ private:
     bool ducked_ = false;
 };
 
-}  // namespace vf
+}  // namespace vf::music

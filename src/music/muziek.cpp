@@ -17,18 +17,18 @@ void MuziekStarten(frmMuziek& host)
 
 void MuziekAanUit(frmMuziek& host)
 {
-    vf::MediaPlayer& player = host.MediaPlayer1();
-    if (player.playState() == vf::MediaPlayer::kPlaying) {
+    vf::music::MediaPlayer& player = host.MediaPlayer1();
+    if (player.playState() == vf::music::MediaPlayer::kPlaying) {
         player.stop();
         return;
     }
-    if (player.playState() == vf::MediaPlayer::kStopped)
+    if (player.playState() == vf::music::MediaPlayer::kStopped)
         player.play();
 }
 
 void GekozenMuziek(frmMuziek& host)
 {
-    vf::MediaPlayer& player = host.MediaPlayer1();
+    vf::music::MediaPlayer& player = host.MediaPlayer1();
     player.stop();
     bool ok = false;
     const int n = host.txtMuziek->text().toInt(&ok);

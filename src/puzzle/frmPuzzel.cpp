@@ -30,7 +30,7 @@ constexpr int kProficiatMs = 600;
 constexpr double kTwipsPerPixel = 15.0;
 // The board area: the largest board, its drawing area and its outer size with the border.
 // The board of a game is the largest rectangle of the painting's shape in it, centred.
-constexpr verfvonk::Afmeting kBord{12000.0, 8310.0};
+constexpr vf::board::Afmeting kBord{12000.0, 8310.0};
 constexpr double kBordRand = 30.0;
 constexpr double kBordBuitenBreedte = kBord.breedte + 2 * kBordRand;
 constexpr double kBordBuitenHoogte = kBord.hoogte + 2 * kBordRand;
@@ -57,7 +57,7 @@ QString u8(std::optional<std::string_view> tekst)
 
 frmPuzzel::frmPuzzel(vf::flow::Omgeving omgeving) : frmPuzzel(std::move(omgeving), nullptr) {}
 
-frmPuzzel::frmPuzzel(vf::flow::Omgeving omgeving, std::unique_ptr<verfvonk::Willekeur> willekeur)
+frmPuzzel::frmPuzzel(vf::flow::Omgeving omgeving, std::unique_ptr<vf::board::Willekeur> willekeur)
     : Form(Kind::Maximised, kVlak), omgeving_(std::move(omgeving)), willekeur_(std::move(willekeur))
 {
     setWindowTitle(QStringLiteral("  XXX"));
@@ -67,10 +67,10 @@ frmPuzzel::frmPuzzel(vf::flow::Omgeving omgeving, std::unique_ptr<verfvonk::Will
     lblJuist = place(new vf::Label(QStringLiteral("0"), this), {2760, 9360, 255, 375});
     lblFout->hide();
     lblJuist->hide();
-    pic02 = place(new puzzel::Speelbord(this), {0, 0, kBordBuitenBreedte, kBordBuitenHoogte});
+    pic02 = place(new vf::puzzle::Speelbord(this), {0, 0, kBordBuitenBreedte, kBordBuitenHoogte});
     pic02->setAccessibleName(QStringLiteral("puzzel"));
     // Placed by hand at the board's own scale, so that it lies exactly over a slot.
-    pic03 = new puzzel::ZwevendStukje(this);
+    pic03 = new vf::puzzle::ZwevendStukje(this);
     pic03->hide();
     cmdSluiten = place(new QPushButton(QStringLiteral("Sluiten"), this), {10560, 7680, 1215, 585},
                        {QStringLiteral("Arial"), 15.75, false});
@@ -92,10 +92,10 @@ frmPuzzel::frmPuzzel(vf::flow::Omgeving omgeving, std::unique_ptr<verfvonk::Will
     setTabOrder(pic02, cmdSluiten);
     setTabOrder(cmdSluiten, cmdBekijken);
 
-    connect(pic02, &puzzel::Speelbord::MouseDown, this, &frmPuzzel::pic02_MouseDown);
-    connect(pic02, &puzzel::Speelbord::MouseMove, this, &frmPuzzel::pic02_MouseMove);
-    connect(pic02, &puzzel::Speelbord::MouseUp, this, &frmPuzzel::pic02_MouseUp);
-    connect(pic03, &puzzel::ZwevendStukje::MouseDown, this, &frmPuzzel::pic03_MouseDown);
+    connect(pic02, &vf::puzzle::Speelbord::MouseDown, this, &frmPuzzel::pic02_MouseDown);
+    connect(pic02, &vf::puzzle::Speelbord::MouseMove, this, &frmPuzzel::pic02_MouseMove);
+    connect(pic02, &vf::puzzle::Speelbord::MouseUp, this, &frmPuzzel::pic02_MouseUp);
+    connect(pic03, &vf::puzzle::ZwevendStukje::MouseDown, this, &frmPuzzel::pic03_MouseDown);
     connect(cmdSluiten, &QPushButton::clicked, this, &frmPuzzel::cmdSluiten_Click);
     connect(cmdBekijken, &QPushButton::clicked, this, &frmPuzzel::cmdBekijken_Click);
     connect(tmrEinde, &QTimer::timeout, this, &frmPuzzel::tmrEinde_Timer);
@@ -109,11 +109,11 @@ void frmPuzzel::Load()
     // pic01: the chosen painting, by default the painter's main one. Only its size is read
     // now; the board decodes it once it knows its own size in device pixels.
     const auto& cat = omgeving_.catalogus;
-    if (!verfvonk::Catalogus::SchilderijTitel(gKeuze, schilderij_))
-        schilderij_ = verfvonk::Catalogus::HoofdSchilderij(gKeuze).value_or(1);
+    if (!vf::catalogue::Catalogus::SchilderijTitel(gKeuze, schilderij_))
+        schilderij_ = vf::catalogue::Catalogus::HoofdSchilderij(gKeuze).value_or(1);
     const QString pad = QString::fromStdString(cat.SchilderijBestand(gKeuze, schilderij_).value_or(""));
-    const QString titel = u8(verfvonk::Catalogus::SchilderijTitel(gKeuze, schilderij_));
-    schilderNaam_ = u8(verfvonk::Catalogus::SchilderNaam(gKeuze));
+    const QString titel = u8(vf::catalogue::Catalogus::SchilderijTitel(gKeuze, schilderij_));
+    schilderNaam_ = u8(vf::catalogue::Catalogus::SchilderNaam(gKeuze));
     schilderijTitel_ = titel;
     const QSize bron = pad.isEmpty() ? QSize() : vf::Pictures::instance().sourceSize(pad);
 
@@ -125,7 +125,7 @@ void frmPuzzel::Load()
 
     maten_.blokjes = blokjes;
     // A missing painting is shown as a placeholder of the whole board area.
-    maten_.schilderij = bron.isValid() ? verfvonk::Afmeting{bron.width() * kTwipsPerPixel,
+    maten_.schilderij = bron.isValid() ? vf::board::Afmeting{bron.width() * kTwipsPerPixel,
                                                              bron.height() * kTwipsPerPixel}
                                        : kBord;
     // The board takes the painting's shape; the slots are cut from it as from the full board.
@@ -137,14 +137,14 @@ void frmPuzzel::Load()
     bordBoven_ = static_cast<float>(buiten.top());
     moveControl(pic02, buiten);
     const auto methode = instellingen.methode() == vf::flow::Instellingen::Methode::Slepen
-                             ? verfvonk::Puzzelspel::Methode::Slepen
-                             : verfvonk::Puzzelspel::Methode::Klikken;
-    verfvonk::Puzzelspel::Waarnemer& waarnemer = *this;
-    spel_ = std::make_unique<verfvonk::Puzzelspel>(maten_, methode, [&instellingen] { return instellingen.spieken(); },
+                             ? vf::board::Puzzelspel::Methode::Slepen
+                             : vf::board::Puzzelspel::Methode::Klikken;
+    vf::board::Puzzelspel::Waarnemer& waarnemer = *this;
+    spel_ = std::make_unique<vf::board::Puzzelspel>(maten_, methode, [&instellingen] { return instellingen.spieken(); },
                                                    waarnemer);
     // A piece that looks just like a slot's own piece is right there: a child who rebuilds
     // the picture by eye must be able to finish it.
-    spel_->ZetGelijken(puzzel::lijkendeStukjes(pad, titel, blokjes));
+    spel_->ZetGelijken(vf::puzzle::lijkendeStukjes(pad, titel, blokjes));
     pic02->zetSpel(&spel_->Bord(), maten_, pad, titel);
 
     StukjesSchudden();
@@ -227,7 +227,7 @@ void frmPuzzel::StukjesSchudden()
     if (willekeur_) {
         spel_->Schudden(*willekeur_);
     } else {
-        verfvonk::StandaardWillekeur vers;
+        vf::board::StandaardWillekeur vers;
         spel_->Schudden(vers);
     }
 }
@@ -239,7 +239,7 @@ void frmPuzzel::StukjeGelegd(int stukje, int vakje) { pic02->StukjeTekenen(stukj
 // The piece in hand floats over its slot; while dragging, the slot shows it is empty.
 void frmPuzzel::StukjeOpgepakt(int vakje, int stukje)
 {
-    const verfvonk::Rechthoek v = maten_.VakRechthoek(vakje);
+    const vf::board::Rechthoek v = maten_.VakRechthoek(vakje);
     zwevendStukje_ = stukje;
     zwevendPlaatsen(bordLinks_ + static_cast<float>(v.x), bordBoven_ + static_cast<float>(v.y));
     zwevendTekenen();
@@ -294,14 +294,14 @@ void frmPuzzel::pic02_MouseDown(int Button, int Shift, float X, float Y)
     // starts where the pointer was.
     const int vak = maten_.VakOpPunt(X, Y);
     toetsenbord_ = false;
-    if (vak != verfvonk::kGeenVakje)
+    if (vak != vf::board::kGeenVakje)
         cursor_ = vak;
     pic02->zetCursor(0);
-    if (Button == puzzel::kRechts && Shift >= 1 && Shift <= 3) {
+    if (Button == vf::puzzle::kRechts && Shift >= 1 && Shift <= 3) {
         Spieken(Shift, vak);
         return;
     }
-    if (Button != puzzel::kLinks || Shift != 0)
+    if (Button != vf::puzzle::kLinks || Shift != 0)
         return;
     if (klikMethode())
         spel_->Klikken(vak);
@@ -311,7 +311,7 @@ void frmPuzzel::pic02_MouseDown(int Button, int Shift, float X, float Y)
 
 void frmPuzzel::pic02_MouseMove(int Button, int, float X, float Y)
 {
-    if (Button == puzzel::kRechts || !spel_->Slepen())
+    if (Button == vf::puzzle::kRechts || !spel_->Slepen())
         return;
     const float nx = bordLinks_ + X - StartX;
     const float ny = bordBoven_ + Y - StartY;
@@ -322,12 +322,12 @@ void frmPuzzel::pic02_MouseMove(int Button, int, float X, float Y)
 
 void frmPuzzel::pic02_MouseUp(int Button, int, float, float)
 {
-    if (Button == puzzel::kRechts || !spel_->Slepen())
+    if (Button == vf::puzzle::kRechts || !spel_->Slepen())
         return;
     // The game drops where the floating piece's picture lies.
-    const verfvonk::Rechthoek v = maten_.VakRechthoek(1);
-    spel_->NeerleggenOp(zwevendLinks_ - bordLinks_, zwevendBoven_ - bordBoven_, v.w - 2 * puzzel::kInzetTwips,
-                        v.h - 2 * puzzel::kInzetTwips);
+    const vf::board::Rechthoek v = maten_.VakRechthoek(1);
+    spel_->NeerleggenOp(zwevendLinks_ - bordLinks_, zwevendBoven_ - bordBoven_, v.w - 2 * vf::puzzle::kInzetTwips,
+                        v.h - 2 * vf::puzzle::kInzetTwips);
 }
 
 void frmPuzzel::pic03_MouseDown(int, int, float, float)
@@ -348,7 +348,7 @@ void frmPuzzel::Oppakken(float x, float y)
     StartY = y;
 }
 
-void frmPuzzel::Spieken(int Shift, int s) { spel_->Spieken(s, static_cast<verfvonk::SpiekModus>(Shift)); }
+void frmPuzzel::Spieken(int Shift, int s) { spel_->Spieken(s, static_cast<vf::board::SpiekModus>(Shift)); }
 
 // --- Keyboard input ---------------------------------------------------------------------
 
@@ -401,7 +401,7 @@ bool frmPuzzel::BordToets(const QKeyEvent& event, bool opKnop)
             return false;
         CursorZetten(cursor_);
         // As the pointer's peeks: P alone as Shift, Ctrl+P as Ctrl, Shift+P for both.
-        const int shift = puzzel::shiftCode(event.modifiers()) & 3;
+        const int shift = vf::puzzle::shiftCode(event.modifiers()) & 3;
         const int modus = shift == 0 ? 1 : shift == 1 ? 3 : shift;
         if (!herhaald)
             Spieken(modus, cursor_);
@@ -423,7 +423,7 @@ void frmPuzzel::CursorZetten(int s)
         pic02->setFocus(Qt::OtherFocusReason);
     // A piece taken with the keyboard goes with the cursor.
     if (spel_->Slepen() && toetsOpgepakt_) {
-        const verfvonk::Rechthoek v = maten_.VakRechthoek(s);
+        const vf::board::Rechthoek v = maten_.VakRechthoek(s);
         zwevendPlaatsen(bordLinks_ + static_cast<float>(v.x), bordBoven_ + static_cast<float>(v.y));
     }
     CursorMelden();
@@ -519,8 +519,8 @@ void frmPuzzel::tmrNaspelen_Timer()
     const auto& zetten = spel_->Zetten();
     const double verstreken = static_cast<double>(naspeelKlok_.nsecsElapsed()) / 1e6;
     const double gedaan = verstreken / naspeelMsPerZet_;
-    const auto glijders = [this](const verfvonk::Puzzelbord::Zet& zet) {
-        return std::vector<puzzel::Glijder>{
+    const auto glijders = [this](const vf::board::Puzzelbord::Zet& zet) {
+        return std::vector<vf::puzzle::Glijder>{
             {naspeelLigging_[static_cast<std::size_t>(zet.van)], zet.van, zet.naar},
             {naspeelLigging_[static_cast<std::size_t>(zet.naar)], zet.naar, zet.van}};
     };

@@ -16,13 +16,13 @@
 #include "toolkit/form.h"
 
 
-class frmPuzzel : public vf::Form, private verfvonk::Puzzelspel::Waarnemer {
+class frmPuzzel : public vf::Form, private vf::board::Puzzelspel::Waarnemer {
     Q_OBJECT
 public:
     explicit frmPuzzel(vf::flow::Omgeving omgeving);
     // The shuffle draws from `willekeur` instead of a freshly seeded source: a known game
     // for tests and benchmarks.
-    frmPuzzel(vf::flow::Omgeving omgeving, std::unique_ptr<verfvonk::Willekeur> willekeur);
+    frmPuzzel(vf::flow::Omgeving omgeving, std::unique_ptr<vf::board::Willekeur> willekeur);
     ~frmPuzzel() override;
 
     static const QString kProficiat;
@@ -37,14 +37,14 @@ public:
     QTimer* tmrNaspelen = nullptr;
     QPushButton* cmdBekijken = nullptr;
     QPushButton* cmdSluiten = nullptr;
-    puzzel::ZwevendStukje* pic03 = nullptr;
-    puzzel::Speelbord* pic02 = nullptr;
+    vf::puzzle::ZwevendStukje* pic03 = nullptr;
+    vf::puzzle::Speelbord* pic02 = nullptr;
     vf::Label* lblJuist = nullptr;
     vf::Label* lblFout = nullptr;
 
-    const verfvonk::Puzzelspel& spel() const { return *spel_; }
-    const verfvonk::Puzzelbord& bord() const { return spel_->Bord(); }
-    const verfvonk::BordMaten& maten() const { return maten_; }
+    const vf::board::Puzzelspel& spel() const { return *spel_; }
+    const vf::board::Puzzelbord& bord() const { return spel_->Bord(); }
+    const vf::board::BordMaten& maten() const { return maten_; }
     bool slepen() const { return spel_ && spel_->Slepen(); }
     // The floating piece's corner relative to the board's, in twips.
     QPointF zwevendePositie() const { return {zwevendLinks_ - bordLinks_, zwevendBoven_ - bordBoven_}; }
@@ -105,7 +105,7 @@ private:
 
     void NaspelenStoppen();
 
-    bool klikMethode() const { return spel_->GekozenMethode() == verfvonk::Puzzelspel::Methode::Klikken; }
+    bool klikMethode() const { return spel_->GekozenMethode() == vf::board::Puzzelspel::Methode::Klikken; }
     void zetSluitenKleur(QColor kleur);
     void zwevendPlaatsen(float links, float boven);
     void zwevendTekenen();
@@ -114,9 +114,9 @@ private:
     int schilderij_ = 0;
     QString schilderNaam_;
     QString schilderijTitel_;
-    std::unique_ptr<verfvonk::Willekeur> willekeur_;
-    std::unique_ptr<verfvonk::Puzzelspel> spel_;
-    verfvonk::BordMaten maten_;
+    std::unique_ptr<vf::board::Willekeur> willekeur_;
+    std::unique_ptr<vf::board::Puzzelspel> spel_;
+    vf::board::BordMaten maten_;
     QColor sluitenKleur_;
     // The board's outer corner in the form, in twips: it takes the painting's shape, centred
     // in the board area, so it moves with the painting.

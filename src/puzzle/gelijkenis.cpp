@@ -5,7 +5,7 @@
 
 #include "toolkit/pictures.h"
 
-namespace puzzel {
+namespace vf::puzzle {
 
 namespace {
 // Pixels per piece side that the pieces are compared at: fine enough that a thin line
@@ -104,4 +104,4 @@ std::vector<int> lijkendeStukjes(const QString& pad, const QString& titel, int b
     return lijkendeStukjes(beeld, blokjes);
 }
 
-}  // namespace puzzel
+}  // namespace vf::puzzle

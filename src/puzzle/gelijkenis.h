@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace puzzel {
+namespace vf::puzzle {
 
 // The look-alike groups of the blokjes x blokjes pieces cut from `schilderij` (any size):
 // result[p] is piece p's group, pieces 1..N x N in reading order, index 0 unused. Two pieces
@@ -19,4 +19,4 @@ std::vector<int> lijkendeStukjes(const QImage& schilderij, int blokjes);
 // file cannot be shown), decoded small: the comparison needs no more detail than this.
 std::vector<int> lijkendeStukjes(const QString& pad, const QString& titel, int blokjes);
 
-}  // namespace puzzel
+}  // namespace vf::puzzle

@@ -11,7 +11,7 @@
 #include "toolkit/form.h"
 #include "toolkit/pictures.h"
 
-namespace puzzel {
+namespace vf::puzzle {
 
 namespace {
 
@@ -90,7 +90,7 @@ int shiftCode(Qt::KeyboardModifiers toetsen)
            (toetsen & Qt::AltModifier ? 4 : 0);
 }
 
-QRect naarApparaat(double x0, double y0, double x1, double y1, QSize pixels, verfvonk::Afmeting vlak)
+QRect naarApparaat(double x0, double y0, double x1, double y1, QSize pixels, vf::board::Afmeting vlak)
 {
     if (vlak.breedte <= 0.0 || vlak.hoogte <= 0.0)
         return {};
@@ -117,7 +117,7 @@ Speelbord::~Speelbord()
         vf::Pictures::instance().release(pad_, geladen_);
 }
 
-void Speelbord::zetSpel(const verfvonk::Puzzelbord* bord, const verfvonk::BordMaten& maten,
+void Speelbord::zetSpel(const vf::board::Puzzelbord* bord, const vf::board::BordMaten& maten,
                         const QString& schilderijPad, const QString& titel)
 {
     if (!geladen_.isEmpty())
@@ -184,7 +184,7 @@ const QImage& Speelbord::schilderij()
 
 QRect Speelbord::vakjeInBeeld(int s, double inzet)
 {
-    const verfvonk::Rechthoek v = maten_.VakRechthoek(s);
+    const vf::board::Rechthoek v = maten_.VakRechthoek(s);
     return naarApparaat(v.x + inzet, v.y + inzet, v.x + v.w - inzet, v.y + v.h - inzet, beeld().size(),
                         maten_.bord);
 }
@@ -230,7 +230,7 @@ void Speelbord::opbouwen()
 // so drawing it is a plain copy, at most one pixel off its place.
 QRect Speelbord::bronVoor(int p, QSize doel) const
 {
-    const verfvonk::Rechthoek b = maten_.BronRechthoek(p);
+    const vf::board::Rechthoek b = maten_.BronRechthoek(p);
     QRect bron = naarApparaat(b.x + kInzetTwips, b.y + kInzetTwips, b.x + b.w - kInzetTwips,
                               b.y + b.h - kInzetTwips, schilderij_.size(), maten_.schilderij);
     bron.setSize(doel);
@@ -247,7 +247,7 @@ void Speelbord::stukjeInBeeld(int p, int s)
 
 void Speelbord::markeringInBeeld(int s)
 {
-    const verfvonk::Rechthoek v = maten_.VakRechthoek(s);
+    const vf::board::Rechthoek v = maten_.VakRechthoek(s);
     const QRect r = naarApparaat(v.x, v.y, v.x + v.w - 2 * kInzetTwips, v.y + v.h - 2 * kInzetTwips,
                                  beeld_.size(), maten_.bord);
     QPainter painter(&beeld_);
@@ -391,8 +391,8 @@ QImage Speelbord::stukjeBeeld(int p, QSize pixels, QColor achtergrond)
     QImage stukje(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     stukje.fill(achtergrond);
     const QImage& bronBeeld = schilderij();
-    const verfvonk::Rechthoek b = maten_.BronRechthoek(p);
-    const verfvonk::Rechthoek v = maten_.VakRechthoek(1);
+    const vf::board::Rechthoek b = maten_.BronRechthoek(p);
+    const vf::board::Rechthoek v = maten_.VakRechthoek(1);
     QRect bron = naarApparaat(b.x, b.y, b.x + b.w - 2 * kInzetTwips, b.y + b.h - 2 * kInzetTwips,
                               bronBeeld.size(), maten_.schilderij);
     const QSize doel = naarApparaat(0, 0, v.w - 2 * kInzetTwips, v.h - 2 * kInzetTwips, beeld_.size(), maten_.bord)
@@ -502,4 +502,4 @@ void ZwevendStukje::mousePressEvent(QMouseEvent* event)
                    static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
 }
 
-}  // namespace puzzel
+}  // namespace vf::puzzle

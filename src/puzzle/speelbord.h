@@ -17,11 +17,11 @@
 
 class QPainter;
 
-namespace verfvonk {
+namespace vf::board {
 class Puzzelbord;
 }
 
-namespace puzzel {
+namespace vf::puzzle {
 
 // The board's sunken border and the floating piece's, in twips.
 inline constexpr double kRandTwips = 30.0;
@@ -39,7 +39,7 @@ int shiftCode(Qt::KeyboardModifiers toetsen);
 
 // Where a twips rectangle lands in an image of `pixels` covering `vlak` twips: both corners
 // rounded, so neighbouring rectangles meet without a seam and strips keep one width.
-QRect naarApparaat(double x0, double y0, double x1, double y1, QSize pixels, verfvonk::Afmeting vlak);
+QRect naarApparaat(double x0, double y0, double x1, double y1, QSize pixels, vf::board::Afmeting vlak);
 
 // The frame that marks a piece in hand or the keyboard's slot: a dark outer line and a
 // bright inner one, `dikte` pixels in all, inside `buiten`.
@@ -62,7 +62,7 @@ public:
 
     // The game it shows: its model (read when the image is built anew), its sizes and
     // the painting. Nothing is decoded yet; that waits until the board's size is known.
-    void zetSpel(const verfvonk::Puzzelbord* bord, const verfvonk::BordMaten& maten,
+    void zetSpel(const vf::board::Puzzelbord* bord, const vf::board::BordMaten& maten,
                  const QString& schilderijPad, const QString& titel);
 
     // Cls: the back colour everywhere, marks forgotten.
@@ -126,8 +126,8 @@ private:
     QRect cursorRechthoek();
     QRect glijderRechthoek(const Glijder& g);
 
-    const verfvonk::Puzzelbord* bord_ = nullptr;
-    verfvonk::BordMaten maten_;
+    const vf::board::Puzzelbord* bord_ = nullptr;
+    vf::board::BordMaten maten_;
     QString pad_;
     QString titel_;
     QImage beeld_;
@@ -170,4 +170,4 @@ private:
     int rand_ = 1;
 };
 
-}  // namespace puzzel
+}  // namespace vf::puzzle

@@ -13,7 +13,7 @@
 
 #include "toolkit/stilalsa.h"
 
-namespace vf {
+namespace vf::speech {
 
 namespace {
 
@@ -234,4 +234,4 @@ std::optional<SpraakOpname> neemSpraakOp(const QString& text, bool slow, QString
     return opname;
 }
 
-}  // namespace vf
+}  // namespace vf::speech

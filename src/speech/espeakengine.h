@@ -12,7 +12,7 @@
 
 #include "speech/spraak.h"
 
-namespace vf {
+namespace vf::speech {
 
 // Words per minute: the engine's default is 175; children follow a little slower.
 inline constexpr int kSpraakGewoon = 150;
@@ -49,4 +49,4 @@ std::optional<SpraakOpname> neemSpraakOp(const QString& text, bool slow, QString
 // espeak counts characters as code points; Qt strings count UTF-16 units.
 int utf16Positie(const QString& text, int codePointIndex);
 
-}  // namespace vf
+}  // namespace vf::speech

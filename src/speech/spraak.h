@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 
-namespace vf {
+namespace vf::speech {
 
 class SpeechEngine : public QObject {
     Q_OBJECT
@@ -29,4 +29,4 @@ signals:
     void finished(int id);
 };
 
-}  // namespace vf
+}  // namespace vf::speech

@@ -8,7 +8,7 @@
 #include "speech/voorlezer.h"
 #include "toolkit/image.h"
 
-namespace vf {
+namespace vf::speech {
 
 namespace {
 void toonBeschikbaar(Image& knop, bool kan)
@@ -88,4 +88,4 @@ void markeerWoord(QLabel& label, const QString& opschrift, int begin, int lengte
                   opschrift.mid(begin + lengte).toHtmlEscaped());
 }
 
-}  // namespace vf
+}  // namespace vf::speech

@@ -12,8 +12,11 @@ class QObject;
 class QTextEdit;
 
 namespace vf {
-
 class Image;
+}
+
+namespace vf::speech {
+
 class Voorlezer;
 
 inline const QString kLeesVoor = QStringLiteral("Lees voor");
@@ -31,4 +34,4 @@ void markeerWoord(QTextEdit& tekst, int begin, int lengte);
 // The same in a label showing `opschrift`.
 void markeerWoord(QLabel& label, const QString& opschrift, int begin, int lengte);
 
-}  // namespace vf
+}  // namespace vf::speech

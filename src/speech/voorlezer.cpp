@@ -5,7 +5,7 @@
 
 #include "toolkit/log.h"
 
-namespace vf {
+namespace vf::speech {
 
 const QString Voorlezer::kKanNiet = QStringLiteral("Voorlezen kan niet op deze computer");
 
@@ -172,4 +172,4 @@ void Voorlezer::beeindig()
     emit klaar(was);
 }
 
-}  // namespace vf
+}  // namespace vf::speech

@@ -14,7 +14,7 @@
 
 #include "speech/spraak.h"
 
-namespace vf {
+namespace vf::speech {
 
 // A text as the engine gets it: names from the table of spoken spellings replaced, with
 // the way back from a position in the spoken text to the word in the original.
@@ -80,4 +80,4 @@ private:
     int laatsteBegin_ = -1;
 };
 
-}  // namespace vf
+}  // namespace vf::speech

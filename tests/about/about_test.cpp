@@ -67,12 +67,12 @@ void AboutTest::cleanup()
 
 void AboutTest::mailLinkOpensTheMailProgram()
 {
-    QCOMPARE(gebruik->lblMail->text(), QString::fromUtf8(tulpwerk::kEmail) + QLatin1Char(' '));
+    QCOMPARE(gebruik->lblMail->text(), QString::fromUtf8(vf::about::kEmail) + QLatin1Char(' '));
     QTest::mouseClick(gebruik->lblMail, Qt::LeftButton);
     QCOMPARE(catcher.urls.size(), 1);
     const QUrl url = catcher.urls.front();
     QCOMPARE(url.scheme(), QStringLiteral("mailto"));
-    QCOMPARE(url.path(), QString::fromUtf8(tulpwerk::kEmail));
+    QCOMPARE(url.path(), QString::fromUtf8(vf::about::kEmail));
     const QUrlQuery query(url);
     QCOMPARE(query.queryItems().size(), 1);
     QCOMPARE(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
@@ -96,11 +96,11 @@ void AboutTest::mailLinkCannotBeBentByItsText()
 
 void AboutTest::webLabelShowsOneAddressAndOpensAnother()
 {
-    QCOMPARE(gebruik->lblURL->text(), QString::fromUtf8(tulpwerk::kWebTekst));
+    QCOMPARE(gebruik->lblURL->text(), QString::fromUtf8(vf::about::kWebTekst));
     QTest::mouseClick(gebruik->lblURL, Qt::LeftButton);
     QCOMPARE(catcher.urls.size(), 1);
     const QUrl opened = catcher.urls.front();
-    QCOMPARE(opened, QUrl(QString::fromUtf8(tulpwerk::kWebAdres)));
+    QCOMPARE(opened, QUrl(QString::fromUtf8(vf::about::kWebAdres)));
     QVERIFY(opened.isValid());
     QCOMPARE(opened.host(), QStringLiteral("www.tulpwerk.example"));
     QVERIFY(opened != QUrl::fromUserInput(gebruik->lblURL->text()));

@@ -100,8 +100,8 @@ void AppTest::startTunePlaysWhenTheMenuShows()
     tune.write("MThd");
     tune.close();
     sessie.opstarten();
-    auto& player = static_cast<vf::SilentPlayer&>(sessie.schermen->muziekIfLoaded()->MediaPlayer1());
-    QCOMPARE(player.playState(), vf::MediaPlayer::kPlaying);
+    auto& player = static_cast<vf::music::SilentPlayer&>(sessie.schermen->muziekIfLoaded()->MediaPlayer1());
+    QCOMPARE(player.playState(), vf::music::MediaPlayer::kPlaying);
     QVERIFY(player.fileName().endsWith(QStringLiteral("/Geluid/cooleys.mid")));
 }
 
@@ -140,7 +140,7 @@ void AppTest::closingScreenThanksByNameThenEnds()
     tick(einde->Timer1);
     QCOMPARE(sessie.ended, 1);
     // The music ends with the program.
-    QCOMPARE(sessie.schermen->muziekIfLoaded()->MediaPlayer1().playState(), vf::MediaPlayer::kStopped);
+    QCOMPARE(sessie.schermen->muziekIfLoaded()->MediaPlayer1().playState(), vf::music::MediaPlayer::kStopped);
 }
 
 void AppTest::longNameWidensTheLabel()

@@ -16,7 +16,7 @@
 
 #include "catalogue/catalogus.h"
 
-using verfvonk::Catalogus;
+using vf::catalogue::Catalogus;
 
 namespace {
 

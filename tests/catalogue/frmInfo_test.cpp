@@ -21,7 +21,7 @@
 #include "toolkit/pictures.h"
 #include "vormen.h"
 
-using verfvonk::Catalogus;
+using vf::catalogue::Catalogus;
 
 namespace {
 
@@ -115,7 +115,7 @@ void FrmInfoTest::init()
     vf::Pictures::instance().clear();
     dialogen_.notices.clear();
     schermen_ = std::make_unique<Schermen>(vf::Paths{programma_, tmp_.path()},
-                                           [] { return std::make_unique<vf::SilentPlayer>(); });
+                                           [] { return std::make_unique<vf::music::SilentPlayer>(); });
     schermen_->setEndAction([] {});
 }
 

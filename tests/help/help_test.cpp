@@ -142,28 +142,28 @@ void HelpTest::splitsRegels()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, regels);
     bool afgekapt = true;
-    QCOMPARE(help::splitsRegels(help::decodeer(bytes), help::kMaxRegels, &afgekapt), regels);
+    QCOMPARE(vf::help::splitsRegels(vf::help::decodeer(bytes), vf::help::kMaxRegels, &afgekapt), regels);
     QVERIFY(!afgekapt);
 }
 
 void HelpTest::moreThanTheLimitKeepsTheFirstLines()
 {
     QByteArray precies;
-    for (int i = 1; i <= help::kMaxRegels; ++i)
+    for (int i = 1; i <= vf::help::kMaxRegels; ++i)
         precies += "regel " + QByteArray::number(i) + "\r\n";
     schrijfHelp(precies);
-    help::HelpTekst tekst = help::leesHelpTekst(sessie->schermen->paths().helpText());
-    QCOMPARE(tekst.regels.size(), help::kMaxRegels);
+    vf::help::HelpTekst tekst = vf::help::leesHelpTekst(sessie->schermen->paths().helpText());
+    QCOMPARE(tekst.regels.size(), vf::help::kMaxRegels);
     QVERIFY(!tekst.afgekapt);
 
     schrijfHelp(precies + "regel 3001\r\nregel 3002\r\n");
-    tekst = help::leesHelpTekst(sessie->schermen->paths().helpText());
-    QCOMPARE(tekst.regels.size(), help::kMaxRegels);
+    tekst = vf::help::leesHelpTekst(sessie->schermen->paths().helpText());
+    QCOMPARE(tekst.regels.size(), vf::help::kMaxRegels);
     QCOMPARE(tekst.regels.back(), QStringLiteral("regel 3000"));
     QVERIFY(tekst.afgekapt);
 
     frmHelp* help = openHelp();
-    QCOMPARE(help->AantalRegels(), help::kMaxRegels);
+    QCOMPARE(help->AantalRegels(), vf::help::kMaxRegels);
 }
 
 void HelpTest::hugeFileIsReadInPartAndStaysUtf8()
@@ -172,10 +172,10 @@ void HelpTest::hugeFileIsReadInPartAndStaysUtf8()
     // character and tip the text over to Windows-1252.
     const QByteArray regel = QString(601, QChar(0xE9)).toUtf8() + "\r\n";
     QByteArray bytes;
-    while (bytes.size() <= help::kMaxBytes + regel.size())
+    while (bytes.size() <= vf::help::kMaxBytes + regel.size())
         bytes += regel;
     schrijfHelp(bytes);
-    const help::HelpTekst tekst = help::leesHelpTekst(sessie->schermen->paths().helpText());
+    const vf::help::HelpTekst tekst = vf::help::leesHelpTekst(sessie->schermen->paths().helpText());
     QVERIFY(tekst.gevonden);
     QVERIFY(tekst.afgekapt);
     QVERIFY(!tekst.regels.isEmpty());
@@ -185,10 +185,10 @@ void HelpTest::hugeFileIsReadInPartAndStaysUtf8()
 
 void HelpTest::missingOrUnreadableIsNotFound()
 {
-    QVERIFY(!help::leesHelpTekst(sessie->schermen->paths().helpText()).gevonden);
+    QVERIFY(!vf::help::leesHelpTekst(sessie->schermen->paths().helpText()).gevonden);
     // A folder where the file should be.
     QVERIFY(QDir().mkpath(sessie->schermen->paths().helpText()));
-    QVERIFY(!help::leesHelpTekst(sessie->schermen->paths().helpText()).gevonden);
+    QVERIFY(!vf::help::leesHelpTekst(sessie->schermen->paths().helpText()).gevonden);
 }
 
 void HelpTest::colourRule_data()

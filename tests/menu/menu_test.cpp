@@ -28,7 +28,7 @@ void wijs(QWidget* widget, QPoint at = QPoint(8, 8))
 
 QString hoofdBestand(int k)
 {
-    return u8(verfvonk::Catalogus::SchilderijBestandsnaam(k, *verfvonk::Catalogus::HoofdSchilderij(k)));
+    return u8(vf::catalogue::Catalogus::SchilderijBestandsnaam(k, *vf::catalogue::Catalogus::HoofdSchilderij(k)));
 }
 }  // namespace
 
@@ -87,9 +87,9 @@ void MenuTest::firstPreviewIsPainterTwoWithoutChoosing()
     QCOMPARE(gKeuze, qint16(0));
     QCOMPARE(menu->txtKeuze->text(), QStringLiteral("1"));
     QCOMPARE(menu->imgGroot->picturePath(), sessie->beeld(hoofdBestand(2)));
-    QCOMPARE(menu->lblSchilder->text(), u8(verfvonk::Catalogus::SchilderNaam(2)));
+    QCOMPARE(menu->lblSchilder->text(), u8(vf::catalogue::Catalogus::SchilderNaam(2)));
     QCOMPARE(menu->lblSchilderij->text(),
-             u8(verfvonk::Catalogus::SchilderijTitel(2, *verfvonk::Catalogus::HoofdSchilderij(2))));
+             u8(vf::catalogue::Catalogus::SchilderijTitel(2, *vf::catalogue::Catalogus::HoofdSchilderij(2))));
     QCOMPARE(menu->imgKader->picturePath(), sessie->beeld(QStringLiteral("kader.gif")));
     QCOMPARE(menu->txtAantalBlokjes->text(), QStringLiteral("5"));
     QCOMPARE(menu->txtMethode->text(), QStringLiteral("1"));
@@ -127,9 +127,9 @@ void MenuTest::hoverShowsThePainter()
     QCOMPARE(menu->txtKeuze->text(), QString::number(k));
     QCOMPARE(gKeuze, qint16(k));
     QCOMPARE(menu->imgGroot->picturePath(), sessie->beeld(hoofdBestand(k)));
-    QCOMPARE(menu->lblSchilder->text(), u8(verfvonk::Catalogus::SchilderNaam(k)));
+    QCOMPARE(menu->lblSchilder->text(), u8(vf::catalogue::Catalogus::SchilderNaam(k)));
     QCOMPARE(menu->lblSchilderij->text(),
-             u8(verfvonk::Catalogus::SchilderijTitel(k, *verfvonk::Catalogus::HoofdSchilderij(k))));
+             u8(vf::catalogue::Catalogus::SchilderijTitel(k, *vf::catalogue::Catalogus::HoofdSchilderij(k))));
     // The title stays centred where it was designed, whatever its length.
     const double centre = menu->fit().map(QPointF(5520 + 6075 / 2.0, 0)).x();
     QVERIFY(qAbs(menu->lblSchilderij->geometry().center().x() - centre) <= 2);
@@ -287,7 +287,7 @@ void MenuTest::keyboardMovesOverTheGridAndStarts()
     QTest::keyClick(menu, Qt::Key_Left);
     QTest::keyClick(menu, Qt::Key_Left);  // already at the left edge: stays
     QCOMPARE(gKeuze, qint16(4));
-    QCOMPARE(menu->lblSchilder->text(), u8(verfvonk::Catalogus::SchilderNaam(4)));
+    QCOMPARE(menu->lblSchilder->text(), u8(vf::catalogue::Catalogus::SchilderNaam(4)));
     QTest::keyClick(menu, Qt::Key_Return);
     QVERIFY(sessie->schermen->puzzel() != nullptr);
     QCOMPARE(gKeuze, qint16(4));
@@ -318,7 +318,7 @@ void MenuTest::activeWindowChoosesNoPainter()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(sessie->schermen->puzzel(), nullptr);
     QCOMPARE(gKeuze, qint16(0));
-    QCOMPARE(menu->lblSchilder->text(), u8(verfvonk::Catalogus::SchilderNaam(2)));
+    QCOMPARE(menu->lblSchilder->text(), u8(vf::catalogue::Catalogus::SchilderNaam(2)));
     // Held down, the key repeats: even with a painter pointed at, a repeat starts nothing.
     wijs(menu->imgKlein[18]);
     QKeyEvent herhaald(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
@@ -342,7 +342,7 @@ void MenuTest::enterStartsThePainterInThePreview()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(toets));
     QVERIFY(sessie->schermen->puzzel() != nullptr);
     QCOMPARE(gKeuze, qint16(19));
-    QVERIFY(puzzelTitel(*sessie).startsWith(u8(verfvonk::Catalogus::SchilderNaam(19)) + QStringLiteral(" - ")));
+    QVERIFY(puzzelTitel(*sessie).startsWith(u8(vf::catalogue::Catalogus::SchilderNaam(19)) + QStringLiteral(" - ")));
 }
 
 void MenuTest::tabPreviewsAndPointingMovesTheRing()
@@ -352,13 +352,13 @@ void MenuTest::tabPreviewsAndPointingMovesTheRing()
     QTest::keyClick(menu, Qt::Key_Tab);
     QCOMPARE(focusDuimpje(menu), 0);
     QCOMPARE(gKeuze, qint16(1));
-    QCOMPARE(menu->lblSchilder->text(), u8(verfvonk::Catalogus::SchilderNaam(1)));
+    QCOMPARE(menu->lblSchilder->text(), u8(vf::catalogue::Catalogus::SchilderNaam(1)));
     // The mouse points elsewhere: the keyboard's place follows, so Enter starts what is shown.
     wijs(menu->imgKlein[6]);
     QCOMPARE(focusDuimpje(menu), 6);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(gKeuze, qint16(7));
-    QVERIFY(puzzelTitel(*sessie).startsWith(u8(verfvonk::Catalogus::SchilderNaam(7)) + QStringLiteral(" - ")));
+    QVERIFY(puzzelTitel(*sessie).startsWith(u8(vf::catalogue::Catalogus::SchilderNaam(7)) + QStringLiteral(" - ")));
 }
 
 void MenuTest::closingAPanelKeepsThePreview_data()

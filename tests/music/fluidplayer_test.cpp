@@ -16,7 +16,7 @@ namespace {
 constexpr int kWait = 15000;
 
 // Lines the program wrote through its logging category.
-QStringList& logged = logvanger::regels();
+QStringList& logged = vf::test::regels();
 
 // A standard MIDI file of `notes` notes on a piano, each `ticks` long (6: about 30 ms).
 void writeTinyTune(const QString& path, int notes, char ticks = 6)
@@ -41,7 +41,7 @@ void writeTinyTune(const QString& path, int notes, char ticks = 6)
 struct Fixture {
     QTemporaryDir dir;
     QString tune = dir.filePath(QStringLiteral("twee.mid"));  // two notes
-    vf::SynthSettings settings;
+    vf::music::SynthSettings settings;
 
     Fixture()
     {
@@ -52,7 +52,7 @@ struct Fixture {
     }
 
     // Once the synthesiser is open, starts the two-note tune, repeated for longer than any test.
-    void playForLong(vf::FluidPlayer& player)
+    void playForLong(vf::music::FluidPlayer& player)
     {
         QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), kWait);
         player.setFileName(tune);
@@ -66,7 +66,7 @@ struct Fixture {
 class FluidPlayerTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { logvanger::installeer(); }
+    void initTestCase() { vf::test::installeer(); }
     void playRequestedWhileOpeningIsKept();
     void playCount_data();
     void playCount();
@@ -84,17 +84,17 @@ private slots:
 void FluidPlayerTest::playRequestedWhileOpeningIsKept()
 {
     Fixture f;
-    vf::FluidPlayer player(f.settings);
+    vf::music::FluidPlayer player(f.settings);
     // Readiness arrives through the event loop only, so nothing has arrived yet.
     QVERIFY(!player.isReady());
-    QCOMPARE(player.playState(), int(vf::MediaPlayer::kStopped));
+    QCOMPARE(player.playState(), int(vf::music::MediaPlayer::kStopped));
     player.setFileName(f.tune);
     player.setPlayCount(1000);
     player.play();
-    QCOMPARE(player.playState(), vf::FluidPlayer::kOpening);
+    QCOMPARE(player.playState(), vf::music::FluidPlayer::kOpening);
     QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), kWait);
     QVERIFY(player.hasSound());
-    QCOMPARE(player.playState(), int(vf::MediaPlayer::kPlaying));
+    QCOMPARE(player.playState(), int(vf::music::MediaPlayer::kPlaying));
     QTRY_VERIFY_WITH_TIMEOUT(player.notesStarted() > 0, kWait);
     QVERIFY(logged.isEmpty());
 }
@@ -111,49 +111,49 @@ void FluidPlayerTest::playCount()
 {
     QFETCH(int, count);
     Fixture f;
-    vf::FluidPlayer player(f.settings);
+    vf::music::FluidPlayer player(f.settings);
     QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), kWait);
     player.setFileName(f.tune);
     player.setPlayCount(count);
     player.play();
-    QCOMPARE(player.playState(), int(vf::MediaPlayer::kPlaying));
+    QCOMPARE(player.playState(), int(vf::music::MediaPlayer::kPlaying));
     // After its plays the tune stops by itself, and the state says so.
-    QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(vf::MediaPlayer::kStopped), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(vf::music::MediaPlayer::kStopped), kWait);
     QCOMPARE(player.notesStarted(), 2 * count);
 }
 
 void FluidPlayerTest::stopAndToggleAgain()
 {
     Fixture f;
-    vf::FluidPlayer player(f.settings);
+    vf::music::FluidPlayer player(f.settings);
     f.playForLong(player);
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY_WITH_TIMEOUT(player.notesStarted() >= 4, kWait);
     player.stop();
-    QCOMPARE(player.playState(), int(vf::MediaPlayer::kStopped));
+    QCOMPARE(player.playState(), int(vf::music::MediaPlayer::kStopped));
     const int heard = player.notesStarted();
     QTest::qWait(200);
     QCOMPARE(player.notesStarted(), heard);
     player.play();
-    QCOMPARE(player.playState(), int(vf::MediaPlayer::kPlaying));
+    QCOMPARE(player.playState(), int(vf::music::MediaPlayer::kPlaying));
     QTRY_VERIFY_WITH_TIMEOUT(player.notesStarted() > heard, kWait);
 }
 
 void FluidPlayerTest::newFileEndsTheTuneThatPlays()
 {
     Fixture f;
-    vf::FluidPlayer player(f.settings);
+    vf::music::FluidPlayer player(f.settings);
     f.playForLong(player);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(player.playState(), int(vf::MediaPlayer::kPlaying));
+    QCOMPARE(player.playState(), int(vf::music::MediaPlayer::kPlaying));
     const QString other = f.dir.filePath(QStringLiteral("drie.mid"));
     writeTinyTune(other, 3);
     player.setFileName(other);
-    QCOMPARE(player.playState(), int(vf::MediaPlayer::kStopped));
+    QCOMPARE(player.playState(), int(vf::music::MediaPlayer::kStopped));
     player.play();
-    QCOMPARE(player.playState(), int(vf::MediaPlayer::kPlaying));
+    QCOMPARE(player.playState(), int(vf::music::MediaPlayer::kPlaying));
 }
 
 // A tune ended at any moment of its playing, even while the player reads its notes, leaves
@@ -163,13 +163,13 @@ void FluidPlayerTest::tunesEndedWhilePlaying()
     Fixture f;
     const QString busy = f.dir.filePath(QStringLiteral("druk.mid"));
     writeTinyTune(busy, 2000, 1);  // many notes close together: the player is often reading
-    auto player = std::make_unique<vf::FluidPlayer>(f.settings);
+    auto player = std::make_unique<vf::music::FluidPlayer>(f.settings);
     QTRY_VERIFY_WITH_TIMEOUT(player->isReady(), kWait);
     player->setPlayCount(100000);
     for (int round = 0; round < 1000; ++round) {
         player->setFileName(round % 2 ? busy : f.tune);
         player->play();
-        QCOMPARE(player->playState(), int(vf::MediaPlayer::kPlaying));
+        QCOMPARE(player->playState(), int(vf::music::MediaPlayer::kPlaying));
         QThread::usleep(500 * (round % 9));
         if (round % 3 == 0)
             player->stop();
@@ -189,13 +189,13 @@ void FluidPlayerTest::deviceGoneSinceStart()
     Fixture f;
     QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("uit")));
     f.settings.audioFile = f.dir.filePath(QStringLiteral("uit/klank.wav"));
-    vf::FluidPlayer player(f.settings);
+    vf::music::FluidPlayer player(f.settings);
     QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), kWait);
     QVERIFY(player.hasSound());
     QVERIFY(QDir(f.dir.filePath(QStringLiteral("uit"))).removeRecursively());
     player.setFileName(f.tune);
     player.play();
-    QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(vf::MediaPlayer::kStopped), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(vf::music::MediaPlayer::kStopped), kWait);
     QCOMPARE(player.notesStarted(), 0);
 }
 
@@ -217,16 +217,16 @@ void FluidPlayerTest::missingTune()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content.toUtf8());
     }
-    vf::FluidPlayer player(f.settings);
+    vf::music::FluidPlayer player(f.settings);
     for (bool ready : {false, true}) {
         if (ready)
             QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), kWait);
         player.setFileName(path);
         player.play();
-        QCOMPARE(player.playState(), int(vf::MediaPlayer::kStopped));
+        QCOMPARE(player.playState(), int(vf::music::MediaPlayer::kStopped));
         // Stopped, so the toggle asks to play again; still nothing, and no second line.
         player.play();
-        QCOMPARE(player.playState(), int(vf::MediaPlayer::kStopped));
+        QCOMPARE(player.playState(), int(vf::music::MediaPlayer::kStopped));
     }
     QCOMPARE(logged.size(), 1);
     QVERIFY2(logged.first().contains(path), qPrintable(logged.first()));
@@ -237,7 +237,7 @@ void FluidPlayerTest::withoutSound_data()
     QTest::addColumn<QString>("soundFont");
     QTest::addColumn<QString>("driver");
     QTest::addColumn<QString>("reason");
-    const QString font = vf::SynthSettings{}.soundFont;
+    const QString font = vf::music::SynthSettings{}.soundFont;
     QTest::newRow("no such audio driver") << font << "geen-apparaat" << "audio";
     QTest::newRow("no sound font") << "weg.sf2" << "file" << "soundfont";
     QTest::newRow("sound font unreadable") << "twee.mid" << "file" << "soundfont";
@@ -253,19 +253,19 @@ void FluidPlayerTest::withoutSound()
     Fixture f;
     f.settings.soundFont = QDir(f.dir.path()).filePath(soundFont);  // an absolute path stays
     f.settings.audioDriver = driver;
-    vf::FluidPlayer player(f.settings);
+    vf::music::FluidPlayer player(f.settings);
     player.setFileName(f.tune);
     player.play();
     QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), kWait);
     QVERIFY(!player.hasSound());
-    QCOMPARE(player.playState(), int(vf::MediaPlayer::kPlaying));
+    QCOMPARE(player.playState(), int(vf::music::MediaPlayer::kPlaying));
     player.stop();
-    QCOMPARE(player.playState(), int(vf::MediaPlayer::kStopped));
+    QCOMPARE(player.playState(), int(vf::music::MediaPlayer::kStopped));
     player.play();
-    QCOMPARE(player.playState(), int(vf::MediaPlayer::kPlaying));
+    QCOMPARE(player.playState(), int(vf::music::MediaPlayer::kPlaying));
     player.setFileName(f.dir.filePath(QStringLiteral("weg.mid")));
     player.play();
-    QCOMPARE(player.playState(), int(vf::MediaPlayer::kStopped));
+    QCOMPARE(player.playState(), int(vf::music::MediaPlayer::kStopped));
     QCOMPARE(player.notesStarted(), 0);
     QCOMPARE(logged.size(), 2);  // the sound, then the missing tune
     QVERIFY2(logged.first().contains(reason), qPrintable(logged.first()));
@@ -278,21 +278,21 @@ void FluidPlayerTest::startSequenceEndsPlayingTheStartTune()
     Fixture f;
     QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("cwd/Geluid")));
     QVERIFY(QFile::copy(f.tune, f.dir.filePath(QStringLiteral("cwd/Geluid/cooleys.mid"))));
-    auto fluid = std::make_unique<vf::FluidPlayer>(f.settings);
-    vf::FluidPlayer* player = fluid.get();
+    auto fluid = std::make_unique<vf::music::FluidPlayer>(f.settings);
+    vf::music::FluidPlayer* player = fluid.get();
     frmMuziek host(vf::Paths{f.dir.filePath(QStringLiteral("program")), f.dir.filePath(QStringLiteral("cwd"))},
                    std::move(fluid));
     host.Hide();
     Muziek::MuziekStarten(host);
     Muziek::MuziekAanUit(host);
     Muziek::MuziekAanUit(host);
-    QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(vf::MediaPlayer::kPlaying), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(vf::music::MediaPlayer::kPlaying), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(player->notesStarted() > 0, kWait);
     // The toggle stops it and starts it again.
     Muziek::MuziekAanUit(host);
-    QCOMPARE(player->playState(), int(vf::MediaPlayer::kStopped));
+    QCOMPARE(player->playState(), int(vf::music::MediaPlayer::kStopped));
     Muziek::MuziekAanUit(host);
-    QCOMPARE(player->playState(), int(vf::MediaPlayer::kPlaying));
+    QCOMPARE(player->playState(), int(vf::music::MediaPlayer::kPlaying));
     QVERIFY(logged.isEmpty());
 }
 

@@ -49,8 +49,8 @@ void MuziekTest::toggle_data()
     QTest::addColumn<int>("state");
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<int>("after");
-    QTest::newRow("playing stops") << int(vf::MediaPlayer::kPlaying) << QStringList{"stop"} << int(vf::MediaPlayer::kStopped);
-    QTest::newRow("stopped plays") << int(vf::MediaPlayer::kStopped) << QStringList{"play"} << int(vf::MediaPlayer::kPlaying);
+    QTest::newRow("playing stops") << int(vf::music::MediaPlayer::kPlaying) << QStringList{"stop"} << int(vf::music::MediaPlayer::kStopped);
+    QTest::newRow("stopped plays") << int(vf::music::MediaPlayer::kStopped) << QStringList{"play"} << int(vf::music::MediaPlayer::kPlaying);
     QTest::newRow("opening: nothing") << kNeither << QStringList{} << kNeither;
     QTest::newRow("paused: nothing") << 3 << QStringList{} << 3;
 }
@@ -96,9 +96,9 @@ void MuziekTest::confirmChoice_data()
 {
     QTest::addColumn<int>("state");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("was playing") << int(vf::MediaPlayer::kPlaying)
+    QTest::newRow("was playing") << int(vf::music::MediaPlayer::kPlaying)
                                  << QStringList{"stop", "stop", "file duits.mid", "count 20", "play"};
-    QTest::newRow("was off") << int(vf::MediaPlayer::kStopped)
+    QTest::newRow("was off") << int(vf::music::MediaPlayer::kStopped)
                              << QStringList{"play", "stop", "file duits.mid", "count 20", "play"};
     QTest::newRow("was opening") << kNeither << QStringList{"stop", "file duits.mid", "count 20", "play"};
 }
@@ -113,7 +113,7 @@ void MuziekTest::confirmChoice()
     Muziek::MuziekAanUit(*host.form);
     Muziek::GekozenMuziek(*host.form);
     QCOMPARE(host.player->calls, calls);
-    QCOMPARE(host.player->playState(), int(vf::MediaPlayer::kPlaying));
+    QCOMPARE(host.player->playState(), int(vf::music::MediaPlayer::kPlaying));
     QVERIFY(host.player->file.endsWith(QStringLiteral("/Geluid/duits.mid")));
 }
 
@@ -144,7 +144,7 @@ void MuziekTest::startSequence_data()
     QTest::addColumn<QStringList>("calls");
     const QStringList playsAtOnce{"file cooleys.mid", "play", "stop", "play"};
     const QStringList opens{"file cooleys.mid", "play"};
-    QTest::newRow("plays at once") << int(vf::MediaPlayer::kPlaying) << playsAtOnce + playsAtOnce;
+    QTest::newRow("plays at once") << int(vf::music::MediaPlayer::kPlaying) << playsAtOnce + playsAtOnce;
     QTest::newRow("opens first") << kNeither << opens + opens;
 }
 
@@ -168,8 +168,8 @@ void MuziekTest::unloadStopsOnlyWhatPlays_data()
 {
     QTest::addColumn<int>("state");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("playing") << int(vf::MediaPlayer::kPlaying) << QStringList{"stop"};
-    QTest::newRow("stopped") << int(vf::MediaPlayer::kStopped) << QStringList{};
+    QTest::newRow("playing") << int(vf::music::MediaPlayer::kPlaying) << QStringList{"stop"};
+    QTest::newRow("stopped") << int(vf::music::MediaPlayer::kStopped) << QStringList{};
     QTest::newRow("opening") << kNeither << QStringList{};
 }
 

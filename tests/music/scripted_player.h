@@ -7,7 +7,7 @@
 
 #include "music/mediaplayer.h"
 
-class ScriptedPlayer : public vf::MediaPlayer {
+class ScriptedPlayer : public vf::music::MediaPlayer {
 public:
     int afterPlay = kPlaying;  // what the state reads once a play was requested
     int state = kStopped;

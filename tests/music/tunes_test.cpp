@@ -75,7 +75,7 @@ double decibels(double powerRatio) { return 10 * std::log10(std::max(powerRatio,
 Rendering render(const QString& midi, const QString& soundFont)
 {
     fluid_settings_t* settings = new_fluid_settings();
-    vf::setSynthSound(settings);
+    vf::music::setSynthSound(settings);
     fluid_settings_setnum(settings, "synth.sample-rate", kRate);
     fluid_synth_t* synth = new_fluid_synth(settings);
     Rendering result;
@@ -128,7 +128,7 @@ const std::map<QString, Rendering>& renderings()
     static const std::map<QString, Rendering> all = [] {
         std::map<QString, Rendering> made;
         for (const QString& name : tuneNames())
-            made[name] = render(midiOf(name), vf::SynthSettings{}.soundFont);
+            made[name] = render(midiOf(name), vf::music::SynthSettings{}.soundFont);
         return made;
     }();
     return all;
@@ -146,7 +146,7 @@ private slots:
         fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
         if (!VERFVONK_HAVE_ABC2MIDI)
             QSKIP("abc2midi was not found when the build was configured; no tunes were made");
-        if (!QFileInfo::exists(vf::SynthSettings{}.soundFont))
+        if (!QFileInfo::exists(vf::music::SynthSettings{}.soundFont))
             QSKIP("no General MIDI sound font at the default place");
         QCOMPARE(tuneNames().size(), 8);
         for (const QString& name : tuneNames())

@@ -7,17 +7,17 @@
 
 #include "board/board.h"
 
-namespace verfvonk::test {
+namespace vf::test {
 
 using Tekening = std::pair<int, int>;  // piece, slot
 using Legging = std::vector<int>;      // pieces of slots 1..N x N
 
 // The pieces of slots 1..N x N, without the unused index 0.
-inline Legging Ligging(const Puzzelbord& bord) {
+inline Legging Ligging(const board::Puzzelbord& bord) {
     return {bord.Vakjes().begin() + 1, bord.Vakjes().end()};
 }
 
-inline bool IsPermutatie(const Puzzelbord& bord) {
+inline bool IsPermutatie(const board::Puzzelbord& bord) {
     Legging stukjes = Ligging(bord);
     std::sort(stukjes.begin(), stukjes.end());
     Legging alle(stukjes.size());
@@ -25,4 +25,4 @@ inline bool IsPermutatie(const Puzzelbord& bord) {
     return stukjes == alle;
 }
 
-}  // namespace verfvonk::test
+}  // namespace vf::test

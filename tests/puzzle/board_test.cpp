@@ -14,7 +14,7 @@
 #include "board_helpers.h"
 #include "board/board.h"
 
-namespace verfvonk {
+namespace vf::board {
 namespace {
 
 using test::IsPermutatie;
@@ -420,4 +420,4 @@ TEST(Puzzelbord, RecordingOfALongGameReplaysToTheBoard) {
 }
 
 }  // namespace
-}  // namespace verfvonk
+}  // namespace vf::board

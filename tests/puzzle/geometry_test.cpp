@@ -6,7 +6,7 @@
 
 #include "board/geometry.h"
 
-namespace verfvonk {
+namespace vf::board {
 namespace {
 
 constexpr Afmeting kBord{12000.0, 8310.0};
@@ -177,4 +177,4 @@ TEST(VakOpPunt, CentresAndFarEdgesForEveryBoardSize) {
 }
 
 }  // namespace
-}  // namespace verfvonk
+}  // namespace vf::board

@@ -9,7 +9,7 @@
 #include "board/puzzelspel.h"
 #include "scripted_random.h"
 
-namespace verfvonk {
+namespace vf::board {
 namespace {
 
 struct Opname final : Puzzelspel::Waarnemer {
@@ -193,4 +193,4 @@ TEST_F(SpelTest, PeeksOnlyWhenAllowed) {
 }
 
 }  // namespace
-}  // namespace verfvonk
+}  // namespace vf::board

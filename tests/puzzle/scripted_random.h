@@ -7,10 +7,10 @@
 
 #include "board/random.h"
 
-namespace verfvonk::test {
+namespace vf::test {
 
 // Gives the listed numbers in order; running out is a fault of the test.
-class ScriptWillekeur final : public Willekeur {
+class ScriptWillekeur final : public board::Willekeur {
 public:
     explicit ScriptWillekeur(std::vector<double> getallen) : getallen_(std::move(getallen)) {}
 
@@ -29,7 +29,7 @@ private:
 };
 
 // Always the same number: a source that never gets out of a rejection.
-class VasteWillekeur final : public Willekeur {
+class VasteWillekeur final : public board::Willekeur {
 public:
     explicit VasteWillekeur(double getal) : getal_(getal) {}
     double Volgende() override { return getal_; }
@@ -38,4 +38,4 @@ private:
     double getal_;
 };
 
-}  // namespace verfvonk::test
+}  // namespace vf::test

@@ -9,7 +9,7 @@
 #include "board/shuffle.h"
 #include "scripted_random.h"
 
-namespace verfvonk {
+namespace vf::board {
 namespace {
 
 using test::IsPermutatie;
@@ -189,4 +189,4 @@ TEST(StandaardWillekeur, StaysBelowOne) {
 }
 
 }  // namespace
-}  // namespace verfvonk
+}  // namespace vf::board

@@ -44,7 +44,7 @@ enum class Schade {
 constexpr int kSchilder = 1;
 constexpr int kWachtMs = 20000;
 
-QStringList& gelogd = logvanger::regels();
+QStringList& gelogd = vf::test::regels();
 
 QByteArray regels(int n)
 {
@@ -79,10 +79,10 @@ private slots:
 void RobuustTest::initTestCase()
 {
     vf::installDutchTranslations(*QCoreApplication::instance());
-    logvanger::installeer();
+    vf::test::installeer();
 }
 
-void RobuustTest::cleanupTestCase() { logvanger::herstel(); }
+void RobuustTest::cleanupTestCase() { vf::test::herstel(); }
 
 void RobuustTest::heleSessie_data()
 {
@@ -105,7 +105,7 @@ void RobuustTest::heleSessie_data()
     QTest::newRow("schilder.gif ontbreekt") << Schade::SchilderWeg << "Anneke" << "schilder.gif" << -1 << false << "";
     QTest::newRow("Help.txt ontbreekt") << Schade::HelpWeg << "Anneke" << "" << 1 << true << "";
     QTest::newRow("Help.txt leeg") << Schade::HelpLeeg << "Anneke" << "" << 0 << true << "";
-    QTest::newRow("Help.txt 5000 regels") << Schade::Help5000 << "Anneke" << "" << help::kMaxRegels << false << "";
+    QTest::newRow("Help.txt 5000 regels") << Schade::Help5000 << "Anneke" << "" << vf::help::kMaxRegels << false << "";
     QTest::newRow("Help.txt binair") << Schade::HelpBinair << "Anneke" << "" << -1 << false << "";
     QTest::newRow("geen Geluid") << Schade::GeenGeluid << "Anneke" << "" << -1 << false << "MIDI";
     QTest::newRow("geen soundfont") << Schade::GeenSoundfont << "Anneke" << "" << -1 << false << "soundfont";
@@ -128,7 +128,7 @@ void RobuustTest::heleSessie()
     QVERIFY(map.isValid());
     const QString schilderij = Programmamap::hoofdschilderij(kSchilder);
     QTemporaryDir geluidMap;
-    vf::SynthSettings synth;
+    vf::music::SynthSettings synth;
     // The real synthesiser writes to a file: test machines have no sound card.
     synth.audioDriver = QStringLiteral("file");
     synth.audioFile = geluidMap.filePath(QStringLiteral("muziek.wav"));
@@ -152,11 +152,11 @@ void RobuustTest::heleSessie()
     vf::Pictures::instance().clear();
     gelogd.clear();
     ScriptedDialogs dialogs;
-    vf::FluidPlayer* speler = nullptr;
+    vf::music::FluidPlayer* speler = nullptr;
     {
         // As the program puts itself together, with the program folder as working directory.
         Schermen schermen(vf::Paths{map.pad(), map.pad()}, [&] {
-            auto p = std::make_unique<vf::FluidPlayer>(synth);
+            auto p = std::make_unique<vf::music::FluidPlayer>(synth);
             speler = p.get();
             return p;
         });
@@ -178,7 +178,7 @@ void RobuustTest::heleSessie()
         if (geluid)
             QTRY_VERIFY_WITH_TIMEOUT(speler->notesStarted() > 0, kWachtMs);
         // Silent or not, the music's toggle keeps its states.
-        QCOMPARE(speler->playState() == vf::MediaPlayer::kPlaying, schade != Schade::GeenGeluid);
+        QCOMPARE(speler->playState() == vf::music::MediaPlayer::kPlaying, schade != Schade::GeenGeluid);
 
         const std::function<QString()> rest[] = {
             [&] { return driver.zweefOverRooster(); },

@@ -75,7 +75,7 @@ void SoakTest::driehonderdPuzzels()
     Algemeen::beginwaarden();
     vf::Pictures::instance().clear();
     ScriptedDialogs dialogs;
-    Schermen schermen(vf::Paths{map.pad(), map.pad()}, [] { return std::make_unique<vf::SilentPlayer>(); });
+    Schermen schermen(vf::Paths{map.pad(), map.pad()}, [] { return std::make_unique<vf::music::SilentPlayer>(); });
     SessieDriver driver(schermen, dialogs);
 
     QString fout = driver.introTonen();
@@ -86,13 +86,13 @@ void SoakTest::driehonderdPuzzels()
     qint64 naEerste = 0;
     int blokjes = 0;
     for (int i = 0; i < kPuzzels; ++i) {
-        const int gewenst = (i + 1) % kGrootElke == 0 ? verfvonk::Puzzelbord::kMaxBlokjes : kKleinBlokjes;
+        const int gewenst = (i + 1) % kGrootElke == 0 ? vf::board::Puzzelbord::kMaxBlokjes : kKleinBlokjes;
         if (gewenst != blokjes) {
             fout = driver.instellen(gewenst, true);
             QVERIFY2(fout.isEmpty(), qPrintable(QStringLiteral("puzzel %1: ").arg(i + 1) + fout));
             blokjes = gewenst;
         }
-        const int schilder = 1 + i % verfvonk::Catalogus::kAantalSchilders;
+        const int schilder = 1 + i % vf::catalogue::Catalogus::kAantalSchilders;
         const std::function<QString()> stappen[] = {
             [&] { return driver.puzzelOpenen(schilder); },
             [&] { return driver.oplossen(true); },

@@ -37,7 +37,7 @@ TEST(EspeakEngine, SpeaksADutchSentenceWithOneWordEventPerWord)
     // Accents and typographic quotes count as one character each for the engine and for Qt alike.
     const QString zin = QStringLiteral(u"Rafaël schilderde ‘De school van Athene’ voor de paus in Rome.");
     QString waarom;
-    const auto opname = vf::neemSpraakOp(zin, false, &waarom);
+    const auto opname = vf::speech::neemSpraakOp(zin, false, &waarom);
     ASSERT_TRUE(opname) << waarom.toStdString();
 
     const double seconden = double(opname->samples.size()) / opname->sampleRate;
@@ -51,8 +51,8 @@ TEST(EspeakEngine, SpeaksADutchSentenceWithOneWordEventPerWord)
 TEST(EspeakEngine, SlowSpeaksTheSameWordsOverMoreTime)
 {
     const QString zin = QStringLiteral("De schilder maakte een mooi schilderij van de zee.");
-    const auto gewoon = vf::neemSpraakOp(zin, false);
-    const auto langzaam = vf::neemSpraakOp(zin, true);
+    const auto gewoon = vf::speech::neemSpraakOp(zin, false);
+    const auto langzaam = vf::speech::neemSpraakOp(zin, true);
     ASSERT_TRUE(gewoon && langzaam);
     EXPECT_EQ(gewoon->words, langzaam->words);
     EXPECT_GT(double(langzaam->samples.size()), 1.1 * double(gewoon->samples.size()));
@@ -62,9 +62,9 @@ TEST(EspeakEngine, CountsCharactersBeyondTheBasicPlaneOnce)
 {
     // espeak counts code points, Qt counts UTF-16 units: an emoji is one and two.
     const QString tekst = QStringLiteral(u"a 🎨 b");
-    EXPECT_EQ(vf::utf16Positie(tekst, 0), 0);
-    EXPECT_EQ(vf::utf16Positie(tekst, 2), 2);
-    EXPECT_EQ(vf::utf16Positie(tekst, 3), 4);
-    EXPECT_EQ(vf::utf16Positie(tekst, 4), 5);
-    EXPECT_EQ(vf::utf16Positie(tekst, 99), tekst.size());
+    EXPECT_EQ(vf::speech::utf16Positie(tekst, 0), 0);
+    EXPECT_EQ(vf::speech::utf16Positie(tekst, 2), 2);
+    EXPECT_EQ(vf::speech::utf16Positie(tekst, 3), 4);
+    EXPECT_EQ(vf::speech::utf16Positie(tekst, 4), 5);
+    EXPECT_EQ(vf::speech::utf16Positie(tekst, 99), tekst.size());
 }

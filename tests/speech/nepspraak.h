@@ -6,7 +6,7 @@
 
 #include "speech/spraak.h"
 
-class NepSpraak : public vf::SpeechEngine {
+class NepSpraak : public vf::speech::SpeechEngine {
 public:
     explicit NepSpraak(bool kan = true, QString waarom = {}) : kan_(kan), waarom_(std::move(waarom)) {}
 

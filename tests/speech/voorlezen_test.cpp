@@ -24,7 +24,7 @@
 #include "speech/voorlezer.h"
 #include "toolkit/image.h"
 
-using verfvonk::Catalogus;
+using vf::catalogue::Catalogus;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -98,14 +98,14 @@ private slots:
     void withoutSpeechTheButtonsAreFaded();
 
 private:
-    void maakSchermen(std::unique_ptr<vf::SpeechEngine> spraak);
+    void maakSchermen(std::unique_ptr<vf::speech::SpeechEngine> spraak);
     frmInfo& openInfo(int painter);
     void hoor(const Stuk& woord)
     {
         nep_->hoor(woord.begin, woord.lengte);
         QCoreApplication::processEvents();
     }
-    vf::SilentPlayer& speler() { return static_cast<vf::SilentPlayer&>(schermen_->muziek().MediaPlayer1()); }
+    vf::music::SilentPlayer& speler() { return static_cast<vf::music::SilentPlayer&>(schermen_->muziek().MediaPlayer1()); }
 
     Programmamap map_;
     std::unique_ptr<Schermen> schermen_;
@@ -121,11 +121,11 @@ void VoorlezenTest::init()
     maakSchermen(std::move(nep));
 }
 
-void VoorlezenTest::maakSchermen(std::unique_ptr<vf::SpeechEngine> spraak)
+void VoorlezenTest::maakSchermen(std::unique_ptr<vf::speech::SpeechEngine> spraak)
 {
     Algemeen::beginwaarden();
     schermen_ = std::make_unique<Schermen>(vf::Paths{map_.pad(), map_.pad()},
-                                           [] { return std::make_unique<vf::SilentPlayer>(); });
+                                           [] { return std::make_unique<vf::music::SilentPlayer>(); });
     schermen_->setEndAction([] {});
     schermen_->setSpeechEngine(std::move(spraak));
     QCoreApplication::processEvents();
@@ -170,7 +170,7 @@ void VoorlezenTest::spokenPositionFindsTheWrittenWord()
     QFETCH(QString, tekst);
     QFETCH(int, gesprokenWoord);
     QFETCH(QString, licht);
-    const vf::Uitspraak uitspraak = vf::Uitspraak::van(tekst);
+    const vf::speech::Uitspraak uitspraak = vf::speech::Uitspraak::van(tekst);
     const auto gesproken = woorden(uitspraak.gesproken);
     QVERIFY(gesprokenWoord < static_cast<int>(gesproken.size()));
     const Stuk woord = gesproken[static_cast<size_t>(gesprokenWoord)];
@@ -199,7 +199,7 @@ void VoorlezenTest::infoLightsEveryWordInOrderThenTheTitle()
     QVERIFY2(k > 0, qPrintable(naam));
     frmInfo& info = openInfo(k);
     QVERIFY(!vaag(info.imgVoorlezen));
-    QCOMPARE(info.imgVoorlezen->toolTip(), vf::kLeesVoor);
+    QCOMPARE(info.imgVoorlezen->toolTip(), vf::speech::kLeesVoor);
     const QString bio = info.txtInfo->toPlainText();
     const QString titel = info.lblTitel->caption();
 
@@ -315,22 +315,22 @@ void VoorlezenTest::musicStepsBackAndItsToggleStillWorks()
 {
     frmMuziek& muziek = schermen_->muziek();
     Muziek::MuziekStarten(muziek);
-    QCOMPARE(speler().playState(), vf::MediaPlayer::kPlaying);
+    QCOMPARE(speler().playState(), vf::music::MediaPlayer::kPlaying);
     QVERIFY(!speler().ducked());
 
     frmInfo& info = openInfo(schilder(u"Rafaël"_s));
     QTest::mouseClick(info.imgVoorlezen, Qt::LeftButton);
     QVERIFY(speler().ducked());
     Muziek::MuziekAanUit(muziek);
-    QCOMPARE(speler().playState(), vf::MediaPlayer::kStopped);
+    QCOMPARE(speler().playState(), vf::music::MediaPlayer::kStopped);
     Muziek::MuziekAanUit(muziek);
-    QCOMPARE(speler().playState(), vf::MediaPlayer::kPlaying);
+    QCOMPARE(speler().playState(), vf::music::MediaPlayer::kPlaying);
     QVERIFY(speler().ducked());
 
     nep_->eindig();
     QCoreApplication::processEvents();
     QVERIFY(!speler().ducked());
-    QCOMPARE(speler().playState(), vf::MediaPlayer::kPlaying);
+    QCOMPARE(speler().playState(), vf::music::MediaPlayer::kPlaying);
 
     // Stopped by the button, the music comes back as well.
     QTest::mouseClick(info.imgVoorlezen, Qt::LeftButton);
@@ -407,7 +407,7 @@ void VoorlezenTest::helpLightsTheWordAndBringsItsLineUp()
     int geel = 0;
     for (int y = 0; y < beeld.height(); ++y)
         for (int x = 0; x < beeld.width(); ++x)
-            geel += beeld.pixelColor(x, y) == vf::Voorlezer::kWoordKleur;
+            geel += beeld.pixelColor(x, y) == vf::speech::Voorlezer::kWoordKleur;
     QVERIFY(geel > 20);
     // While the word is spoken its line comes to rest there: the scroll does not run on.
     QTest::qWait(3000);
@@ -436,13 +436,13 @@ void VoorlezenTest::withoutSpeechTheButtonsAreFaded()
 {
     QFETCH(bool, motor);
     QFETCH(int, regels);
-    logvanger::regels().clear();
-    logvanger::installeer();
+    vf::test::regels().clear();
+    vf::test::installeer();
     maakSchermen(motor ? std::make_unique<NepSpraak>(false, u"geen Nederlandse stem"_s) : nullptr);
-    logvanger::herstel();
-    QCOMPARE(logvanger::regels().size(), regels);
+    vf::test::herstel();
+    QCOMPARE(vf::test::regels().size(), regels);
     if (regels)
-        QVERIFY(logvanger::regels().front().contains(u"geen Nederlandse stem"_s));
+        QVERIFY(vf::test::regels().front().contains(u"geen Nederlandse stem"_s));
 
     frmInfo& info = openInfo(schilder(u"Rafaël"_s));
     QVERIFY(vaag(info.imgVoorlezen));
@@ -453,7 +453,7 @@ void VoorlezenTest::withoutSpeechTheButtonsAreFaded()
     frmMenu& menu = schermen_->toonMenu();
     frmHelp& help = schermen_->toonHelp();
     QVERIFY(vaag(help.imgVoorlezen));
-    QCOMPARE(help.imgVoorlezen->toolTip(), vf::Voorlezer::kKanNiet);
+    QCOMPARE(help.imgVoorlezen->toolTip(), vf::speech::Voorlezer::kKanNiet);
     QTest::mouseClick(menu.lblSchilder, Qt::RightButton);
     QVERIFY(!schermen_->voorlezer().leestVoor(&menu));
     // Nothing else changes: the screens work on.

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-namespace logvanger {
+namespace vf::test {
 
 inline QStringList& regels()
 {
@@ -31,4 +31,4 @@ inline void vang(QtMsgType type, const QMessageLogContext& context, const QStrin
 inline void installeer() { vorige() = qInstallMessageHandler(vang); }
 inline void herstel() { qInstallMessageHandler(vorige()); }
 
-}  // namespace logvanger
+}  // namespace vf::test

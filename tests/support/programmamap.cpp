@@ -54,7 +54,7 @@ QByteArray kleinDeuntje(int noten)
 QString Programmamap::hoofdschilderij(int k)
 {
     return QStringLiteral("Beeld/") +
-           u8(verfvonk::Catalogus::SchilderijBestandsnaam(k, verfvonk::Catalogus::HoofdSchilderij(k).value_or(1)));
+           u8(vf::catalogue::Catalogus::SchilderijBestandsnaam(k, vf::catalogue::Catalogus::HoofdSchilderij(k).value_or(1)));
 }
 
 Programmamap::Programmamap(const QString& echteMap)
@@ -89,10 +89,10 @@ bool Programmamap::vullenUit(const QString& echteMap)
 bool Programmamap::genereren()
 {
     bool goed = true;
-    for (int k = 1; k <= verfvonk::Catalogus::kAantalSchilders; ++k)
-        for (int j = 1; j <= verfvonk::Catalogus::kSchilderijenPerSchilder; ++j)
+    for (int k = 1; k <= vf::catalogue::Catalogus::kAantalSchilders; ++k)
+        for (int j = 1; j <= vf::catalogue::Catalogus::kSchilderijenPerSchilder; ++j)
             goed &= schilderijSchrijven(
-                bestand(QStringLiteral("Beeld/") + u8(verfvonk::Catalogus::SchilderijBestandsnaam(k, j))), k);
+                bestand(QStringLiteral("Beeld/") + u8(vf::catalogue::Catalogus::SchilderijBestandsnaam(k, j))), k);
     goed &= schilderijSchrijven(bestand(QStringLiteral("Beeld/kader.gif")), 0);
     goed &= schilderijSchrijven(bestand(QStringLiteral("Beeld/schilder.gif")), 0);
     QByteArray help;

@@ -46,16 +46,16 @@ Sessie::Sessie(bool withPaintings)
     QDir().mkpath(programFolder() + QStringLiteral("/Beeld"));
     QDir().mkpath(programFolder() + QStringLiteral("/Data"));
     if (withPaintings) {
-        for (int k = 1; k <= verfvonk::Catalogus::kAantalSchilders; ++k)
-            for (int j = 1; j <= verfvonk::Catalogus::kSchilderijenPerSchilder; ++j) {
-                const auto name = verfvonk::Catalogus::SchilderijBestandsnaam(k, j);
+        for (int k = 1; k <= vf::catalogue::Catalogus::kAantalSchilders; ++k)
+            for (int j = 1; j <= vf::catalogue::Catalogus::kSchilderijenPerSchilder; ++j) {
+                const auto name = vf::catalogue::Catalogus::SchilderijBestandsnaam(k, j);
                 writePainting(beeld(QString::fromUtf8(name->data(), static_cast<qsizetype>(name->size()))), k);
             }
         writePainting(beeld(QStringLiteral("kader.gif")), 0);
         writePainting(beeld(QStringLiteral("schilder.gif")), 0);
     }
     schermen = std::make_unique<Schermen>(vf::Paths{programFolder(), dir.path()},
-                                          [] { return std::make_unique<vf::SilentPlayer>(); });
+                                          [] { return std::make_unique<vf::music::SilentPlayer>(); });
     schermen->setEndAction([this] { ++ended; });
 }
 

@@ -91,7 +91,7 @@ void SessieDriver::klik(QWidget* widget, Qt::MouseButton knop, Qt::KeyboardModif
 
 QPoint SessieDriver::punt(const frmPuzzel& p, int s, double fx, double fy)
 {
-    const verfvonk::Rechthoek v = p.maten().VakRechthoek(s);
+    const vf::board::Rechthoek v = p.maten().VakRechthoek(s);
     const int rand = p.pic02->randPixels();
     const QPointF lokaal(rand + (v.x + fx * v.w) * p.pic02->pixelsPerTwipX(),
                          rand + (v.y + fy * v.h) * p.pic02->pixelsPerTwipY());
@@ -165,7 +165,7 @@ QString SessieDriver::wijs(int index)
     const int k = index + 1;
     if (gKeuze != k)
         return fout(QStringLiteral("wijs"), QStringLiteral("schilder %1 gekozen in plaats van %2").arg(gKeuze).arg(k));
-    const int hoofd = verfvonk::Catalogus::HoofdSchilderij(k).value_or(1);
+    const int hoofd = vf::catalogue::Catalogus::HoofdSchilderij(k).value_or(1);
     const QString pad = QString::fromStdString(schermen_.catalogus().SchilderijBestand(k, hoofd).value_or(""));
     if (menu->imgGroot->picturePath() != pad)
         return fout(QStringLiteral("wijs"), QStringLiteral("het voorbeeld toont %1").arg(menu->imgGroot->picturePath()));

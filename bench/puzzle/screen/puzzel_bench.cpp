@@ -148,8 +148,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
 
     QDir(map.path()).mkpath(QStringLiteral("Beeld"));
-    const auto naam = verfvonk::Catalogus::SchilderijBestandsnaam(
-        kSchilder, verfvonk::Catalogus::HoofdSchilderij(kSchilder).value());
+    const auto naam = vf::catalogue::Catalogus::SchilderijBestandsnaam(
+        kSchilder, vf::catalogue::Catalogus::HoofdSchilderij(kSchilder).value());
     const QString pad = map.filePath(QStringLiteral("Beeld/") + QString::fromUtf8(naam->data()));
     if (argc > 1 && QFile::exists(QString::fromLocal8Bit(argv[1]))) {
         QFile::copy(QString::fromLocal8Bit(argv[1]), pad);
@@ -157,7 +157,7 @@ int main(int argc, char* argv[])
         gedetailleerdSchilderij(QSize(1600, 1100)).save(pad, "JPG", 90);
     }
 
-    Schermen schermen(vf::Paths{map.path(), map.path()}, [] { return std::make_unique<vf::SilentPlayer>(); });
+    Schermen schermen(vf::Paths{map.path(), map.path()}, [] { return std::make_unique<vf::music::SilentPlayer>(); });
     frmMenu& menu = schermen.toonMenu();
     menu.txtAantalBlokjes->setText(QString::number(kBlokjes));
     menu.txtMethode->setText(QStringLiteral("1"));
@@ -299,7 +299,7 @@ int main(int argc, char* argv[])
         return 1;
     venster = p->windowHandle();
     const auto midden = [p](int s) {
-        const verfvonk::Rechthoek v = p->maten().VakRechthoek(s);
+        const vf::board::Rechthoek v = p->maten().VakRechthoek(s);
         const int rand = p->pic02->randPixels();
         return p->pic02->mapTo(p, QPointF(rand + (v.x + v.w / 2) * p->pic02->pixelsPerTwipX(),
                                           rand + (v.y + v.h / 2) * p->pic02->pixelsPerTwipY()))

@@ -31,7 +31,7 @@
 #include "vormen.h"
 #include "toolkit/pictures.h"
 
-using verfvonk::Catalogus;
+using vf::catalogue::Catalogus;
 
 namespace {
 
@@ -217,7 +217,7 @@ void PuzzelSchermTest::init()
     dialogen_ = GescripteDialogen();
     vf::setDialogs(&dialogen_);
     schermen_ = std::make_unique<Schermen>(vf::Paths{map_.path(), map_.path()},
-                                           [] { return std::make_unique<vf::SilentPlayer>(); });
+                                           [] { return std::make_unique<vf::music::SilentPlayer>(); });
     schermen_->setEndAction([] {});
     schermen_->toonMenu();
 }
@@ -246,7 +246,7 @@ frmPuzzel* PuzzelSchermTest::openPuzzel(int n, int methode, int schilder)
 
 QPoint PuzzelSchermTest::punt(frmPuzzel& p, int s, double fx, double fy)
 {
-    const verfvonk::Rechthoek v = p.maten().VakRechthoek(s);
+    const vf::board::Rechthoek v = p.maten().VakRechthoek(s);
     const int rand = p.pic02->randPixels();
     const QPointF lokaal(rand + (v.x + fx * v.w) * p.pic02->pixelsPerTwipX(),
                          rand + (v.y + fy * v.h) * p.pic02->pixelsPerTwipY());
@@ -288,7 +288,7 @@ QStringList PuzzelSchermTest::beeldVerschilt(frmPuzzel& p)
     const int n = p.bord().Blokjes();
     const QImage& beeld = p.pic02->beeld();
     for (int s = 1; s <= n * n; ++s) {
-        const int gezien = stukjeVanKleur(beeld.pixel(p.pic02->vakjeInBeeld(s, puzzel::kInzetTwips).center()), n);
+        const int gezien = stukjeVanKleur(beeld.pixel(p.pic02->vakjeInBeeld(s, vf::puzzle::kInzetTwips).center()), n);
         if (gezien != p.bord().Vakje(s))
             fouten << QStringLiteral("vakje %1 toont %2, bord zegt %3").arg(s).arg(gezien).arg(p.bord().Vakje(s));
     }
@@ -346,8 +346,8 @@ void PuzzelSchermTest::laadtInstellingen()
     QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
 
     // The back colour between neighbours is the grid.
-    const QRect een = p->pic02->vakjeInBeeld(1, puzzel::kInzetTwips);
-    const QRect twee = p->pic02->vakjeInBeeld(2, puzzel::kInzetTwips);
+    const QRect een = p->pic02->vakjeInBeeld(1, vf::puzzle::kInzetTwips);
+    const QRect twee = p->pic02->vakjeInBeeld(2, vf::puzzle::kInzetTwips);
     QVERIFY(twee.left() > een.right() + 1);
     QCOMPARE(QColor(beeld.pixel(een.right() + 1, een.center().y())), kDonkerpaars);
     QCOMPARE(QColor(beeld.pixel(een.center().x(), een.bottom() + 1)), kDonkerpaars);
@@ -418,7 +418,7 @@ void PuzzelSchermTest::slepenWisselt()
     QVERIFY(p->pic03->isVisible());
     // Lifted over its own slot; the slot underneath is marked black.
     const QPoint hoek = p->pic03->pos();
-    const verfvonk::Rechthoek vak = p->maten().VakRechthoek(a);
+    const vf::board::Rechthoek vak = p->maten().VakRechthoek(a);
     const QPoint verwachtHoek = p->pic02->pos() + QPointF(vak.x * p->pic02->pixelsPerTwipX(),
                                                           vak.y * p->pic02->pixelsPerTwipY()).toPoint();
     QVERIFY((hoek - verwachtHoek).manhattanLength() <= 1);
@@ -979,7 +979,7 @@ void PuzzelSchermTest::gelijkeStukjesZijnInwisselbaar()
     menu().txtAantalBlokjes->setText(QStringLiteral("3"));
     menu().txtMethode->setText(QStringLiteral("2"));
     gKeuze = kVlakken;
-    QPointer<frmPuzzel> p = new frmPuzzel(schermen_->omgeving(), std::make_unique<verfvonk::test::VasteWillekeur>(0.0));
+    QPointer<frmPuzzel> p = new frmPuzzel(schermen_->omgeving(), std::make_unique<vf::test::VasteWillekeur>(0.0));
     p->Show();
     QVERIFY(QTest::qWaitForWindowExposed(p));
     bijwerken();
@@ -1043,7 +1043,7 @@ void PuzzelSchermTest::welkeStukjesGelijkZijn()
 {
     QFETCH(QImage, beeld);
     QFETCH(std::vector<int>, groepen);
-    QCOMPARE(puzzel::lijkendeStukjes(beeld, 3), groepen);
+    QCOMPARE(vf::puzzle::lijkendeStukjes(beeld, 3), groepen);
 }
 
 void PuzzelSchermTest::ontbrekendSchilderij()
@@ -1066,7 +1066,7 @@ void PuzzelSchermTest::gescriptSchudden()
     // slots whatever remains: a known, fixed game.
     menu().txtAantalBlokjes->setText(QStringLiteral("3"));
     gKeuze = kSchilder;
-    auto* p = new frmPuzzel(schermen_->omgeving(), std::make_unique<verfvonk::test::VasteWillekeur>(0.0));
+    auto* p = new frmPuzzel(schermen_->omgeving(), std::make_unique<vf::test::VasteWillekeur>(0.0));
     p->Show();
     QVERIFY(QTest::qWaitForWindowExposed(p));
     bijwerken();
@@ -1090,7 +1090,7 @@ void PuzzelSchermTest::tekentAlleenWatVerandert()
     QWindow* venster = p->windowHandle();
     const qint64 bord = static_cast<qint64>(p->pic02->width()) * p->pic02->height();
     auto vakjeOpBord = [&](int s) {
-        const verfvonk::Rechthoek v = p->maten().VakRechthoek(s);
+        const vf::board::Rechthoek v = p->maten().VakRechthoek(s);
         const int rand = p->pic02->randPixels();
         return QRectF(rand + v.x * p->pic02->pixelsPerTwipX(), rand + v.y * p->pic02->pixelsPerTwipY(),
                       v.w * p->pic02->pixelsPerTwipX(), v.h * p->pic02->pixelsPerTwipY())
@@ -1375,7 +1375,7 @@ void PuzzelSchermTest::naspelenEindigtOpHetSchilderij()
     // It starts from the shuffled board.
     const QImage& beeld = p->pic02->beeld();
     for (int s = 1; s <= 9; ++s)
-        QCOMPARE(stukjeVanKleur(beeld.pixel(p->pic02->vakjeInBeeld(s, puzzel::kInzetTwips).center()), 3),
+        QCOMPARE(stukjeVanKleur(beeld.pixel(p->pic02->vakjeInBeeld(s, vf::puzzle::kInzetTwips).center()), 3),
                  begin[static_cast<size_t>(s)]);
     // Each swap in turn; it lasts as long as its moves take, at most the limit.
     QElapsedTimer klok;
@@ -1408,7 +1408,7 @@ void PuzzelSchermTest::klikStoptNaspelen()
     QVERIFY(p->naspelen());
     int nietThuis = 0;
     for (int s = 1; s <= 9; ++s)
-        nietThuis += stukjeVanKleur(p->pic02->beeld().pixel(p->pic02->vakjeInBeeld(s, puzzel::kInzetTwips).center()), 3) != s;
+        nietThuis += stukjeVanKleur(p->pic02->beeld().pixel(p->pic02->vakjeInBeeld(s, vf::puzzle::kInzetTwips).center()), 3) != s;
     QVERIFY2(nietThuis >= 3, qPrintable(QString::number(nietThuis)));
     // A click anywhere, even on the close button, only stops it.
     klik(*p, p->cmdSluiten->geometry().center());
