@@ -9,7 +9,7 @@ set(VERFVONK_SCREENSHOT_HEIGHT 900)
 set(VERFVONK_SCREENSHOT_URL "https://www.tulpwerk.example/verfvonk/schermafdrukken/${PROJECT_VERSION}")
 
 add_executable(verfvonk_screenshots tools/screenshots.cpp)
-target_link_libraries(verfvonk_screenshots PRIVATE verfvonk_screens Qt6::Test)
+target_link_libraries(verfvonk_screenshots PRIVATE verfvonk_app Qt6::Test)
 
 find_program(VERFVONK_XVFB_RUN xvfb-run)
 find_program(VERFVONK_XAUTH xauth)

@@ -13,10 +13,10 @@
 #include <limits>
 #include <vector>
 
-#include "puzzle/board.h"
-#include "puzzle/geometry.h"
-#include "puzzle/random.h"
-#include "puzzle/shuffle.h"
+#include "board/board.h"
+#include "board/geometry.h"
+#include "board/random.h"
+#include "board/shuffle.h"
 
 namespace {
 

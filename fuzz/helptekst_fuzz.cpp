@@ -16,11 +16,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "helptekst.h"
-
-// The reader logs through the program's category, defined with the toolkit's pictures; this
-// target builds the reader alone.
-Q_LOGGING_CATEGORY(lcVerfvonk, "verfvonk")
+#include "help/helptekst.h"
 
 namespace {
 

@@ -9,10 +9,11 @@
 
 #include "app/frmIntro.h"
 #include "app/schermen.h"
-#include "catalogue/frmInfo.h"
+#include "info/frmInfo.h"
 #include "menu/frmMenu.h"
 #include "music/mediaplayer.h"
 #include "puzzle/frmPuzzel.h"
+#include "board/random.h"
 #include "toolkit/dialogs.h"
 
 namespace {
@@ -80,6 +81,8 @@ int main(int argc, char* argv[])
     vf::setDialogs(&speler);
     // Screenshots are silent; the music host still keeps its states.
     Schermen schermen(vf::Paths{programma, programma}, [] { return std::make_unique<vf::music::SilentPlayer>(); });
+    // The same board in every release's pictures.
+    schermen.setWillekeurFactory([] { return std::make_unique<vf::board::StandaardWillekeur>(20261216U); });
     schermen.setEndAction([] {});
     schermen.start();
     // The start-up screen's tick at once, rather than after its three seconds.

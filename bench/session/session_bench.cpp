@@ -33,11 +33,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/algemeen.h"
+#include "flow/algemeen.h"
 #include "app/schermen.h"
 #include "toolkit/geheugen.h"
 #include "catalogue/catalogus.h"
-#include "catalogue/frmInfo.h"
+#include "info/frmInfo.h"
 #include "menu/frmMenu.h"
 #include "music/fluidplayer.h"
 #include "music/frmMuziek.h"

@@ -22,10 +22,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/algemeen.h"
+#include "flow/algemeen.h"
 #include "app/schermen.h"
 #include "catalogue/catalogus.h"
-#include "catalogue/frmInfo.h"
+#include "info/frmInfo.h"
 #include "music/mediaplayer.h"
 #include "nepspraak.h"
 #include "programmamap.h"

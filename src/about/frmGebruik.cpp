@@ -10,7 +10,10 @@
 #include <QStylePainter>
 
 #include "about/tulpwerk.h"
-#include "app/schermen.h"
+#include "catalogue/catalogus.h"
+#include "flow/instellingen.h"
+#include "toolkit/paths.h"
+#include "speech/voorlezer.h"
 #include "toolkit/kleuren.h"
 #include "toolkit/cursor.h"
 #include "toolkit/log.h"
@@ -87,7 +90,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-frmGebruik::frmGebruik(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), schermen_(schermen)
+frmGebruik::frmGebruik(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScreenArea), omgeving_(std::move(omgeving))
 {
     setWindowTitle(kCaption);
     setBackColor(vf::vbColor(kGrijs));
@@ -192,6 +195,6 @@ void frmGebruik::lblURL_Click() { openLink(webAdres()); }
 
 void frmGebruik::cmdSluit_Click()
 {
-    schermen_.toonMenu();
+    omgeving_.navigatie.toonMenu();
     Unload();
 }

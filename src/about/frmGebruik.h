@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "flow/navigatie.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
 
-class Schermen;
 
 // A label that reports a click, for the two links. Tab reaches it, with a ring, and Enter
 // or Space follows it.
@@ -34,7 +34,7 @@ private:
 class frmGebruik : public vf::Form {
     Q_OBJECT
 public:
-    explicit frmGebruik(Schermen& schermen);
+    explicit frmGebruik(vf::flow::Omgeving omgeving);
 
     static const QString kCaption;
     static const QString kSluitCaption;
@@ -64,5 +64,5 @@ private:
     void lblURL_Click();
     void cmdSluit_Click();
 
-    Schermen& schermen_;
+    vf::flow::Omgeving omgeving_;
 };

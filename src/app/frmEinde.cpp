@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QRegularExpression>
 
-#include "app/algemeen.h"
+#include "flow/algemeen.h"
 #include "app/schermen.h"
 #include "toolkit/kleuren.h"
 

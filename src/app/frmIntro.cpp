@@ -1,6 +1,6 @@
 #include "frmIntro.h"
 
-#include "app/algemeen.h"
+#include "flow/algemeen.h"
 #include "app/schermen.h"
 #include "app/versie.h"
 #include "menu/frmMenu.h"

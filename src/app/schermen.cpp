@@ -6,20 +6,36 @@
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"
 #include "about/frmGebruik.h"
-#include "catalogue/frmInfo.h"
+#include "info/frmInfo.h"
 #include "help/frmHelp.h"
 #include "puzzle/frmPuzzel.h"
 #include "menu/frmMenu.h"
 #include "music/frmMuziek.h"
 #include "music/mediaplayer.h"
-#include "puzzle/random.h"
+#include "board/random.h"
 #include "speech/voorlezer.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/klikwacht.h"
 #include "toolkit/pictures.h"
 
+// The screens' view of the flow: the screens themselves stay hidden behind it.
+class Schermen::Navigator final : public vf::flow::Navigatie {
+public:
+    explicit Navigator(Schermen& schermen) : schermen_(schermen) {}
+    void toonMenu() override { schermen_.toonMenu(); }
+    void toonPuzzel(int schilderij) override { schermen_.toonPuzzel(schilderij); }
+    void toonInfo(int schilderij) override { schermen_.toonInfo(schilderij); }
+    void toonHelp() override { schermen_.toonHelp(); }
+    void toonGebruik() override { schermen_.toonGebruik(); }
+    void toonEinde() override { schermen_.toonEinde(); }
+    void eindeProgramma() override { schermen_.eindeProgramma(); }
+
+private:
+    Schermen& schermen_;
+};
+
 Schermen::Schermen(vf::Paths paths, PlayerFactory makePlayer)
-    : paths_(std::move(paths)), makePlayer_(std::move(makePlayer)),
+    : paths_(std::move(paths)), navigator_(std::make_unique<Navigator>(*this)), makePlayer_(std::move(makePlayer)),
       catalogus_(paths_.programFolder.toStdString()), endAction_([] { QCoreApplication::exit(0); })
 {
     // Queued: a picture is found missing while a control paints, and a window must not
@@ -29,6 +45,16 @@ Schermen::Schermen(vf::Paths paths, PlayerFactory makePlayer)
     // A double-click on a screen's door must not click the menu that appears under it.
     vf::KlikWacht::installeer();
     setSpeechEngine(nullptr);
+    // The music host's tune box mirrors the chosen tune.
+    connect(&instellingen_, &vf::flow::Instellingen::veranderd, this, [this] {
+        if (auto* host = muziekIfLoaded())
+            host->txtMuziek->setText(QString::number(instellingen_.muziek()));
+    });
+}
+
+vf::flow::Omgeving Schermen::omgeving()
+{
+    return {*navigator_, instellingen_, paths_, catalogus_, *voorlezer_, [this]() -> frmMuziek& { return muziek(); }};
 }
 
 void Schermen::setSpeechEngine(std::unique_ptr<vf::speech::SpeechEngine> engine)
@@ -68,7 +94,7 @@ frmGebruik* Schermen::gebruik() const { return static_cast<frmGebruik*>(gebruik_
 
 frmPuzzel& Schermen::toonPuzzel(int schilderij)
 {
-    auto* puzzel = new frmPuzzel(*this, makeWillekeur_ ? makeWillekeur_() : nullptr);
+    auto* puzzel = new frmPuzzel(omgeving(), makeWillekeur_ ? makeWillekeur_() : nullptr);
     puzzel->zetSchilderij(schilderij);
     puzzel_ = puzzel;
     puzzel->Show();
@@ -81,7 +107,7 @@ frmInfo& Schermen::toonInfo(int schilderij)
 {
     // A form that was just unloaded is not used again: a new one loads afresh.
     if (!info_ || info_->isUnloading())
-        info_ = new frmInfo(*this);
+        info_ = new frmInfo(omgeving());
     info_->Show();
     if (schilderij > 0)
         info()->toonSchilderij(schilderij);
@@ -91,7 +117,7 @@ frmInfo& Schermen::toonInfo(int schilderij)
 frmHelp& Schermen::toonHelp()
 {
     std::erase_if(helpWindows_, [](const QPointer<vf::Form>& w) { return w.isNull(); });
-    auto* help = new frmHelp(*this);
+    auto* help = new frmHelp(omgeving());
     // Kept above the menu: a click on the menu must not bury a window that goes on scrolling.
     if (menu_)
         help->setParent(menu_, help->windowFlags());
@@ -103,7 +129,7 @@ frmHelp& Schermen::toonHelp()
 
 frmGebruik& Schermen::toonGebruik()
 {
-    auto* gebruik = new frmGebruik(*this);
+    auto* gebruik = new frmGebruik(omgeving());
     gebruik_ = gebruik;
     gebruik->Show();
     if (menu_)
@@ -122,6 +148,7 @@ frmMuziek& Schermen::muziek()
 {
     if (!muziek_) {
         auto* muziek = new frmMuziek(paths_, makePlayer_ ? makePlayer_() : std::make_unique<vf::music::SilentPlayer>());
+        muziek->txtMuziek->setText(QString::number(instellingen_.muziek()));
         muziek_ = muziek;
         muziek->Hide();
     }
@@ -131,7 +158,7 @@ frmMuziek& Schermen::muziek()
 frmMenu& Schermen::toonMenu()
 {
     if (!menu_ || menu_->isUnloading())
-        menu_ = new frmMenu(*this);
+        menu_ = new frmMenu(omgeving());
     menu_->Show();
     return *menu();
 }

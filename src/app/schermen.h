@@ -1,6 +1,7 @@
 #pragma once
 // The flow between the screens: which forms exist, who creates, shows, hides and unloads
-// them, and the end of the program. Every screen gets this object in its constructor.
+// them, and the end of the program. The only place that knows every screen: each screen gets
+// the navigation interface and the shared settings instead (omgeving()).
 
 #include <QObject>
 #include <QPointer>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "catalogue/catalogus.h"
+#include "flow/instellingen.h"
+#include "flow/navigatie.h"
 #include "toolkit/paths.h"
 
 namespace vf {
@@ -18,8 +21,10 @@ class Form;
 namespace vf::board {
 class Willekeur;
 }
-namespace vf {
+namespace vf::music {
 class MediaPlayer;
+}
+namespace vf::speech {
 class SpeechEngine;
 class Voorlezer;
 }
@@ -41,6 +46,10 @@ public:
 
     Schermen(vf::Paths paths, PlayerFactory makePlayer);
     ~Schermen() override;
+
+    // What each screen is made with: the navigation, the settings and what else they share.
+    vf::flow::Omgeving omgeving();
+    vf::flow::Instellingen& instellingen() { return instellingen_; }
 
     const vf::Paths& paths() const { return paths_; }
     const vf::catalogue::Catalogus& catalogus() const { return catalogus_; }
@@ -89,9 +98,12 @@ public:
     void setEndAction(std::function<void()> action) { endAction_ = std::move(action); }
 
 private:
+    class Navigator;
     void reportMissingPicture(const QString& path);
 
     vf::Paths paths_;
+    vf::flow::Instellingen instellingen_;
+    std::unique_ptr<Navigator> navigator_;
     PlayerFactory makePlayer_;
     WillekeurFactory makeWillekeur_;
     // Held as forms so that this header needs none of the screens' headers.

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/schermen.h"
+#include "catalogue/catalogus.h"
+#include "flow/instellingen.h"
+#include "toolkit/paths.h"
+#include "speech/voorlezer.h"
 #include "help/helptekst.h"
 #include "speech/voorleesknop.h"
 #include "speech/voorlezer.h"
@@ -82,7 +85,7 @@ void HelpVak::paintEvent(QPaintEvent* event)
         drawFrame(&painter);
 }
 
-frmHelp::frmHelp(Schermen& schermen) : Form(Kind::ToolWindow, kVensterTwips), schermen_(schermen)
+frmHelp::frmHelp(vf::flow::Omgeving omgeving) : Form(Kind::ToolWindow, kVensterTwips), omgeving_(std::move(omgeving))
 {
     setWindowTitle(kCaption);
     setBackColor(vf::vbColor(kGrijs));
@@ -98,7 +101,7 @@ frmHelp::frmHelp(Schermen& schermen) : Form(Kind::ToolWindow, kVensterTwips), sc
     cmdEinde->hide();
 
     imgVoorlezen = place(new vf::Image(this), {7755, 4275, 570, 570});
-    vf::speech::Voorlezer& voorlezer = schermen_.voorlezer();
+    vf::speech::Voorlezer& voorlezer = omgeving_.voorlezer;
     vf::speech::maakVoorleesKnop(*imgVoorlezen, voorlezer, this, [this] { return VoorleesTekst(); });
     vf::speech::volgVoorlezen(voorlezer, this, [this](int begin, int lengte) { WoordVoorgelezen(begin, lengte); });
 
@@ -127,7 +130,7 @@ void frmHelp::Load() { LaadStap(); }
 void frmHelp::onUnload()
 {
     tmrVeld->stop();
-    schermen_.voorlezer().stopVoor(this);
+    omgeving_.voorlezer.stopVoor(this);
 }
 
 QString frmHelp::VoorleesTekst()
@@ -244,7 +247,7 @@ void frmHelp::LaadStap()
     picBuffer_.fill(Qt::black);
     heelOpnieuw_ = true;
 
-    const vf::help::HelpTekst tekst = vf::help::leesHelpTekst(schermen_.paths().helpText());
+    const vf::help::HelpTekst tekst = vf::help::leesHelpTekst(omgeving_.paths.helpText());
     gevonden_ = tekst.gevonden;
     Regels_ = gevonden_ ? tekst.regels : QStringList{kNietGevonden};
     const QFontMetricsF metrics(font_);

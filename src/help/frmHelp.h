@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "flow/navigatie.h"
 #include "toolkit/form.h"
 
-class Schermen;
 namespace vf {
 class Image;
 }
@@ -43,7 +43,7 @@ private:
 class frmHelp : public vf::Form {
     Q_OBJECT
 public:
-    explicit frmHelp(Schermen& schermen);
+    explicit frmHelp(vf::flow::Omgeving omgeving);
 
     static const QString kCaption;
     static const QString kNietGevonden;
@@ -98,7 +98,7 @@ private:
     int VolgendeTekstBoven() const;
     void LeesWoordTekenen(QPainter& painter, int regel, QPointF plek, const QFontMetricsF& metrics) const;
 
-    Schermen& schermen_;
+    vf::flow::Omgeving omgeving_;
     QStringList Regels_;
     std::vector<double> breedtes_;  // each line's width in box pixels, measured once per pass
     // Where the last tick drew text into the buffer: only there does the gradient come back,

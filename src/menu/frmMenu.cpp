@@ -2,20 +2,21 @@
 
 #include <QMouseEvent>
 
-#include "speech/voorleesknop.h"
-#include "speech/voorlezer.h"
-
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "app/algemeen.h"
-#include "app/schermen.h"
+#include "catalogue/catalogus.h"
+#include "flow/algemeen.h"
+#include "flow/instellingen.h"
 #include "music/frmMuziek.h"
 #include "music/muziek.h"
 #include "toolkit/kleuren.h"
 #include "toolkit/cursor.h"
+#include "toolkit/paths.h"
 #include "toolkit/pictures.h"
+#include "speech/voorleesknop.h"
+#include "speech/voorlezer.h"
 
 const QString frmMenu::kCaption = QStringLiteral("  VERFVONK  -  HOOFDMENU");
 
@@ -80,14 +81,27 @@ QString u8(std::optional<std::string_view> text)
 }
 }  // namespace
 
-frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), schermen_(schermen)
+frmMenu::frmMenu(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScreenArea), omgeving_(std::move(omgeving))
 {
     setWindowTitle(kCaption);
     setBackColor(vf::vbColor(kGrijs));
-    const vf::FontSpec arial12{QStringLiteral("Arial"), 12, true};
-    const vf::FontSpec arial1575{QStringLiteral("Arial"), 15.75, true};
-
     // Bottom of the stack first: later controls lie on top of earlier ones.
+    bouwVoorbeeld();
+    bouwRooster();
+    Line1 = place(new vf::Line(vf::vbColor(kTitelTekst), this), {12000 - 15, 0, 30, 8400});
+    Line2 = place(new vf::Line(vf::vbColor(kTitelTekst), this), {0, 8400 - 15, 12000, 30});
+    bouwWerkbalk();
+    bouwVerborgen();
+    bouwInstellingen();
+    bouwMuziekKeuze();
+    bouwToetsenbord();
+    verbind();
+}
+
+// The preview in its gold frame, the nameplate under it and the line of help above.
+void frmMenu::bouwVoorbeeld()
+{
+    const vf::FontSpec arial12{QStringLiteral("Arial"), 12, true};
     shp1 = place(new vf::Shape(vf::vbColor(kLichtgeel), Qt::black, this), {120, 7440, 4455, 855});
     imgKader = place(new vf::Image(this), {5160, 2040, 6855, 5250});
     imgKader->setStretched(true);
@@ -110,7 +124,11 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
                                  this),
                    {240, 120, 10860, 360}, {QStringLiteral("Arial"), 15.75, true}, vf::AutoSize::KeepLeft);
     Label5->setForeColor(vf::vbColor(kMarine));
+}
 
+// The grid of thumbnails, one per painter.
+void frmMenu::bouwRooster()
+{
     for (int i = 0; i < kAantalDuimpjes; ++i) {
         auto* img = place(new vf::Image(this), QRectF(kDuimpjes[static_cast<size_t>(i)], kDuimpje));
         img->setBorder(true);
@@ -123,10 +141,11 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
         connect(img, &vf::Image::focused, this, [this, i] { imgKlein_MouseMove(i); });
         connect(img, &vf::Image::clicked, this, [this, i] { imgKlein_Click(i); });
     }
+}
 
-    Line1 = place(new vf::Line(vf::vbColor(kTitelTekst), this), {12000 - 15, 0, 30, 8400});
-    Line2 = place(new vf::Line(vf::vbColor(kTitelTekst), this), {0, 8400 - 15, 12000, 30});
-
+// The toolbar: one drawn button per row of its table.
+void frmMenu::bouwWerkbalk()
+{
     const std::array<Knop, 6> knoppen = {{
         {":/pictures/knop_info.svg", "Over TULPWERK", 240},
         {":/pictures/knop_muziek.svg", "MUZIEK : aan / uit", 960},
@@ -150,13 +169,40 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     imgHelp = toolbar[3];
     imgInstellen = toolbar[4];
     imgSluiten = toolbar[5];
+}
 
+// The hidden text boxes and timers, and the nameplate read aloud.
+void frmMenu::bouwVerborgen()
+{
     // Hidden state.
     txtKeuze = new QLineEdit(QStringLiteral("1"), this);
     txtAantalBlokjes = new QLineEdit(QStringLiteral("5"), this);
     txtMethode = new QLineEdit(QStringLiteral("1"), this);
     for (QLineEdit* hidden : {txtKeuze, txtAantalBlokjes, txtMethode})
         hidden->hide();
+    // The settings' text boxes mirror the settings, which start from their design values.
+    vf::flow::Instellingen& instellingen = omgeving_.instellingen;
+    // A text written into a box stays as written; the settings read it.
+    const auto uitTekst = [this, &instellingen](auto zet) {
+        return [this, &instellingen, zet](const QString& tekst) {
+            uitTekst_ = true;
+            (instellingen.*zet)(tekst);
+            uitTekst_ = false;
+        };
+    };
+    connect(txtAantalBlokjes, &QLineEdit::textChanged, this, uitTekst(&vf::flow::Instellingen::setAantalBlokjesTekst));
+    connect(txtMethode, &QLineEdit::textChanged, this, uitTekst(&vf::flow::Instellingen::setMethodeTekst));
+    instellingen.setAantalBlokjesTekst(txtAantalBlokjes->text());
+    instellingen.setMethodeTekst(txtMethode->text());
+    connect(&instellingen, &vf::flow::Instellingen::veranderd, this, [this] {
+        if (uitTekst_)
+            return;
+        const vf::flow::Instellingen& nu = omgeving_.instellingen;
+        if (txtAantalBlokjes->text().toInt() != nu.aantalBlokjes())
+            txtAantalBlokjes->setText(QString::number(nu.aantalBlokjes()));
+        if (txtMethode->text() != vf::flow::Instellingen::tekst(nu.methode()))
+            txtMethode->setText(vf::flow::Instellingen::tekst(nu.methode()));
+    });
     tmrTitel = new QTimer(this);
     tmrTitel->setInterval(kTitelMs);
     tmrLangAanraken = new QTimer(this);
@@ -167,9 +213,13 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
         naambord->setAttribute(Qt::WA_AcceptTouchEvents);
         naambord->installEventFilter(this);
     }
-    vf::speech::volgVoorlezen(schermen_.voorlezer(), this, [this](int begin, int lengte) { WoordVoorgelezen(begin, lengte); });
+    vf::speech::volgVoorlezen(omgeving_.voorlezer, this, [this](int begin, int lengte) { WoordVoorgelezen(begin, lengte); });
+}
 
-    // The settings panel: three frames one under the other, each overlapping the one above.
+// The settings panel: three frames one under the other, each overlapping the one above, and the reading speed.
+void frmMenu::bouwInstellingen()
+{
+    const vf::FontSpec arial1575{QStringLiteral("Arial"), 15.75, true};
     const vf::FontSpec kaderFont{QStringLiteral("Arial"), 14.25, false};
     const QColor geel = vf::vbColor(kLichtgeel);
     const QColor rood = vf::vbColor(kRood);
@@ -212,7 +262,7 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     optLangzaam = place(new QRadioButton(QStringLiteral("langzaam"), fraInstellen4), {1800, 360, 1815, 375}, arial1575);
     for (QRadioButton* opt : {optGewoon, optLangzaam})
         kleur(opt, rood, geel);
-    vf::speech::Voorlezer& voorlezer = schermen_.voorlezer();
+    vf::speech::Voorlezer& voorlezer = omgeving_.voorlezer;
     (voorlezer.langzaam() ? optLangzaam : optGewoon)->setChecked(true);
     connect(optGewoon, &QRadioButton::clicked, this, [&voorlezer] { voorlezer.setLangzaam(false); });
     connect(optLangzaam, &QRadioButton::clicked, this, [&voorlezer] { voorlezer.setLangzaam(true); });
@@ -223,8 +273,13 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
                                                "QPushButton:pressed { border: 2px inset #404040; }")
                                     .arg(vf::vbColor(kGroen).name()));
     connect(cmdInstellen, &QPushButton::clicked, this, &frmMenu::cmdInstellen_Click);
+}
 
-    // The tune choice.
+// The tune choice.
+void frmMenu::bouwMuziekKeuze()
+{
+    const vf::FontSpec arial12{QStringLiteral("Arial"), 12, true};
+    const QColor geel = vf::vbColor(kLichtgeel);
     fraMuziek = place(new vf::Frame(QStringLiteral(" Kies de muziek :"), this), {840, 3840, 2295, 3495}, arial12);
     fraMuziek->setBackColor(geel);
     fraMuziek->setForeColor(vf::vbColor(kMarine));
@@ -242,7 +297,11 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     }
     cmdMuziekKeuze = place(new QPushButton(QStringLiteral("O.K."), fraMuziek), {720, 3000, 855, 375}, sans12);
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, &frmMenu::cmdMuziekKeuze_Click);
+}
 
+// Focus, cursors and the order of Tab.
+void frmMenu::bouwToetsenbord()
+{
     // The panels' controls take the keyboard's focus only from the keyboard: a click leaves
     // the focus where it was, so closing a panel with the mouse moves nothing.
     for (vf::Frame* fra : {fraInstellen1, fraInstellen2, fraInstellen3, fraInstellen4, fraMuziek})
@@ -251,7 +310,7 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
 
     // Every thumbnail and toolbar button shows the hand.
     const QCursor hand = vf::handCursor();
-    for (vf::Image* img : toolbar)
+    for (vf::Image* img : werkbalk())
         img->setCursor(hand);
 
     // Tab runs through the grid in reading order, then along the toolbar.
@@ -261,17 +320,27 @@ frmMenu::frmMenu(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
         const QPointF pb = kDuimpjes[static_cast<size_t>(b->property("Tag").toInt() - 1)];
         return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
     });
-    volgorde.insert(volgorde.end(), toolbar.begin(), toolbar.end());
+    const auto knoppen = werkbalk();
+    volgorde.insert(volgorde.end(), knoppen.begin(), knoppen.end());
     for (size_t i = 1; i < volgorde.size(); ++i)
         setTabOrder(volgorde[i - 1], volgorde[i]);
+}
 
+// The toolbar's and the timer's handlers.
+void frmMenu::verbind()
+{
     connect(tmrTitel, &QTimer::timeout, this, &frmMenu::tmrTitel_Timer);
-    connect(imgInfo, &vf::Image::clicked, this, [this] { schermen_.toonGebruik(); });
+    connect(imgInfo, &vf::Image::clicked, this, [this] { omgeving_.navigatie.toonGebruik(); });
     connect(imgMuziek, &vf::Image::clicked, this, &frmMenu::imgMuziek_Click);
     connect(imgMuziek2, &vf::Image::clicked, this, &frmMenu::imgMuziek2_Click);
-    connect(imgHelp, &vf::Image::clicked, this, [this] { schermen_.toonHelp(); });
+    connect(imgHelp, &vf::Image::clicked, this, [this] { omgeving_.navigatie.toonHelp(); });
     connect(imgInstellen, &vf::Image::clicked, this, &frmMenu::imgInstellen_Click);
     connect(imgSluiten, &vf::Image::clicked, this, &frmMenu::imgSluiten_Click);
+}
+
+std::array<vf::Image*, 6> frmMenu::werkbalk() const
+{
+    return {imgInfo, imgMuziek, imgMuziek2, imgHelp, imgInstellen, imgSluiten};
 }
 
 void frmMenu::Load()
@@ -280,16 +349,16 @@ void frmMenu::Load()
     const QCursor hand = vf::handCursor();
     for (vf::Image* img : imgKlein)
         img->setCursor(hand);
-    imgKader->setPicture(schermen_.paths().beeld(QStringLiteral("kader.gif")));
+    imgKader->setPicture(omgeving_.paths.beeld(QStringLiteral("kader.gif")));
 
-    const auto& cat = schermen_.catalogus();
+    const auto& cat = omgeving_.catalogus;
     const int hoofd = vf::catalogue::Catalogus::HoofdSchilderij(kEersteVoorbeeld).value_or(1);
     imgGroot->setPicture(QString::fromStdString(cat.SchilderijBestand(kEersteVoorbeeld, hoofd).value_or("")),
                          u8(vf::catalogue::Catalogus::SchilderijTitel(kEersteVoorbeeld, hoofd)));
     zetLabel(lblSchilderij, u8(vf::catalogue::Catalogus::SchilderijTitel(kEersteVoorbeeld, hoofd)));
     zetLabel(lblSchilder, u8(vf::catalogue::Catalogus::SchilderNaam(kEersteVoorbeeld)));
 
-    gSpieken = Algemeen::kOnwaar;
+    omgeving_.instellingen.setSpieken(false);
     VulRooster();
     tmrTitel->start();
 }
@@ -320,7 +389,7 @@ void frmMenu::voorladen()
         duimpjes.append({img->picturePath(), img->pictureSize()});
     duimpjes.append({imgGroot->picturePath(), imgGroot->pictureSize()});
     duimpjes.append({imgKader->picturePath(), imgKader->pictureSize()});
-    const auto& cat = schermen_.catalogus();
+    const auto& cat = omgeving_.catalogus;
     for (int k = 1; k <= kAantalDuimpjes; ++k) {
         const int j = vf::catalogue::Catalogus::HoofdSchilderij(k).value_or(1);
         const QString pad = QString::fromStdString(cat.SchilderijBestand(k, j).value_or(""));
@@ -357,7 +426,7 @@ void frmMenu::hideEvent(QHideEvent* event)
     // shows: they come back in the background when it shows again.
     auto& pictures = vf::Pictures::instance();
     pictures.stopBackground();
-    const auto& cat = schermen_.catalogus();
+    const auto& cat = omgeving_.catalogus;
     for (int k = 1; k <= kAantalDuimpjes; ++k) {
         const int j = vf::catalogue::Catalogus::HoofdSchilderij(k).value_or(1);
         const QString pad = QString::fromStdString(cat.SchilderijBestand(k, j).value_or(""));
@@ -384,7 +453,7 @@ void frmMenu::zetLabel(vf::Label* label, const QString& text)
 
 void frmMenu::VulRooster()
 {
-    const auto& cat = schermen_.catalogus();
+    const auto& cat = omgeving_.catalogus;
     for (int i = 0; i < kAantalDuimpjes; ++i) {
         const int k = i + 1;
         const int j = vf::catalogue::Catalogus::HoofdSchilderij(k).value_or(1);
@@ -399,7 +468,7 @@ void frmMenu::VulRooster()
 void frmMenu::ToonVoorbeeld()
 {
     const int j = vf::catalogue::Catalogus::HoofdSchilderij(gKeuze).value_or(1);
-    const QString path = QString::fromStdString(schermen_.catalogus().SchilderijBestand(gKeuze, j).value_or(""));
+    const QString path = QString::fromStdString(omgeving_.catalogus.SchilderijBestand(gKeuze, j).value_or(""));
     // The same painter again gives the same screen; the cache makes even a change instant.
     if (path != imgGroot->picturePath())
         imgGroot->setPicture(path, u8(vf::catalogue::Catalogus::SchilderijTitel(gKeuze, j)));
@@ -408,13 +477,13 @@ void frmMenu::ToonVoorbeeld()
 void frmMenu::ToonSchilderNaam()
 {
     // The nameplate being read changes: what it shows now was not what was asked for.
-    schermen_.voorlezer().stopVoor(this);
+    omgeving_.voorlezer.stopVoor(this);
     zetLabel(lblSchilder, u8(vf::catalogue::Catalogus::SchilderNaam(txtKeuze->text().toInt())));
 }
 
 void frmMenu::ToonVoorbeeldTitel()
 {
-    schermen_.voorlezer().stopVoor(this);
+    omgeving_.voorlezer.stopVoor(this);
     const int j = vf::catalogue::Catalogus::HoofdSchilderij(gKeuze).value_or(1);
     zetLabel(lblSchilderij, u8(vf::catalogue::Catalogus::SchilderijTitel(gKeuze, j)));
 }
@@ -444,7 +513,7 @@ void frmMenu::imgKlein_Click(int index)
     // A tap on a touch screen comes without a pointer move first: the preview, which names
     // the painter in the puzzle's caption, must show the painter that is started.
     imgKlein_MouseMove(index);
-    schermen_.toonPuzzel();
+    omgeving_.navigatie.toonPuzzel(0);
 }
 
 int frmMenu::buurDuimpje(int from, int dx, int dy)
@@ -520,7 +589,7 @@ void frmMenu::keyPressEvent(QKeyEvent* event)
     imgKlein_MouseMove(target);
 }
 
-void frmMenu::onUnload() { schermen_.voorlezer().stopVoor(this); }
+void frmMenu::onUnload() { omgeving_.voorlezer.stopVoor(this); }
 
 bool frmMenu::eventFilter(QObject* watched, QEvent* event)
 {
@@ -553,7 +622,7 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event)
 
 void frmMenu::NaambordVoorlezen()
 {
-    vf::speech::Voorlezer& voorlezer = schermen_.voorlezer();
+    vf::speech::Voorlezer& voorlezer = omgeving_.voorlezer;
     gelezenNaam_ = lblSchilder->caption();
     gelezenTitel_ = lblSchilderij->caption();
     if (voorlezer.kan() && !(gelezenNaam_ + gelezenTitel_).isEmpty())
@@ -614,10 +683,10 @@ void frmMenu::optAantal_Click(int index)
 
 void frmMenu::chkSpieken_Click()
 {
-    gSpieken = chkSpieken->isChecked() ? Algemeen::kWaar : Algemeen::kOnwaar;
+    omgeving_.instellingen.setSpieken(chkSpieken->isChecked());
 }
 
-void frmMenu::imgMuziek_Click() { Muziek::MuziekAanUit(schermen_.muziek()); }
+void frmMenu::imgMuziek_Click() { Muziek::MuziekAanUit(omgeving_.muziek()); }
 
 void frmMenu::imgMuziek2_Click()
 {
@@ -638,16 +707,16 @@ void frmMenu::optMuziek_Click(int index)
 {
     QRadioButton* opt = optMuziek[static_cast<size_t>(index)];
     opt->setChecked(true);
-    schermen_.muziek().txtMuziek->setText(opt->property("Tag").toString());
+    omgeving_.instellingen.setMuziek(opt->property("Tag").toInt());
 }
 
 void frmMenu::cmdMuziekKeuze_Click()
 {
     imgMuziek2->setEnabled(true);
     panelSluiten({fraMuziek}, imgMuziek2);
-    frmMuziek& host = schermen_.muziek();
+    frmMuziek& host = omgeving_.muziek();
     Muziek::MuziekAanUit(host);
     Muziek::GekozenMuziek(host);
 }
 
-void frmMenu::imgSluiten_Click() { schermen_.toonEinde(); }
+void frmMenu::imgSluiten_Click() { omgeving_.navigatie.toonEinde(); }

@@ -9,17 +9,17 @@
 #include <QTimer>
 #include <array>
 
+#include "flow/navigatie.h"
 #include "toolkit/form.h"
 #include "toolkit/frame.h"
 #include "toolkit/image.h"
 #include "toolkit/shape.h"
 
-class Schermen;
 
 class frmMenu : public vf::Form {
     Q_OBJECT
 public:
-    explicit frmMenu(Schermen& schermen);
+    explicit frmMenu(vf::flow::Omgeving omgeving);
 
     static const QString kCaption;
     static constexpr int kAantalDuimpjes = 19;
@@ -83,6 +83,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The control table, built in stacking order.
+    void bouwVoorbeeld();
+    void bouwRooster();
+    void bouwWerkbalk();
+    void bouwVerborgen();
+    void bouwInstellingen();
+    void bouwMuziekKeuze();
+    void bouwToetsenbord();
+    void verbind();
+    std::array<vf::Image*, 6> werkbalk() const;
+
     void zetLabel(vf::Label* label, const QString& text);
     void VulRooster();
     void voorladen();
@@ -108,7 +119,8 @@ private:
     void NaambordVoorlezen();
     void WoordVoorgelezen(int begin, int lengte);
 
-    Schermen& schermen_;
+    vf::flow::Omgeving omgeving_;
+    bool uitTekst_ = false;  // the settings are being read from a text box
     QString Looptekst;
     bool verborgen_ = false;  // hidden since the last show: the previews were let go
     int toetsDuimpje_ = -1;  // the thumbnail pointed at last, where the arrows go on from

@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/algemeen.h"
-#include "app/schermen.h"
-#include "menu/frmMenu.h"
+#include "catalogue/catalogus.h"
+#include "flow/algemeen.h"
+#include "flow/instellingen.h"
 #include "puzzle/gelijkenis.h"
-#include "puzzle/shuffle.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/pictures.h"
 #include "toolkit/twips.h"
@@ -37,8 +36,6 @@ constexpr double kBordBuitenBreedte = kBord.breedte + 2 * kBordRand;
 constexpr double kBordBuitenHoogte = kBord.hoogte + 2 * kBordRand;
 // The area the window fits: the whole board, since it now starts at the left edge.
 constexpr QSizeF kVlak{kBordBuitenBreedte, 8400.0};
-constexpr int kStandaardBlokjes = 5;
-constexpr int kSlepen = 1;
 // A replay of a short solve goes at a pace a child can follow.
 constexpr double kLangsteZetMs = 450.0;
 constexpr int kNaspeelTikMs = 16;
@@ -58,10 +55,10 @@ QString u8(std::optional<std::string_view> tekst)
 }
 }  // namespace
 
-frmPuzzel::frmPuzzel(Schermen& schermen) : frmPuzzel(schermen, nullptr) {}
+frmPuzzel::frmPuzzel(vf::flow::Omgeving omgeving) : frmPuzzel(std::move(omgeving), nullptr) {}
 
-frmPuzzel::frmPuzzel(Schermen& schermen, std::unique_ptr<vf::board::Willekeur> willekeur)
-    : Form(Kind::Maximised, kVlak), schermen_(schermen), willekeur_(std::move(willekeur))
+frmPuzzel::frmPuzzel(vf::flow::Omgeving omgeving, std::unique_ptr<vf::board::Willekeur> willekeur)
+    : Form(Kind::Maximised, kVlak), omgeving_(std::move(omgeving)), willekeur_(std::move(willekeur))
 {
     setWindowTitle(QStringLiteral("  XXX"));
 
@@ -111,7 +108,7 @@ void frmPuzzel::Load()
 {
     // pic01: the chosen painting, by default the painter's main one. Only its size is read
     // now; the board decodes it once it knows its own size in device pixels.
-    const auto& cat = schermen_.catalogus();
+    const auto& cat = omgeving_.catalogus;
     if (!vf::catalogue::Catalogus::SchilderijTitel(gKeuze, schilderij_))
         schilderij_ = vf::catalogue::Catalogus::HoofdSchilderij(gKeuze).value_or(1);
     const QString pad = QString::fromStdString(cat.SchilderijBestand(gKeuze, schilderij_).value_or(""));
@@ -123,12 +120,8 @@ void frmPuzzel::Load()
     tmrEinde->stop();
     zetSluitenKleur(vf::vbColor(kNietOpgelost));
 
-    const frmMenu* menu = schermen_.menu();
-    bool geldig = false;
-    const int gevraagd = menu ? menu->txtAantalBlokjes->text().toInt(&geldig) : kStandaardBlokjes;
-    const int blokjes = geldig || !menu ? std::clamp(gevraagd, vf::board::Puzzelbord::kMinBlokjes,
-                                                     vf::board::Puzzelbord::kMaxBlokjes)
-                                        : kStandaardBlokjes;
+    const vf::flow::Instellingen& instellingen = omgeving_.instellingen;
+    const int blokjes = instellingen.aantalBlokjes();
 
     maten_.blokjes = blokjes;
     // A missing painting is shown as a placeholder of the whole board area.
@@ -143,11 +136,16 @@ void frmPuzzel::Load()
     bordLinks_ = static_cast<float>(buiten.left());
     bordBoven_ = static_cast<float>(buiten.top());
     moveControl(pic02, buiten);
-    bord_ = std::make_unique<vf::board::Puzzelbord>(blokjes, [this](int p, int s) { StukjePlaatsen(p, s); });
+    const auto methode = instellingen.methode() == vf::flow::Instellingen::Methode::Slepen
+                             ? vf::board::Puzzelspel::Methode::Slepen
+                             : vf::board::Puzzelspel::Methode::Klikken;
+    vf::board::Puzzelspel::Waarnemer& waarnemer = *this;
+    spel_ = std::make_unique<vf::board::Puzzelspel>(maten_, methode, [&instellingen] { return instellingen.spieken(); },
+                                                   waarnemer);
     // A piece that looks just like a slot's own piece is right there: a child who rebuilds
     // the picture by eye must be able to finish it.
-    bord_->ZetGelijken(vf::puzzle::lijkendeStukjes(pad, titel, blokjes));
-    pic02->zetSpel(bord_.get(), maten_, pad, titel);
+    spel_->ZetGelijken(vf::puzzle::lijkendeStukjes(pad, titel, blokjes));
+    pic02->zetSpel(&spel_->Bord(), maten_, pad, titel);
 
     StukjesSchudden();
 }
@@ -163,9 +161,9 @@ void frmPuzzel::onUnload()
 void frmPuzzel::relaid()
 {
     // The board's image is rebuilt from the model at a new size; a replay shows its own board.
-    if (bord_ && naspelen())
+    if (spel_ && naspelen())
         pic02->leggen(naspeelLigging_);
-    if (bord_ && pic03->isVisible()) {
+    if (spel_ && pic03->isVisible()) {
         zwevendPlaatsen(zwevendLinks_, zwevendBoven_);
         zwevendTekenen();
     }
@@ -197,7 +195,7 @@ bool frmPuzzel::eventFilter(QObject* object, QEvent* event)
 {
     if (object == pic02 && event->type() == QEvent::FocusIn) {
         const auto reden = static_cast<QFocusEvent*>(event)->reason();
-        if ((reden == Qt::TabFocusReason || reden == Qt::BacktabFocusReason) && !bord_->Opgelost())
+        if ((reden == Qt::TabFocusReason || reden == Qt::BacktabFocusReason) && !spel_->Opgelost())
             CursorZetten(cursor_);
     }
     // A click or a key anywhere in the window stops the replay, and does nothing else.
@@ -221,37 +219,45 @@ void frmPuzzel::closeEvent(QCloseEvent* event)
     QTimer::singleShot(0, this, [this] { cmdSluiten->click(); });
 }
 
-int frmPuzzel::Methode() const
-{
-    const frmMenu* menu = schermen_.menu();
-    return menu ? menu->txtMethode->text().toInt() : kSlepen;
-}
-
 // --- Drawing ----------------------------------------------------------------------------
 
 void frmPuzzel::StukjesSchudden()
 {
     pic02->Wissen();
-    if (willekeur_)
-        vf::board::StukjesSchudden(*bord_, *willekeur_);
-    else
-        vf::board::StukjesSchudden(*bord_);
-    FoutenTellen();
-    // A painting of plain planes can come out of the shuffle looking whole: it is finished,
-    // and the board must not wait for a move that it would refuse.
-    if (bord_->Opgelost())
-        OplossingControleren();
+    if (willekeur_) {
+        spel_->Schudden(*willekeur_);
+    } else {
+        vf::board::StandaardWillekeur vers;
+        spel_->Schudden(vers);
+    }
 }
 
-void frmPuzzel::StukjePlaatsen(int p, int s) { pic02->StukjeTekenen(p, s); }
+// --- What the game reports --------------------------------------------------------------
 
-void frmPuzzel::StukjeOppakken()
+void frmPuzzel::StukjeGelegd(int stukje, int vakje) { pic02->StukjeTekenen(stukje, vakje); }
+
+// The piece in hand floats over its slot; while dragging, the slot shows it is empty.
+void frmPuzzel::StukjeOpgepakt(int vakje, int stukje)
 {
-    const vf::board::Rechthoek v = maten_.VakRechthoek(bord_->VanVakje());
-    zwevendStukje_ = bord_->VanStukje();
+    const vf::board::Rechthoek v = maten_.VakRechthoek(vakje);
+    zwevendStukje_ = stukje;
     zwevendPlaatsen(bordLinks_ + static_cast<float>(v.x), bordBoven_ + static_cast<float>(v.y));
     zwevendTekenen();
     pic03->show();
+    if (spel_->Slepen())
+        pic02->VakjeMarkeren(vakje);
+}
+
+void frmPuzzel::HandLeeg()
+{
+    ZwevendVerbergen();
+    toetsOpgepakt_ = false;
+}
+
+void frmPuzzel::ScoreVeranderd(int, int fout)
+{
+    lblFout->setCaption(QString::number(fout));
+    StatusTonen();
 }
 
 void frmPuzzel::zwevendPlaatsen(float links, float boven)
@@ -282,7 +288,7 @@ void frmPuzzel::ZwevendVerbergen() { pic03->hide(); }
 
 void frmPuzzel::pic02_MouseDown(int Button, int Shift, float X, float Y)
 {
-    if (bord_->Opgelost())
+    if (spel_->Opgelost())
         return;
     // The pointer takes over: the keyboard's frame goes until a key is used again, then
     // starts where the pointer was.
@@ -292,23 +298,20 @@ void frmPuzzel::pic02_MouseDown(int Button, int Shift, float X, float Y)
         cursor_ = vak;
     pic02->zetCursor(0);
     if (Button == vf::puzzle::kRechts && Shift >= 1 && Shift <= 3) {
-        if (gSpieken == Algemeen::kWaar)
-            Spieken(Shift, vak);
+        Spieken(Shift, vak);
         return;
     }
     if (Button != vf::puzzle::kLinks || Shift != 0)
         return;
-    if (Methode() == kSlepen)
-        Oppakken(X, Y);
-    else if (bord_->EersteKlik())
-        Selecteren(vak);
+    if (klikMethode())
+        spel_->Klikken(vak);
     else
-        TweedeKlik(vak);
+        Oppakken(X, Y);
 }
 
 void frmPuzzel::pic02_MouseMove(int Button, int, float X, float Y)
 {
-    if (bord_->Opgelost() || Button == vf::puzzle::kRechts || Methode() != kSlepen || !Slepen)
+    if (Button == vf::puzzle::kRechts || !spel_->Slepen())
         return;
     const float nx = bordLinks_ + X - StartX;
     const float ny = bordBoven_ + Y - StartY;
@@ -319,81 +322,33 @@ void frmPuzzel::pic02_MouseMove(int Button, int, float X, float Y)
 
 void frmPuzzel::pic02_MouseUp(int Button, int, float, float)
 {
-    if (bord_->Opgelost() || Button == vf::puzzle::kRechts || Methode() != kSlepen || !Slepen)
+    if (Button == vf::puzzle::kRechts || !spel_->Slepen())
         return;
-    // The floating piece's centre decides, not the pointer.
+    // The game drops where the floating piece's picture lies.
     const vf::board::Rechthoek v = maten_.VakRechthoek(1);
-    const auto cx = static_cast<float>((zwevendLinks_ - bordLinks_) + (v.w - 2 * vf::puzzle::kInzetTwips) / 2.0);
-    const auto cy = static_cast<float>((zwevendBoven_ - bordBoven_) + (v.h - 2 * vf::puzzle::kInzetTwips) / 2.0);
-    Neerleggen(maten_.VakOpPuntBegrensd(cx, cy));
-}
-
-// The drop: the piece in hand swaps with slot naar.
-void frmPuzzel::Neerleggen(int naar)
-{
-    bord_->Wisselen(naar);
-    FoutenTellen();
-    OplossingControleren();
-    ZwevendVerbergen();
-    Slepen = false;
-    toetsOpgepakt_ = false;
+    spel_->NeerleggenOp(zwevendLinks_ - bordLinks_, zwevendBoven_ - bordBoven_, v.w - 2 * vf::puzzle::kInzetTwips,
+                        v.h - 2 * vf::puzzle::kInzetTwips);
 }
 
 void frmPuzzel::pic03_MouseDown(int, int, float, float)
 {
-    if (Methode() == kSlepen)
-        return;
-    ZwevendVerbergen();
-    bord_->SelectieOpheffen();
+    if (klikMethode())
+        spel_->SelectieOpheffen();
 }
 
 void frmPuzzel::Oppakken(float x, float y)
 {
-    // A drag whose release never came (the pointer grab was taken away) still has its slot
-    // marked: show its piece again before taking another.
-    if (Slepen && bord_->GeldigVakje(bord_->VanVakje()))
-        pic02->StukjeTekenen(bord_->Vakje(bord_->VanVakje()), bord_->VanVakje());
-    Slepen = false;
     toetsOpgepakt_ = false;
     // A press on the board's frame lies on no slot and starts nothing.
-    if (!bord_->Oppakken(maten_.VakOpPunt(x, y)))
+    if (!spel_->Oppakken(maten_.VakOpPunt(x, y)))
         return;
-    Slepen = true;
-    StukjeOppakken();
     VerschilX = zwevendLinks_ - bordLinks_;
     VerschilY = zwevendBoven_ - bordBoven_;
     StartX = x;
     StartY = y;
-    pic02->VakjeMarkeren(bord_->VanVakje());
 }
 
-void frmPuzzel::Selecteren(int s)
-{
-    if (bord_->Selecteren(s))
-        StukjeOppakken();
-}
-
-void frmPuzzel::TweedeKlik(int naar)
-{
-    if (naar == vf::board::kGeenVakje)
-        return;
-    if (naar == bord_->VanVakje()) {
-        ZwevendVerbergen();
-        bord_->SelectieOpheffen();
-        return;
-    }
-    bord_->Wisselen(naar);
-    ZwevendVerbergen();
-    FoutenTellen();
-    OplossingControleren();
-}
-
-void frmPuzzel::Spieken(int Shift, int s)
-{
-    bord_->SpiekZet(s, static_cast<vf::board::SpiekModus>(Shift));
-    FoutenTellen();
-    OplossingControleren();
-}
+void frmPuzzel::Spieken(int Shift, int s) { spel_->Spieken(s, static_cast<vf::board::SpiekModus>(Shift)); }
 
 // --- Keyboard input ---------------------------------------------------------------------
 
@@ -401,13 +356,12 @@ bool frmPuzzel::BordToets(const QKeyEvent& event, bool opKnop)
 {
     const int toets = event.key();
     if (toets == Qt::Key_Escape) {
-        if (Slepen && toetsOpgepakt_) {
+        if (spel_->Slepen() && toetsOpgepakt_) {
             Terugleggen();
             return true;
         }
-        if (Methode() != kSlepen && !bord_->EersteKlik()) {
-            ZwevendVerbergen();
-            bord_->SelectieOpheffen();
+        if (klikMethode() && spel_->StukjeInHand()) {
+            spel_->SelectieOpheffen();
             return true;
         }
         return false;
@@ -415,7 +369,7 @@ bool frmPuzzel::BordToets(const QKeyEvent& event, bool opKnop)
     // Board keys that come here from a button play on the board and bring the keyboard back
     // to it (a button turns arrows into focus moves itself); Space and Enter on a button
     // press that button.
-    if (bord_->Opgelost())
+    if (spel_->Opgelost())
         return false;
     const int n = maten_.blokjes;
     const int kolom = (cursor_ - 1) % n;
@@ -443,7 +397,7 @@ bool frmPuzzel::BordToets(const QKeyEvent& event, bool opKnop)
             ToetsKiezen();
         break;
     case Qt::Key_P: {
-        if (gSpieken != Algemeen::kWaar)
+        if (!omgeving_.instellingen.spieken())
             return false;
         CursorZetten(cursor_);
         // As the pointer's peeks: P alone as Shift, Ctrl+P as Ctrl, Shift+P for both.
@@ -460,7 +414,7 @@ bool frmPuzzel::BordToets(const QKeyEvent& event, bool opKnop)
 
 void frmPuzzel::CursorZetten(int s)
 {
-    if (!bord_->GeldigVakje(s))
+    if (!bord().GeldigVakje(s))
         return;
     toetsenbord_ = true;
     cursor_ = s;
@@ -468,7 +422,7 @@ void frmPuzzel::CursorZetten(int s)
     if (!pic02->hasFocus())
         pic02->setFocus(Qt::OtherFocusReason);
     // A piece taken with the keyboard goes with the cursor.
-    if (Slepen && toetsOpgepakt_) {
+    if (spel_->Slepen() && toetsOpgepakt_) {
         const vf::board::Rechthoek v = maten_.VakRechthoek(s);
         zwevendPlaatsen(bordLinks_ + static_cast<float>(v.x), bordBoven_ + static_cast<float>(v.y));
     }
@@ -484,86 +438,56 @@ void frmPuzzel::CursorMelden()
     pic02->setAccessibleDescription(QStringLiteral("rij %1, kolom %2, %3")
                                         .arg((cursor_ - 1) / n + 1)
                                         .arg((cursor_ - 1) % n + 1)
-                                        .arg(bord_->Juist(cursor_) ? QStringLiteral("juist") : QStringLiteral("fout")));
+                                        .arg(bord().Juist(cursor_) ? QStringLiteral("juist") : QStringLiteral("fout")));
 }
 
 // Space or Enter: what a press and release, or a click, on the cursor's slot would do.
 void frmPuzzel::ToetsKiezen()
 {
-    if (Methode() != kSlepen) {
-        if (bord_->EersteKlik())
-            Selecteren(cursor_);
-        else
-            TweedeKlik(cursor_);
+    if (klikMethode()) {
+        spel_->Klikken(cursor_);
         return;
     }
-    if (Slepen && toetsOpgepakt_) {
-        Neerleggen(cursor_);
+    if (spel_->Slepen() && toetsOpgepakt_) {
+        spel_->Neerleggen(cursor_);
         return;
     }
-    if (Slepen)
+    if (spel_->Slepen())
         Terugleggen();
-    if (!bord_->Oppakken(cursor_))
-        return;
-    Slepen = true;
-    toetsOpgepakt_ = true;
-    StukjeOppakken();
-    pic02->VakjeMarkeren(bord_->VanVakje());
+    if (spel_->Oppakken(cursor_))
+        toetsOpgepakt_ = true;
 }
 
 // The piece in hand goes back to its slot; the board is as before the pick-up.
-void frmPuzzel::Terugleggen()
-{
-    if (bord_->GeldigVakje(bord_->VanVakje()))
-        pic02->StukjeTekenen(bord_->Vakje(bord_->VanVakje()), bord_->VanVakje());
-    ZwevendVerbergen();
-    Slepen = false;
-    toetsOpgepakt_ = false;
-}
+void frmPuzzel::Terugleggen() { spel_->Terugleggen(); }
 
 // --- Score and completion ---------------------------------------------------------------
 
-void frmPuzzel::FoutenTellen()
-{
-    lblFout->setCaption(QString::number(bord_->FoutenTellen()));
-    StatusTonen();
-}
-
 void frmPuzzel::StatusTonen()
 {
-    lblJuist->setCaption(QString::number(bord_->AantalStukjes() - lblFout->caption().toInt()));
+    lblJuist->setCaption(QString::number(spel_->AantalJuist()));
     CursorMelden();
     setWindowTitle(schilderNaam_ + QStringLiteral(" - ") + schilderijTitel_ + QStringLiteral(" --- ") + lblJuist->caption() +
                    QStringLiteral(" juist") + QStringLiteral(" - ") + lblFout->caption() +
                    QStringLiteral(" fout geplaatst."));
 }
 
-void frmPuzzel::OplossingControleren()
+void frmPuzzel::Opgelost()
 {
-    FoutenTellen();
-    if (bord_->AantalFout() > 0)
-        return;
     SchilderijTonen();
     // A piece still held or selected when a peek finished the painting would otherwise
     // float over it for good: every later press and release is ignored.
     ZwevendVerbergen();
-    Slepen = false;
     zetSluitenKleur(vf::vbColor(kOpgelost));
     tmrEinde->start();
     setWindowTitle(kProficiat);
     pic02->zetCursor(0);
     toetsOpgepakt_ = false;
     // A game the shuffle left whole has nothing to show again.
-    cmdBekijken->setVisible(!bord_->Zetten().empty());
+    cmdBekijken->setVisible(!spel_->Zetten().empty());
 }
 
-void frmPuzzel::SchilderijTonen()
-{
-    pic02->SchilderijTekenen();
-    bord_->Oplossen();
-    lblFout->setCaption(QStringLiteral("0"));
-    StatusTonen();
-}
+void frmPuzzel::SchilderijTonen() { pic02->SchilderijTekenen(); }
 
 // --- The replay -------------------------------------------------------------------------
 
@@ -576,14 +500,14 @@ double frmPuzzel::msPerZet(std::size_t zetten)
 
 void frmPuzzel::cmdBekijken_Click()
 {
-    if (bord_->Zetten().empty() || naspelen())
+    if (spel_->Zetten().empty() || naspelen())
         return;
     bekijkenHadFocus_ = cmdBekijken->hasFocus();
     cmdBekijken->hide();
     ZwevendVerbergen();
-    naspeelLigging_ = bord_->Beginligging();
+    naspeelLigging_ = bord().Beginligging();
     naspeelZet_ = 0;
-    naspeelMsPerZet_ = msPerZet(bord_->Zetten().size());
+    naspeelMsPerZet_ = msPerZet(spel_->Zetten().size());
     pic02->leggen(naspeelLigging_);
     qApp->installEventFilter(this);
     naspeelKlok_.start();
@@ -592,7 +516,7 @@ void frmPuzzel::cmdBekijken_Click()
 
 void frmPuzzel::tmrNaspelen_Timer()
 {
-    const auto& zetten = bord_->Zetten();
+    const auto& zetten = spel_->Zetten();
     const double verstreken = static_cast<double>(naspeelKlok_.nsecsElapsed()) / 1e6;
     const double gedaan = verstreken / naspeelMsPerZet_;
     const auto glijders = [this](const vf::board::Puzzelbord::Zet& zet) {
@@ -644,13 +568,13 @@ void frmPuzzel::zetSluitenKleur(QColor kleur)
 
 void frmPuzzel::cmdSluiten_Click()
 {
-    if (sluitenKleur_ == vf::vbColor(kNietOpgelost)) {
+    if (spel_ && !spel_->Opgelost()) {
         const QString vraag = QStringLiteral("De puzzel is nog niet helemaal opgelost !") + QStringLiteral("\r\n") +
-                              QStringLiteral("Er dienen nog ") + lblFout->caption() +
+                              QStringLiteral("Er dienen nog ") + QString::number(spel_->AantalFout()) +
                               QStringLiteral(" stukjes verplaatst te worden.");
         if (vf::dialogs().msgBox(this, vraag, vf::vbYesNo + vf::vbInformation, kVraagTitel) != vf::vbYes)
             return;
     }
     Unload();
-    schermen_.toonInfo(schilderij_);
+    omgeving_.navigatie.toonInfo(schilderij_);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The puzzle screen: one game of one painting, from the shuffle to the finished painting.
-// The rules live in the board model; this form turns pointer input into its moves, draws
-// what they change and keeps the score in the caption.
+// The rules live in the game model; this form turns pointer and key input into its moves,
+// and draws what the game reports.
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -10,21 +10,19 @@
 #include <memory>
 #include <vector>
 
-#include "puzzle/board.h"
-#include "puzzle/geometry.h"
-#include "puzzle/random.h"
+#include "board/puzzelspel.h"
 #include "puzzle/speelbord.h"
+#include "flow/navigatie.h"
 #include "toolkit/form.h"
 
-class Schermen;
 
-class frmPuzzel : public vf::Form {
+class frmPuzzel : public vf::Form, private vf::board::Puzzelspel::Waarnemer {
     Q_OBJECT
 public:
-    explicit frmPuzzel(Schermen& schermen);
+    explicit frmPuzzel(vf::flow::Omgeving omgeving);
     // The shuffle draws from `willekeur` instead of a freshly seeded source: a known game
     // for tests and benchmarks.
-    frmPuzzel(Schermen& schermen, std::unique_ptr<vf::board::Willekeur> willekeur);
+    frmPuzzel(vf::flow::Omgeving omgeving, std::unique_ptr<vf::board::Willekeur> willekeur);
     ~frmPuzzel() override;
 
     static const QString kProficiat;
@@ -44,12 +42,13 @@ public:
     vf::Label* lblJuist = nullptr;
     vf::Label* lblFout = nullptr;
 
-    const vf::board::Puzzelbord& bord() const { return *bord_; }
+    const vf::board::Puzzelspel& spel() const { return *spel_; }
+    const vf::board::Puzzelbord& bord() const { return spel_->Bord(); }
     const vf::board::BordMaten& maten() const { return maten_; }
-    bool slepen() const { return Slepen; }
+    bool slepen() const { return spel_ && spel_->Slepen(); }
     // The floating piece's corner relative to the board's, in twips.
     QPointF zwevendePositie() const { return {zwevendLinks_ - bordLinks_, zwevendBoven_ - bordBoven_}; }
-    // The solved marker: the close button's back colour.
+    // The close button's back colour, which shows the finished painting.
     QColor sluitenKleur() const { return sluitenKleur_; }
 
     // Which painting of the painter in gKeuze the next Load puts on the board, 1..4; 0 is
@@ -82,18 +81,18 @@ private:
     void tmrEinde_Timer();
     void tmrNaspelen_Timer();
 
+    // What the game reports.
+    void StukjeGelegd(int stukje, int vakje) override;
+    void StukjeOpgepakt(int vakje, int stukje) override;
+    void HandLeeg() override;
+    void ScoreVeranderd(int juist, int fout) override;
+    void Opgelost() override;
+
     void StukjesSchudden();
-    void StukjePlaatsen(int p, int s);
-    void StukjeOppakken();
-    void FoutenTellen();
     void StatusTonen();
-    void OplossingControleren();
     void SchilderijTonen();
 
     void Oppakken(float x, float y);
-    void Selecteren(int s);
-    void TweedeKlik(int naar);
-    void Neerleggen(int naar);
     void Spieken(int Shift, int s);
     void ZwevendVerbergen();
 
@@ -106,17 +105,17 @@ private:
 
     void NaspelenStoppen();
 
-    int Methode() const;
+    bool klikMethode() const { return spel_->GekozenMethode() == vf::board::Puzzelspel::Methode::Klikken; }
     void zetSluitenKleur(QColor kleur);
     void zwevendPlaatsen(float links, float boven);
     void zwevendTekenen();
 
-    Schermen& schermen_;
+    vf::flow::Omgeving omgeving_;
     int schilderij_ = 0;
     QString schilderNaam_;
     QString schilderijTitel_;
     std::unique_ptr<vf::board::Willekeur> willekeur_;
-    std::unique_ptr<vf::board::Puzzelbord> bord_;
+    std::unique_ptr<vf::board::Puzzelspel> spel_;
     vf::board::BordMaten maten_;
     QColor sluitenKleur_;
     // The board's outer corner in the form, in twips: it takes the painting's shape, centred
@@ -124,8 +123,7 @@ private:
     float bordLinks_ = 0.0F;
     float bordBoven_ = 0.0F;
 
-    // Drag state, in twips as the handlers receive them.
-    bool Slepen = false;
+    // Where the drag began, in twips as the handlers receive them.
     float StartX = 0.0F;
     float StartY = 0.0F;
     float VerschilX = 0.0F;

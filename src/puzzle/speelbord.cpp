@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "puzzle/board.h"
+#include "board/board.h"
 #include "toolkit/form.h"
 #include "toolkit/pictures.h"
 

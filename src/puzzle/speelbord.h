@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "puzzle/geometry.h"
+#include "board/geometry.h"
 
 class QPainter;
 

@@ -11,9 +11,12 @@ class QLabel;
 class QObject;
 class QTextEdit;
 
+namespace vf {
+class Image;
+}
+
 namespace vf::speech {
 
-class Image;
 class Voorlezer;
 
 inline const QString kLeesVoor = QStringLiteral("Lees voor");

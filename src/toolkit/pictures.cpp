@@ -14,7 +14,6 @@
 #include "geheugen.h"
 #include "log.h"
 
-Q_LOGGING_CATEGORY(lcVerfvonk, "verfvonk")
 
 namespace vf {
 

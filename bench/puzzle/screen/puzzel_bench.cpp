@@ -28,7 +28,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/algemeen.h"
+#include "flow/algemeen.h"
 #include "app/schermen.h"
 #include "catalogue/catalogus.h"
 #include "menu/frmMenu.h"

@@ -1,4 +1,4 @@
-#include "puzzle/random.h"
+#include "board/random.h"
 
 #include <chrono>
 #include <cmath>

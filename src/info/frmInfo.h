@@ -8,16 +8,16 @@
 #include <QTextEdit>
 #include <array>
 
+#include "flow/navigatie.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
 #include "toolkit/shape.h"
 
-class Schermen;
 
 class frmInfo : public vf::Form {
     Q_OBJECT
 public:
-    explicit frmInfo(Schermen& schermen);
+    explicit frmInfo(vf::flow::Omgeving omgeving);
 
     static constexpr int kAantalKleintjes = 4;
     static const QString kPuzzelTip;
@@ -73,5 +73,5 @@ private:
     int titelInTekst_ = 0;
     QString gelezenTitel_;
 
-    Schermen& schermen_;
+    vf::flow::Omgeving omgeving_;
 };

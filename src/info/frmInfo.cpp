@@ -5,8 +5,11 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
-#include "app/algemeen.h"
-#include "app/schermen.h"
+#include "flow/algemeen.h"
+#include "catalogue/catalogus.h"
+#include "flow/instellingen.h"
+#include "toolkit/paths.h"
+#include "speech/voorlezer.h"
 #include "catalogue/catalogus.h"
 #include "speech/voorleesknop.h"
 #include "speech/voorlezer.h"
@@ -23,7 +26,7 @@ QString Tekst(std::string_view utf8) { return QString::fromUtf8(utf8.data(), sta
 
 const QString frmInfo::kPuzzelTip = QStringLiteral("Puzzel dit schilderij");
 
-frmInfo::frmInfo(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), schermen_(schermen)
+frmInfo::frmInfo(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScreenArea), omgeving_(std::move(omgeving))
 {
     setWindowTitle(QStringLiteral("XXX"));
     setBackColor(vf::vbColor(kGrijs));
@@ -103,7 +106,7 @@ frmInfo::frmInfo(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea), s
     }
     imgSluiten->setKeyboardClickable(true);
     imgPuzzel->setKeyboardClickable(true);
-    vf::speech::Voorlezer& voorlezer = schermen_.voorlezer();
+    vf::speech::Voorlezer& voorlezer = omgeving_.voorlezer;
     vf::speech::maakVoorleesKnop(*imgVoorlezen, voorlezer, this, [this] { return VoorleesTekst(); });
     vf::speech::volgVoorlezen(voorlezer, this, [this](int begin, int lengte) { WoordVoorgelezen(begin, lengte); });
     txtInfo->setFocusPolicy(Qt::StrongFocus);
@@ -134,7 +137,7 @@ void frmInfo::Load()
     ToonTitel();
 }
 
-void frmInfo::onUnload() { schermen_.voorlezer().stopVoor(this); }
+void frmInfo::onUnload() { omgeving_.voorlezer.stopVoor(this); }
 
 QString frmInfo::VoorleesTekst()
 {
@@ -184,13 +187,13 @@ void frmInfo::imgPuzzel_Click()
     // The puzzle brings the player back here, to this painting.
     const int positie = txtKeuze->text().toInt();
     Unload();
-    schermen_.toonPuzzel(positie);
+    omgeving_.navigatie.toonPuzzel(positie);
 }
 
 void frmInfo::imgSluiten_Click()
 {
     Unload();
-    schermen_.toonMenu();
+    omgeving_.navigatie.toonMenu();
 }
 
 void frmInfo::ToonKop()
@@ -204,7 +207,7 @@ void frmInfo::ToonGroot()
     const auto hoofd = Catalogus::HoofdSchilderij(gKeuze);
     if (!hoofd)
         return;
-    const auto pad = schermen_.catalogus().SchilderijBestand(gKeuze, *hoofd);
+    const auto pad = omgeving_.catalogus.SchilderijBestand(gKeuze, *hoofd);
     const auto titel = Catalogus::SchilderijTitel(gKeuze, *hoofd);
     if (pad && titel)
         imgGroot->setPicture(QString::fromStdString(*pad), Tekst(*titel));
@@ -235,7 +238,7 @@ void frmInfo::AlineaWit()
 void frmInfo::ToonKleintjes()
 {
     for (int j = 1; j <= kAantalKleintjes; ++j) {
-        const auto pad = schermen_.catalogus().SchilderijBestand(gKeuze, j);
+        const auto pad = omgeving_.catalogus.SchilderijBestand(gKeuze, j);
         const auto titel = Catalogus::SchilderijTitel(gKeuze, j);
         if (pad && titel)
             imgKlein[j - 1]->setPicture(QString::fromStdString(*pad), Tekst(*titel));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "puzzle/board.h"
-#include "puzzle/random.h"
+#include "board/board.h"
+#include "board/random.h"
 
 namespace vf::board {
 

@@ -1,4 +1,4 @@
-#include "puzzle/board.h"
+#include "board/board.h"
 
 #include <algorithm>
 #include <stdexcept>

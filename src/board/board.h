@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "puzzle/geometry.h"
+#include "board/geometry.h"
 
 namespace vf::board {
 

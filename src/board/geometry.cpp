@@ -1,4 +1,4 @@
-#include "puzzle/geometry.h"
+#include "board/geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "puzzle/shuffle.h"
+#include "board/shuffle.h"
 
 #include <cmath>
 #include <vector>

@@ -1,0 +1,51 @@
+#pragma once
+// The player's settings, with one owner: the application makes them and hands them to the
+// screens that need them. The menu's panel edits them. The hidden text boxes that carry the
+// settings' names on the menu stay as a mirror, and their texts are parsed and clamped here
+// and nowhere else.
+
+#include <QObject>
+#include <QString>
+
+namespace vf::flow {
+
+class Instellingen : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kMinBlokjes = 3;
+    static constexpr int kMaxBlokjes = 10;
+    static constexpr int kStandaardBlokjes = 5;
+    static constexpr int kStandaardMuziek = 7;
+    enum class Methode { Slepen = 1, Klikken = 2 };
+
+    using QObject::QObject;
+
+    // Pieces per side, kMinBlokjes..kMaxBlokjes.
+    int aantalBlokjes() const { return blokjes_; }
+    Methode methode() const { return methode_; }
+    // Peeking allowed: the shared variable gSpieken, read and written only through here.
+    bool spieken() const;
+    // The chosen tune, as the music host's tune box holds it.
+    int muziek() const { return muziek_; }
+
+    void setAantalBlokjes(int blokjes);
+    void setMethode(Methode methode);
+    void setSpieken(bool toegelaten);
+    void setMuziek(int nummer);
+
+    // The mirrors' texts as the program reads them: a number of pieces is clamped, and a text
+    // that is no number means the design value; a method other than "1" means clicking.
+    void setAantalBlokjesTekst(const QString& tekst);
+    void setMethodeTekst(const QString& tekst);
+    static QString tekst(Methode methode) { return QString::number(static_cast<int>(methode)); }
+
+signals:
+    void veranderd();
+
+private:
+    int blokjes_ = kStandaardBlokjes;
+    Methode methode_ = Methode::Slepen;
+    int muziek_ = kStandaardMuziek;
+};
+
+}  // namespace vf::flow

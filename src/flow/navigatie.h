@@ -1,0 +1,55 @@
+#pragma once
+// How a screen asks for another screen without knowing it. The application implements the
+// navigation and hands it, with everything else the screens share, to each screen it makes.
+
+#include <functional>
+
+class frmMuziek;
+namespace vf {
+struct Paths;
+}
+namespace vf::catalogue {
+class Catalogus;
+}
+namespace vf::speech {
+class Voorlezer;
+}
+
+namespace vf::flow {
+
+class Instellingen;
+
+class Navigatie {
+public:
+    // The one main menu, shown again.
+    virtual void toonMenu() = 0;
+    // A new puzzle of the painter in gKeuze, of painting 1..4 (0: the main painting); the
+    // menu hides behind it.
+    virtual void toonPuzzel(int schilderij) = 0;
+    // The painter information screen, showing painting 1..4 large (0: the main painting).
+    virtual void toonInfo(int schilderij) = 0;
+    // A further help window; the menu stays shown.
+    virtual void toonHelp() = 0;
+    // The maker information; the menu hides behind it.
+    virtual void toonGebruik() = 0;
+    // The closing sequence.
+    virtual void toonEinde() = 0;
+    // Ends the program at once, whatever is still loaded.
+    virtual void eindeProgramma() = 0;
+
+protected:
+    ~Navigatie() = default;
+};
+
+// What every screen gets in its constructor. The references outlive every screen.
+struct Omgeving {
+    Navigatie& navigatie;
+    Instellingen& instellingen;
+    const vf::Paths& paths;
+    const vf::catalogue::Catalogus& catalogus;
+    vf::speech::Voorlezer& voorlezer;
+    // The hidden music host, loaded on first use.
+    std::function<frmMuziek&()> muziek;
+};
+
+}  // namespace vf::flow

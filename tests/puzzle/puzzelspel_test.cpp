@@ -1,0 +1,196 @@
+// The game's rules, whole moves at a time, heard through a recording observer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/puzzelspel.h"
+#include "scripted_random.h"
+
+namespace vf::board {
+namespace {
+
+struct Opname final : Puzzelspel::Waarnemer {
+    std::vector<std::string> meldingen;
+    int gelegd = 0;
+    int opgelost = 0;
+    int juist = -1;
+    int fout = -1;
+
+    void StukjeGelegd(int stukje, int vakje) override {
+        ++gelegd;
+        meldingen.push_back("gelegd " + std::to_string(stukje) + " " + std::to_string(vakje));
+    }
+    void StukjeOpgepakt(int vakje, int stukje) override {
+        meldingen.push_back("opgepakt " + std::to_string(vakje) + " " + std::to_string(stukje));
+    }
+    void HandLeeg() override { meldingen.push_back("hand leeg"); }
+    void ScoreVeranderd(int j, int f) override {
+        juist = j;
+        fout = f;
+        meldingen.push_back("score " + std::to_string(j) + " " + std::to_string(f));
+    }
+    void Opgelost() override {
+        ++opgelost;
+        meldingen.push_back("opgelost");
+    }
+};
+
+// A 3 x 3 board of 300 twips a slot, shuffled the same way every run.
+class SpelTest : public ::testing::Test {
+protected:
+    static BordMaten Maten() {
+        BordMaten m;
+        m.blokjes = 3;
+        m.schilderij = {900.0, 900.0};
+        m.bord = {900.0, 900.0};
+        return m;
+    }
+    void Starten(Puzzelspel::Methode methode) {
+        spel_ = std::make_unique<Puzzelspel>(Maten(), methode, [this] { return spieken_; }, opname_);
+        test::VasteWillekeur willekeur(0.0);
+        spel_->Schudden(willekeur);
+        opname_.meldingen.clear();
+    }
+    // A slot that holds a wrong piece, and where that piece belongs.
+    std::pair<int, int> FoutVakje() const {
+        for (int s = 1; s <= 9; ++s)
+            if (!spel_->Bord().Juist(s))
+                return {s, spel_->Bord().Vakje(s)};
+        return {0, 0};
+    }
+
+    Opname opname_;
+    bool spieken_ = false;
+    std::unique_ptr<Puzzelspel> spel_;
+};
+
+TEST_F(SpelTest, ShuffleLaysEverySlotAndCounts) {
+    Opname opname;
+    Puzzelspel spel(Maten(), Puzzelspel::Methode::Slepen, {}, opname);
+    test::VasteWillekeur willekeur(0.0);
+    spel.Schudden(willekeur);
+    EXPECT_EQ(opname.gelegd, 9);
+    EXPECT_EQ(opname.juist + opname.fout, 9);
+    EXPECT_EQ(opname.fout, spel.AantalFout());
+    EXPECT_GT(spel.AantalFout(), 0);
+    EXPECT_EQ(opname.opgelost, 0);
+}
+
+// Every move ends counted; the last one finishes the painting once, and then no move is
+// taken any more.
+TEST_F(SpelTest, EitherMethodPlaysToTheWholePaintingOnce) {
+    for (const auto methode : {Puzzelspel::Methode::Slepen, Puzzelspel::Methode::Klikken}) {
+        SCOPED_TRACE(static_cast<int>(methode));
+        opname_ = {};
+        Starten(methode);
+        for (int zet = 0; zet < 20 && !spel_->Opgelost(); ++zet) {
+            const auto [van, stukje] = FoutVakje();
+            const int foutVoor = spel_->AantalFout();
+            if (methode == Puzzelspel::Methode::Slepen) {
+                ASSERT_TRUE(spel_->Oppakken(van));
+                EXPECT_TRUE(spel_->Slepen());
+                spel_->Neerleggen(stukje);
+            } else {
+                spel_->Klikken(van);
+                EXPECT_TRUE(spel_->StukjeInHand());
+                spel_->Klikken(stukje);
+            }
+            EXPECT_FALSE(spel_->StukjeInHand());
+            EXPECT_LT(opname_.fout, foutVoor);
+        }
+        ASSERT_TRUE(spel_->Opgelost());
+        EXPECT_EQ(opname_.opgelost, 1);
+        EXPECT_EQ(opname_.fout, 0);
+        EXPECT_EQ(opname_.juist, 9);
+        opname_.meldingen.clear();
+        EXPECT_FALSE(spel_->Oppakken(1));
+        spel_->Klikken(1);
+        spieken_ = true;
+        spel_->Spieken(1, SpiekModus::Allebei);
+        EXPECT_TRUE(opname_.meldingen.empty());
+    }
+}
+
+TEST_F(SpelTest, ClickModeSelectsDeselectsAndIgnoresClicksBeside) {
+    Starten(Puzzelspel::Methode::Klikken);
+    const std::vector<int> voor = spel_->Bord().Vakjes();
+    spel_->Klikken(kGeenVakje);
+    EXPECT_FALSE(spel_->StukjeInHand());
+    spel_->Klikken(2);
+    EXPECT_EQ(opname_.meldingen.back(), "opgepakt 2 " + std::to_string(voor[2]));
+    spel_->Klikken(kGeenVakje);
+    EXPECT_TRUE(spel_->StukjeInHand());
+    spel_->Klikken(2);
+    EXPECT_FALSE(spel_->StukjeInHand());
+    EXPECT_EQ(opname_.meldingen.back(), "hand leeg");
+    EXPECT_EQ(spel_->Bord().Vakjes(), voor);
+}
+
+// The floating piece's centre decides where it lands; beside the board, the nearest edge.
+TEST_F(SpelTest, DropLandsWhereTheFloatingPiecesCentreIs) {
+    struct Geval {
+        const char* naam;
+        double links, boven;
+        int vakje;
+    };
+    // A piece of 280 x 280 twips: its centre lies 140 twips in.
+    const Geval gevallen[] = {
+        {"over het midden", 300, 300, 5},
+        {"hoek net in het volgende vak", 161, -139, 2},
+        {"links naast het bord", -900, 310, 4},
+        {"ver rechtsonder", 5000, 5000, 9},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        opname_ = {};
+        Starten(Puzzelspel::Methode::Slepen);
+        const int stukje = spel_->Bord().Vakje(1);
+        const int daar = spel_->Bord().Vakje(g.vakje);
+        ASSERT_TRUE(spel_->Oppakken(1));
+        spel_->NeerleggenOp(g.links, g.boven, 280, 280);
+        EXPECT_EQ(spel_->Bord().Vakje(g.vakje), stukje);
+        if (g.vakje != 1)
+            EXPECT_EQ(spel_->Bord().Vakje(1), daar);
+        EXPECT_FALSE(spel_->Slepen());
+    }
+}
+
+TEST_F(SpelTest, PieceInHandGoesBackOrIsRedrawnFirst) {
+    Starten(Puzzelspel::Methode::Slepen);
+    const std::vector<int> voor = spel_->Bord().Vakjes();
+    ASSERT_TRUE(spel_->Oppakken(3));
+    // A release that never came: the next press shows the first piece in its slot again.
+    ASSERT_TRUE(spel_->Oppakken(7));
+    EXPECT_NE(std::find(opname_.meldingen.begin(), opname_.meldingen.end(),
+                        "gelegd " + std::to_string(voor[3]) + " 3"),
+              opname_.meldingen.end());
+    EXPECT_EQ(spel_->Bord().VanVakje(), 7);
+    opname_.meldingen.clear();
+    spel_->Terugleggen();
+    EXPECT_EQ(opname_.meldingen, (std::vector<std::string>{"gelegd " + std::to_string(voor[7]) + " 7", "hand leeg"}));
+    EXPECT_EQ(spel_->Bord().Vakjes(), voor);
+    EXPECT_FALSE(spel_->Slepen());
+    // A press beside the slots takes nothing.
+    EXPECT_FALSE(spel_->Oppakken(kGeenVakje));
+    EXPECT_FALSE(spel_->Slepen());
+}
+
+TEST_F(SpelTest, PeeksOnlyWhenAllowed) {
+    Starten(Puzzelspel::Methode::Slepen);
+    const auto [vak, stukje] = FoutVakje();
+    const std::vector<int> voor = spel_->Bord().Vakjes();
+    spel_->Spieken(vak, SpiekModus::StukjeNaarHuis);
+    EXPECT_EQ(spel_->Bord().Vakjes(), voor);
+    EXPECT_TRUE(opname_.meldingen.empty());
+    // The setting is asked at the peek itself.
+    spieken_ = true;
+    spel_->Spieken(vak, SpiekModus::StukjeNaarHuis);
+    EXPECT_EQ(spel_->Bord().Vakje(stukje), stukje);
+    EXPECT_EQ(opname_.fout, spel_->AantalFout());
+}
+
+}  // namespace
+}  // namespace vf::board
