@@ -43,7 +43,7 @@ public:
 
     // A slot for a board of `aantal` pieces: mostly a real one, now and then one that is
     // not (0, negative, beyond the last, the ends of int).
-    int Vakje(int aantal) {
+    int vakje(int aantal) {
         const std::uint8_t b = Byte();
         switch (b) {
         case 0: return 0;
@@ -89,7 +89,7 @@ private:
 class InvoerWillekeur final : public Willekeur {
 public:
     explicit InvoerWillekeur(Invoer& invoer) : invoer_(invoer) {}
-    double Volgende() override { return invoer_.Trekking(); }
+    double volgende() override { return invoer_.Trekking(); }
 
 private:
     Invoer& invoer_;
@@ -99,8 +99,8 @@ struct Toestand {
     explicit Toestand(int blokjes)
         : bord(blokjes), getekend(static_cast<std::size_t>(bord.AantalStukjes()) + 1) {
         ThuisGetekend();
-        bord.ZetTekenaar([this](int stukje, int vakje) {
-            VERWACHT(bord.GeldigVakje(stukje) && bord.GeldigVakje(vakje), stukje, vakje);
+        bord.zetTekenaar([this](int stukje, int vakje) {
+            VERWACHT(bord.geldigVakje(stukje) && bord.geldigVakje(vakje), stukje, vakje);
             getekend[static_cast<std::size_t>(vakje)] = stukje;
         });
     }
@@ -116,7 +116,7 @@ struct Toestand {
 
 int FoutGeteld(const Puzzelbord& bord) {
     int fout = 0;
-    for (int s = 1; s <= bord.AantalStukjes(); ++s) fout += bord.Vakje(s) != s;
+    for (int s = 1; s <= bord.AantalStukjes(); ++s) fout += bord.vakje(s) != s;
     return fout;
 }
 
@@ -127,7 +127,7 @@ void ControleerBord(Toestand& t) {
     VERWACHT(bord.Vakjes()[0] == 0, bord.Vakjes()[0]);
     std::vector<bool> gezien(static_cast<std::size_t>(n) + 1, false);
     for (int s = 1; s <= n; ++s) {
-        const int p = bord.Vakje(s);
+        const int p = bord.vakje(s);
         VERWACHT(p >= 1 && p <= n, s, p);
         VERWACHT(!gezien[static_cast<std::size_t>(p)], s, p);  // a piece twice
         gezien[static_cast<std::size_t>(p)] = true;
@@ -135,13 +135,13 @@ void ControleerBord(Toestand& t) {
     }
     const int fout = FoutGeteld(bord);
     VERWACHT(t.bord.FoutenTellen() == fout, t.bord.AantalFout(), fout);
-    VERWACHT(bord.AantalFout() == fout && bord.Opgelost() == (fout == 0), bord.AantalFout(), fout);
+    VERWACHT(bord.AantalFout() == fout && bord.opgelost() == (fout == 0), bord.AantalFout(), fout);
 }
 
 // Slots whose piece differs between two boards.
 int Verschillen(const std::vector<int>& voor, const Puzzelbord& bord) {
     int verschil = 0;
-    for (int s = 1; s <= bord.AantalStukjes(); ++s) verschil += voor[static_cast<std::size_t>(s)] != bord.Vakje(s);
+    for (int s = 1; s <= bord.AantalStukjes(); ++s) verschil += voor[static_cast<std::size_t>(s)] != bord.vakje(s);
     return verschil;
 }
 
@@ -151,10 +151,10 @@ void ControleerGeschud(const Puzzelbord& bord) {
     const int n = bord.AantalStukjes();
     const int b = bord.Blokjes();
     for (int i = 1; i <= n - 3; ++i) {
-        const int p = bord.Vakje(i);
+        const int p = bord.vakje(i);
         VERWACHT(p != i, i, p);
-        VERWACHT(i == 1 || p != bord.Vakje(i - 1) + 1, i, p);
-        VERWACHT(i <= b || p != bord.Vakje(i - b) + b, i, p);
+        VERWACHT(i == 1 || p != bord.vakje(i - 1) + 1, i, p);
+        VERWACHT(i <= b || p != bord.vakje(i - b) + b, i, p);
     }
 }
 
@@ -187,71 +187,71 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int s = maten.VakOpPunt(invoer.Coordinaat(maten.bord.breedte),
                                           invoer.Coordinaat(maten.bord.hoogte));
             VERWACHT(s >= kGeenVakje && s <= n, s);
-            const bool gepakt = bord.Oppakken(s);
-            VERWACHT(gepakt == bord.GeldigVakje(s), s);
+            const bool gepakt = bord.oppakken(s);
+            VERWACHT(gepakt == bord.geldigVakje(s), s);
             VERWACHT(bord.VanVakje() == (gepakt ? s : kGeenVakje), bord.VanVakje(), s);
-            VERWACHT(bord.VanStukje() == (gepakt ? bord.Vakje(s) : 0), bord.VanStukje(), s);
+            VERWACHT(bord.VanStukje() == (gepakt ? bord.vakje(s) : 0), bord.VanStukje(), s);
             break;
         }
         case 2: {  // a drop: the nearest slot, wherever the pointer is
             const int naar = maten.VakOpPuntBegrensd(invoer.Coordinaat(maten.bord.breedte),
                                                      invoer.Coordinaat(maten.bord.hoogte));
-            VERWACHT(bord.GeldigVakje(naar), naar);
+            VERWACHT(bord.geldigVakje(naar), naar);
             const int van = bord.VanVakje();
-            const bool kon = bord.GeldigVakje(van);
-            const bool gewisseld = bord.Wisselen(naar);
+            const bool kon = bord.geldigVakje(van);
+            const bool gewisseld = bord.wisselen(naar);
             VERWACHT(gewisseld == kon, van, naar);
             if (gewisseld) {
-                VERWACHT(bord.Vakje(naar) == voor[static_cast<std::size_t>(van)], van, naar);
-                VERWACHT(bord.Vakje(van) == voor[static_cast<std::size_t>(naar)], van, naar);
+                VERWACHT(bord.vakje(naar) == voor[static_cast<std::size_t>(van)], van, naar);
+                VERWACHT(bord.vakje(van) == voor[static_cast<std::size_t>(naar)], van, naar);
                 VERWACHT(bord.NaarVakje() == naar && bord.EersteKlik(), bord.NaarVakje(), naar);
             }
             break;
         }
         case 3:
-            bord.Oppakken(invoer.Vakje(n));
+            bord.oppakken(invoer.vakje(n));
             break;
         case 4: {  // click mode: select, then swap with the next click
-            const int s = invoer.Vakje(n);
+            const int s = invoer.vakje(n);
             if (bord.EersteKlik()) {
-                const bool gekozen = bord.Selecteren(s);
-                VERWACHT(gekozen == bord.GeldigVakje(s), s);
+                const bool gekozen = bord.selecteren(s);
+                VERWACHT(gekozen == bord.geldigVakje(s), s);
                 VERWACHT(!gekozen || !bord.EersteKlik(), s);
             } else {
-                const bool kon = bord.GeldigVakje(bord.VanVakje()) && bord.GeldigVakje(s);
-                VERWACHT(bord.Wisselen(s) == kon, bord.VanVakje(), s);
+                const bool kon = bord.geldigVakje(bord.VanVakje()) && bord.geldigVakje(s);
+                VERWACHT(bord.wisselen(s) == kon, bord.VanVakje(), s);
             }
             break;
         }
         case 5:
-            bord.SelectieOpheffen();
+            bord.selectieOpheffen();
             VERWACHT(bord.EersteKlik());
             break;
         case 6: {  // a peeking move, with a mode from the modifier keys (0 and 4 are none)
-            const int s = invoer.Vakje(n);
+            const int s = invoer.vakje(n);
             const int modus = invoer.Byte() % 5;
             const bool gedaan = bord.SpiekZet(s, static_cast<SpiekModus>(modus));
-            const bool geldig = bord.GeldigVakje(s) && modus >= 1 && modus <= 3;
+            const bool geldig = bord.geldigVakje(s) && modus >= 1 && modus <= 3;
             VERWACHT(gedaan == geldig, s, modus);
             if (!gedaan) {
                 VERWACHT(Verschillen(voor, bord) == 0, s, modus);
                 break;
             }
             const int p = voor[static_cast<std::size_t>(s)];
-            if (modus & 1) VERWACHT(bord.Vakje(p) == p, s, p);  // the piece went home
-            if (modus & 2) VERWACHT(bord.Vakje(s) == s, s, p);  // the slot got its own
+            if (modus & 1) VERWACHT(bord.vakje(p) == p, s, p);  // the piece went home
+            if (modus & 2) VERWACHT(bord.vakje(s) == s, s, p);  // the slot got its own
             VERWACHT(Verschillen(voor, bord) <= (modus == 3 ? 3 : 2), s, modus);
             break;
         }
         case 7:
-            bord.Oplossen();
+            bord.oplossen();
             t.ThuisGetekend();
             VERWACHT(bord.AantalFout() == 0 && FoutGeteld(bord) == 0);
             break;
         case 8: {  // an ignored placement: nothing written, nothing drawn
-            const int s = invoer.Vakje(n);
-            if (!bord.GeldigVakje(s)) {
-                bord.StukjePlaatsen(bord.Vakje(1), s);
+            const int s = invoer.vakje(n);
+            if (!bord.geldigVakje(s)) {
+                bord.StukjePlaatsen(bord.vakje(1), s);
                 bord.StukjePlaatsen(s, 1);
                 VERWACHT(Verschillen(voor, bord) == 0, s);
             }

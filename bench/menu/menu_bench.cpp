@@ -31,7 +31,7 @@ constexpr int kSweeps = 5;
 
 QString bestand(int k)
 {
-    const auto name = vf::catalogue::Catalogus::SchilderijBestandsnaam(k, *vf::catalogue::Catalogus::HoofdSchilderij(k));
+    const auto name = vf::catalogue::Catalogus::schilderijBestandsnaam(k, *vf::catalogue::Catalogus::HoofdSchilderij(k));
     return QStringLiteral(VERFVONK_PROGRAM_DIR "/Beeld/") + QString::fromUtf8(name->data(), qsizetype(name->size()));
 }
 

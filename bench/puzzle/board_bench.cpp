@@ -35,7 +35,7 @@ constexpr Afmeting kBord{12000.0, 8310.0};
 class EenmaalGezaaid final : public Willekeur {
 public:
     EenmaalGezaaid() : generator_(std::random_device{}()) {}
-    double Volgende() override { return std::ldexp(static_cast<double>(generator_()), -32); }
+    double volgende() override { return std::ldexp(static_cast<double>(generator_()), -32); }
 
 private:
     std::mt19937 generator_;
@@ -44,7 +44,7 @@ private:
 // Shuffles of the largest board, every piece reported for drawing as it is
 // laid, as the screen has it.
 template <typename Schud>
-void Schudden(benchmark::State& state, Schud schud) {
+void schudden(benchmark::State& state, Schud schud) {
     Puzzelbord bord(kGroot, [](int p, int s) { benchmark::DoNotOptimize(p + s); });
     for (auto _ : state) {
         schud(bord);
@@ -165,10 +165,10 @@ int main(int argc, char** argv) {
     using benchmark::State;
     const std::pair<const char*, std::function<void(State&)>> metingen[] = {
         // Ours makes a new game's source as the program does; the baseline seeds one generator once.
-        {"schudden N=10/ons", [](State& s) { Schudden(s, [](Puzzelbord& b) { StukjesSchudden(b); }); }},
+        {"schudden N=10/ons", [](State& s) { schudden(s, [](Puzzelbord& b) { StukjesSchudden(b); }); }},
         {"schudden N=10/basis", [](State& s) {
              EenmaalGezaaid willekeur;
-             Schudden(s, [&](Puzzelbord& b) { StukjesSchudden(b, willekeur); });
+             schudden(s, [&](Puzzelbord& b) { StukjesSchudden(b, willekeur); });
          }},
         {"vak op punt N=10/ons",
          [](State& s) { Zoeken(s, [](const BordMaten& m, double x, double y) { return m.VakOpPunt(x, y); }); }},
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
              Zoeken(s, [](const BordMaten& m, double x, double y) { return m.VakOpPuntBegrensd(x, y); });
          }},
         {"vak op punt begrensd N=10/basis", [](State& s) { Zoeken(s, VakDoorZoekenBegrensd); }},
-        {"rechthoeken N=10/ons", [](State& s) { Rechthoeken(s, CelRechthoek); }},
+        {"rechthoeken N=10/ons", [](State& s) { Rechthoeken(s, celRechthoek); }},
         {"rechthoeken N=10/basis", [](State& s) { Rechthoeken(s, RechthoekAfgerond); }},
     };
     for (const auto& [naam, meting] : metingen) {

@@ -365,7 +365,7 @@ int main(int argc, char* argv[])
     std::vector<double> zetten;
     int bewegingen = 0;
     const double cpuSlepenVoor = cpuVanBuiten();
-    for (int zet = 0; zet < p.bord().AantalStukjes() && !p.bord().Opgelost(); ++zet) {
+    for (int zet = 0; zet < p.bord().AantalStukjes() && !p.bord().opgelost(); ++zet) {
         const auto& vakjes = p.bord().Vakjes();
         int s = 1;
         while (vakjes[size_t(s)] == s)
@@ -390,7 +390,7 @@ int main(int argc, char* argv[])
         QTest::mouseRelease(venster, Qt::LeftButton, {}, b);
     }
     const double cpu100 = (cpuVanBuiten() - cpuSlepenVoor) * 100.0 / bewegingen;
-    if (!p.bord().Opgelost())
+    if (!p.bord().opgelost())
         stop(QStringLiteral("the drags did not solve the puzzle"));
 
     // The baseline: the same number of moves in drags of the same length through the same path.

@@ -115,7 +115,7 @@ int main(int argc, char* argv[])
         QTest::mouseClick(info.imgVoorlezen, Qt::LeftButton);  // stops again
     }
     // What the engine gets: the text with the names respelled.
-    const QString tekst = vf::speech::Uitspraak::van(info.VoorleesTekst()).gesproken;
+    const QString tekst = vf::speech::Uitspraak::van(info.voorleesTekst()).gesproken;
 
     // The engine's part: its first stretch of sound for the same text.
     std::vector<double> eerste;

@@ -12,20 +12,20 @@ Puzzelbord::Puzzelbord(int blokjes, Tekenaar tekenaar)
         throw std::invalid_argument("Puzzelbord: blokjes per zijde buiten het toegelaten bereik");
     }
     vakjes_.resize(static_cast<std::size_t>(AantalStukjes()) + 1, 0);
-    Oplossen();
-    OpnameBeginnen();
+    oplossen();
+    opnameBeginnen();
 }
 
-void Puzzelbord::ZetTekenaar(Tekenaar tekenaar) {
+void Puzzelbord::zetTekenaar(Tekenaar tekenaar) {
     tekenaar_ = std::move(tekenaar);
 }
 
-int Puzzelbord::Vakje(int s) const {
-    return GeldigVakje(s) ? vakjes_[static_cast<std::size_t>(s)] : 0;
+int Puzzelbord::vakje(int s) const {
+    return geldigVakje(s) ? vakjes_[static_cast<std::size_t>(s)] : 0;
 }
 
 void Puzzelbord::StukjePlaatsen(int p, int s) {
-    if (!GeldigVakje(p) || !GeldigVakje(s)) {
+    if (!geldigVakje(p) || !geldigVakje(s)) {
         return;
     }
     vakjes_[static_cast<std::size_t>(s)] = p;
@@ -35,33 +35,33 @@ void Puzzelbord::StukjePlaatsen(int p, int s) {
     }
 }
 
-void Puzzelbord::Leegmaken() {
+void Puzzelbord::leegmaken() {
     std::fill(vakjes_.begin(), vakjes_.end(), 0);
 }
 
-bool Puzzelbord::Oppakken(int s) {
-    if (!GeldigVakje(s)) {
+bool Puzzelbord::oppakken(int s) {
+    if (!geldigVakje(s)) {
         vanVakje_ = kGeenVakje;
         vanStukje_ = 0;
         return false;
     }
     vanVakje_ = s;
-    vanStukje_ = Vakje(s);
+    vanStukje_ = vakje(s);
     return true;
 }
 
-bool Puzzelbord::Selecteren(int s) {
-    if (!Oppakken(s)) {
+bool Puzzelbord::selecteren(int s) {
+    if (!oppakken(s)) {
         return false;
     }
     eersteKlik_ = false;
     return true;
 }
 
-bool Puzzelbord::Wisselen(int naar) {
-    const int van = Vakje(vanVakje_);
-    const int oud = Vakje(naar);
-    if (!WisselPaar(vanVakje_, naar)) {
+bool Puzzelbord::wisselen(int naar) {
+    const int van = vakje(vanVakje_);
+    const int oud = vakje(naar);
+    if (!wisselPaar(vanVakje_, naar)) {
         return false;
     }
     vanStukje_ = van;
@@ -71,29 +71,29 @@ bool Puzzelbord::Wisselen(int naar) {
 }
 
 bool Puzzelbord::SpiekZet(int s, SpiekModus modus) {
-    if (!GeldigVakje(s)) {
+    if (!geldigVakje(s)) {
         return false;
     }
     switch (modus) {
     case SpiekModus::StukjeNaarHuis:
-        return WisselPaar(s, HuisVoor(Vakje(s)));
+        return wisselPaar(s, huisVoor(vakje(s)));
     case SpiekModus::EigenStukjeHalen:
-        return WisselPaar(s, VakjeMetLijkend(s));
+        return wisselPaar(s, vakjeMetLijkend(s));
     case SpiekModus::Allebei: {
-        const int p = Vakje(s);
-        const int j = VakjeMetLijkend(s);
-        if (!WisselPaar(s, j)) {
+        const int p = vakje(s);
+        const int j = vakjeMetLijkend(s);
+        if (!wisselPaar(s, j)) {
             return false;
         }
         // p now lies in j; when j is already a slot of p's look this redraws only.
-        WisselPaar(j, HuisVoor(p) == kGeenVakje ? j : HuisVoor(p));
+        wisselPaar(j, huisVoor(p) == kGeenVakje ? j : huisVoor(p));
         return true;
     }
     }
     return false;
 }
 
-void Puzzelbord::ZetGelijken(std::vector<int> gelijken) {
+void Puzzelbord::zetGelijken(std::vector<int> gelijken) {
     if (gelijken.size() != vakjes_.size()) {
         gelijken_.clear();
         return;
@@ -101,42 +101,42 @@ void Puzzelbord::ZetGelijken(std::vector<int> gelijken) {
     gelijken_ = std::move(gelijken);
 }
 
-bool Puzzelbord::LijktOp(int p, int q) const {
+bool Puzzelbord::lijktOp(int p, int q) const {
     if (p == q) {
         return true;
     }
-    if (gelijken_.empty() || !GeldigVakje(p) || !GeldigVakje(q)) {
+    if (gelijken_.empty() || !geldigVakje(p) || !geldigVakje(q)) {
         return false;
     }
     return gelijken_[static_cast<std::size_t>(p)] == gelijken_[static_cast<std::size_t>(q)];
 }
 
-bool Puzzelbord::Juist(int s) const {
-    return GeldigVakje(s) && LijktOp(Vakje(s), s);
+bool Puzzelbord::juist(int s) const {
+    return geldigVakje(s) && lijktOp(vakje(s), s);
 }
 
 int Puzzelbord::FoutenTellen() {
     int fout = 0;
     for (int s = 1; s <= AantalStukjes(); ++s) {
-        fout += Juist(s) ? 0 : 1;
+        fout += juist(s) ? 0 : 1;
     }
     aantalFout_ = fout;
     return fout;
 }
 
-void Puzzelbord::Oplossen() {
+void Puzzelbord::oplossen() {
     for (int s = 1; s <= AantalStukjes(); ++s) {
         vakjes_[static_cast<std::size_t>(s)] = s;
     }
     aantalFout_ = 0;
 }
 
-void Puzzelbord::OpnameBeginnen() {
+void Puzzelbord::opnameBeginnen() {
     beginligging_ = vakjes_;
     zetten_.clear();
 }
 
-std::vector<int> Puzzelbord::Naspelen(std::vector<int> ligging, const std::vector<Zet>& zetten) {
+std::vector<int> Puzzelbord::naspelen(std::vector<int> ligging, const std::vector<Zet>& zetten) {
     const auto binnen = [&ligging](int s) { return s >= 1 && static_cast<std::size_t>(s) < ligging.size(); };
     for (const Zet& zet : zetten) {
         if (binnen(zet.van) && binnen(zet.naar)) {
@@ -148,7 +148,7 @@ std::vector<int> Puzzelbord::Naspelen(std::vector<int> ligging, const std::vecto
 
 // Lowest slot holding piece p. Always found while the board is a
 // permutation; kGeenVakje when single placements have left it otherwise.
-int Puzzelbord::VakjeMetStukje(int p) const {
+int Puzzelbord::vakjeMetStukje(int p) const {
     const auto gevonden = std::find(vakjes_.begin() + 1, vakjes_.end(), p);
     return gevonden == vakjes_.end() ? kGeenVakje : static_cast<int>(gevonden - vakjes_.begin());
 }
@@ -156,19 +156,19 @@ int Puzzelbord::VakjeMetStukje(int p) const {
 // Where piece p goes home: its own slot unless that already shows its look,
 // else the first slot of its look that is still wrong. A piece that is right
 // where it lies stays there. kGeenVakje for no piece.
-int Puzzelbord::HuisVoor(int p) const {
-    if (!GeldigVakje(p)) {
+int Puzzelbord::huisVoor(int p) const {
+    if (!geldigVakje(p)) {
         return kGeenVakje;
     }
-    const int hier = VakjeMetStukje(p);
-    if (hier != kGeenVakje && Juist(hier)) {
+    const int hier = vakjeMetStukje(p);
+    if (hier != kGeenVakje && juist(hier)) {
         return hier;
     }
-    if (!Juist(p)) {
+    if (!juist(p)) {
         return p;
     }
     for (int t = 1; t <= AantalStukjes(); ++t) {
-        if (LijktOp(p, t) && !Juist(t)) {
+        if (lijktOp(p, t) && !juist(t)) {
             return t;
         }
     }
@@ -178,16 +178,16 @@ int Puzzelbord::HuisVoor(int p) const {
 // Where slot s fetches its picture from: s itself when it is right, else its
 // own piece unless that is right where it lies, else the first piece of its
 // look lying where it is wrong. kGeenVakje when the board is not whole.
-int Puzzelbord::VakjeMetLijkend(int s) const {
-    if (!GeldigVakje(s) || Juist(s)) {
-        return GeldigVakje(s) ? s : kGeenVakje;
+int Puzzelbord::vakjeMetLijkend(int s) const {
+    if (!geldigVakje(s) || juist(s)) {
+        return geldigVakje(s) ? s : kGeenVakje;
     }
-    const int eigen = VakjeMetStukje(s);
-    if (eigen == kGeenVakje || !Juist(eigen)) {
+    const int eigen = vakjeMetStukje(s);
+    if (eigen == kGeenVakje || !juist(eigen)) {
         return eigen;
     }
     for (int t = 1; t <= AantalStukjes(); ++t) {
-        if (LijktOp(Vakje(t), s) && !Juist(t)) {
+        if (lijktOp(vakje(t), s) && !juist(t)) {
             return t;
         }
     }
@@ -198,10 +198,10 @@ int Puzzelbord::VakjeMetLijkend(int s) const {
 // lay in t goes to s, each drawn as it is laid. With s = t the board stays
 // as it is and the slot is redrawn. All or nothing: with a slot or either
 // piece missing nothing is placed, so no half move can leave a piece twice.
-bool Puzzelbord::WisselPaar(int s, int t) {
-    const int uitS = Vakje(s);
-    const int uitT = Vakje(t);
-    if (!GeldigVakje(uitS) || !GeldigVakje(uitT)) {
+bool Puzzelbord::wisselPaar(int s, int t) {
+    const int uitS = vakje(s);
+    const int uitT = vakje(t);
+    if (!geldigVakje(uitS) || !geldigVakje(uitT)) {
         return false;
     }
     StukjePlaatsen(uitS, t);

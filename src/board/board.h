@@ -21,7 +21,8 @@ enum class SpiekModus {
 //
 // Every move goes through StukjePlaatsen, which tells the screen to draw
 // the piece; moves place in pairs so the board stays a permutation. Moves
-// do not recount: callers call FoutenTellen when a move is complete.
+// do not recount: the game (Puzzelspel) completes each move with
+// FoutenTellen and the check for a whole painting.
 //
 // Pieces whose pictures look the same (plain blocks of one colour) are
 // interchangeable: a slot is right when it shows a piece that looks like
@@ -46,30 +47,30 @@ public:
     // a side outside kMinBlokjes..kMaxBlokjes.
     explicit Puzzelbord(int blokjes, Tekenaar tekenaar = {});
 
-    void ZetTekenaar(Tekenaar tekenaar);
+    void zetTekenaar(Tekenaar tekenaar);
 
     int Blokjes() const { return blokjes_; }
     int AantalStukjes() const { return blokjes_ * blokjes_; }
-    bool GeldigVakje(int s) const { return s >= 1 && s <= AantalStukjes(); }
+    bool geldigVakje(int s) const { return s >= 1 && s <= AantalStukjes(); }
 
     // Piece lying in slot s (1..AantalStukjes()); 0 for any other s, and for
-    // a slot left empty by Leegmaken.
-    int Vakje(int s) const;
+    // a slot left empty by leegmaken.
+    int vakje(int s) const;
     // Indices 0..AantalStukjes(); index 0 exists and is never used.
     const std::vector<int>& Vakjes() const { return vakjes_; }
 
     // Look-alike groups: gelijken[p] is piece p's group (index 0 unused).
     // Pieces of one group are interchangeable. Ignored unless it has one
     // entry per piece plus index 0.
-    void ZetGelijken(std::vector<int> gelijken);
+    void zetGelijken(std::vector<int> gelijken);
     // Whether pieces p and q look alike (every piece looks like itself).
-    bool LijktOp(int p, int q) const;
+    bool lijktOp(int p, int q) const;
     // Whether slot s shows its own picture: its own piece or a look-alike.
-    bool Juist(int s) const;
+    bool juist(int s) const;
 
-    // As of the last FoutenTellen or Oplossen; 0 means solved.
+    // As of the last FoutenTellen or oplossen; 0 means solved.
     int AantalFout() const { return aantalFout_; }
-    bool Opgelost() const { return aantalFout_ == 0; }
+    bool opgelost() const { return aantalFout_ == 0; }
 
     // True: nothing selected, the next click selects.
     bool EersteKlik() const { return eersteKlik_; }
@@ -86,16 +87,16 @@ public:
     // Every slot empty (0); the count and the selection stay. Only for a
     // shuffle about to lay every piece again, so nothing of an earlier game
     // can show through.
-    void Leegmaken();
+    void leegmaken();
 
     // Takes the piece in slot s in hand (drag pick-up): VanVakje = s,
     // VanStukje = the piece there. For an invalid slot (a press beside the
     // board) the hand is emptied and false returned, so that no later swap
     // acts on an old pick-up.
-    bool Oppakken(int s);
-    // Oppakken and mark the piece as selected (click mode).
-    bool Selecteren(int s);
-    void SelectieOpheffen() { eersteKlik_ = true; }
+    bool oppakken(int s);
+    // oppakken, and mark the piece as selected (click mode).
+    bool selecteren(int s);
+    void selectieOpheffen() { eersteKlik_ = true; }
 
     // Swaps VanVakje with slot naar. The piece moved is the one lying in
     // VanVakje now, not the one picked up: a peeking move made while a piece
@@ -103,7 +104,7 @@ public:
     // it. Sets VanStukje, NaarVakje, NaarStukje. Returns false, changing
     // nothing, when either slot is invalid (nothing was picked up) or holds
     // no piece.
-    bool Wisselen(int naar);
+    bool wisselen(int naar);
 
     // A peeking move on slot s. Returns false, changing nothing, for an
     // invalid slot or mode, or when the board is not whole (the piece to
@@ -118,24 +119,24 @@ public:
     // Every piece home, count 0. Draws nothing: the screen then shows the
     // whole painting at once. The recording stays, so the solve can be
     // watched again.
-    void Oplossen();
+    void oplossen();
 
     // The game's recording: the board as it lay when recording began and
     // every swap made since, peeks included, in order. A swap of a slot with
     // itself changes nothing and is not kept. The shuffle begins it.
-    void OpnameBeginnen();
+    void opnameBeginnen();
     // Indices 0..AantalStukjes(), as Vakjes().
-    const std::vector<int>& Beginligging() const { return beginligging_; }
-    const std::vector<Zet>& Zetten() const { return zetten_; }
+    const std::vector<int>& beginligging() const { return beginligging_; }
+    const std::vector<Zet>& zetten() const { return zetten_; }
     // The recorded swaps applied to `ligging` (indexed as Vakjes()); a swap
     // naming a slot outside it is skipped.
-    static std::vector<int> Naspelen(std::vector<int> ligging, const std::vector<Zet>& zetten);
+    static std::vector<int> naspelen(std::vector<int> ligging, const std::vector<Zet>& zetten);
 
 private:
-    int VakjeMetStukje(int p) const;
-    int HuisVoor(int p) const;
-    int VakjeMetLijkend(int s) const;
-    bool WisselPaar(int s, int t);
+    int vakjeMetStukje(int p) const;
+    int huisVoor(int p) const;
+    int vakjeMetLijkend(int s) const;
+    bool wisselPaar(int s, int t);
 
     int blokjes_;
     std::vector<int> vakjes_;

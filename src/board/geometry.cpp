@@ -11,7 +11,7 @@ namespace {
 // Index (0-based) of the band of width lengte / blokjes holding v, or -1 when
 // v lies outside [0, lengte). Rounding in the division can push a point just
 // inside the far edge onto index blokjes; it belongs to the last band.
-int BandBinnen(double v, double lengte, int blokjes) {
+int bandBinnen(double v, double lengte, int blokjes) {
     if (!(v >= 0.0 && v < lengte)) {
         return -1;
     }
@@ -21,7 +21,7 @@ int BandBinnen(double v, double lengte, int blokjes) {
 
 // 1-based band holding v, pulled into 1..blokjes. Clamped while still a
 // double, so far-away points (or NaN) never reach an out-of-range conversion.
-int BandBegrensd(double v, double lengte, int blokjes) {
+int bandBegrensd(double v, double lengte, int blokjes) {
     const double band = std::floor(v / (lengte / blokjes)) + 1.0;
     if (!(band >= 1.0)) {
         return 1;
@@ -31,7 +31,7 @@ int BandBegrensd(double v, double lengte, int blokjes) {
 
 }  // namespace
 
-std::int32_t Afronden(double v) {
+std::int32_t afronden(double v) {
     // Beyond the type's range (or NaN) the conversion below is undefined.
     constexpr double kLaagst = std::numeric_limits<std::int32_t>::min();
     constexpr double kHoogst = std::numeric_limits<std::int32_t>::max();
@@ -50,7 +50,7 @@ std::int32_t Afronden(double v) {
     return static_cast<std::int32_t>(gekozen);
 }
 
-Rechthoek CelRechthoek(int k, int blokjes, Afmeting vlak) {
+Rechthoek celRechthoek(int k, int blokjes, Afmeting vlak) {
     // Guards the division and the remainder, which for k < 1 would not be
     // the column counted from 0.
     if (blokjes < 1 || k < 1 || k > blokjes * blokjes) {
@@ -59,27 +59,27 @@ Rechthoek CelRechthoek(int k, int blokjes, Afmeting vlak) {
     const int kolom = (k - 1) % blokjes;
     const int rij = (k - 1) / blokjes;
     return {
-        Afronden(kolom * vlak.breedte / blokjes),
-        Afronden(rij * vlak.hoogte / blokjes),
-        Afronden(vlak.breedte / blokjes),
-        Afronden(vlak.hoogte / blokjes),
+        afronden(kolom * vlak.breedte / blokjes),
+        afronden(rij * vlak.hoogte / blokjes),
+        afronden(vlak.breedte / blokjes),
+        afronden(vlak.hoogte / blokjes),
     };
 }
 
 Rechthoek BordMaten::BronRechthoek(int p) const {
-    return CelRechthoek(p, blokjes, schilderij);
+    return celRechthoek(p, blokjes, schilderij);
 }
 
 Rechthoek BordMaten::VakRechthoek(int s) const {
-    return CelRechthoek(s, blokjes, bord);
+    return celRechthoek(s, blokjes, bord);
 }
 
 int BordMaten::VakOpPunt(double x, double y) const {
     if (blokjes < 1) {
         return kGeenVakje;
     }
-    const int kolom = BandBinnen(x, bord.breedte, blokjes);
-    const int rij = BandBinnen(y, bord.hoogte, blokjes);
+    const int kolom = bandBinnen(x, bord.breedte, blokjes);
+    const int rij = bandBinnen(y, bord.hoogte, blokjes);
     if (kolom < 0 || rij < 0) {
         return kGeenVakje;
     }
@@ -90,8 +90,8 @@ int BordMaten::VakOpPuntBegrensd(double x, double y) const {
     if (blokjes < 1) {
         return kGeenVakje;
     }
-    const int kolom = BandBegrensd(x, bord.breedte, blokjes);
-    const int rij = BandBegrensd(y, bord.hoogte, blokjes);
+    const int kolom = bandBegrensd(x, bord.breedte, blokjes);
+    const int rij = bandBegrensd(y, bord.hoogte, blokjes);
     return (rij - 1) * blokjes + kolom;
 }
 

@@ -25,13 +25,13 @@ inline constexpr int kGeenVakje = 0;
 
 // Nearest integer, ties to even, whatever the floating-point rounding mode is.
 // Saturates beyond the 32-bit range; NaN gives 0.
-std::int32_t Afronden(double v);
+std::int32_t afronden(double v);
 
 // Rectangle of cell k (1-based, reading order) when an area is cut into
 // blokjes x blokjes equal cells. x and w are rounded separately, so
 // neighbours may overlap or part by one twip; that is accepted. An empty
 // rectangle for a k outside 1..blokjes x blokjes or no cells at all.
-Rechthoek CelRechthoek(int k, int blokjes, Afmeting vlak);
+Rechthoek celRechthoek(int k, int blokjes, Afmeting vlak);
 
 // The sizes of one game: the painting the pieces are cut from and the
 // board's drawing area they are laid on.

@@ -7,11 +7,11 @@ namespace vf::board {
 Puzzelspel::Puzzelspel(const BordMaten& maten, Methode methode, std::function<bool()> spiekenToegelaten,
                        Waarnemer& waarnemer)
     : maten_(maten), methode_(methode), spiekenToegelaten_(std::move(spiekenToegelaten)), waarnemer_(waarnemer),
-      bord_(maten.blokjes, [this](int p, int s) { waarnemer_.StukjeGelegd(p, s); })
+      bord_(maten.blokjes, [this](int p, int s) { waarnemer_.stukjeGelegd(p, s); })
 {
 }
 
-void Puzzelspel::Schudden(Willekeur& willekeur)
+void Puzzelspel::schudden(Willekeur& willekeur)
 {
     opgelost_ = false;
     slepen_ = false;
@@ -22,81 +22,81 @@ void Puzzelspel::Schudden(Willekeur& willekeur)
 void Puzzelspel::OplossingControleren()
 {
     bord_.FoutenTellen();
-    waarnemer_.ScoreVeranderd(AantalJuist(), AantalFout());
+    waarnemer_.scoreVeranderd(aantalJuist(), AantalFout());
     if (bord_.AantalFout() > 0)
         return;
     // Look-alike pieces may lie swapped: the finished painting has every piece home.
-    bord_.Oplossen();
+    bord_.oplossen();
     slepen_ = false;
-    bord_.SelectieOpheffen();
+    bord_.selectieOpheffen();
     opgelost_ = true;
-    waarnemer_.Opgelost();
+    waarnemer_.opgelost();
 }
 
-bool Puzzelspel::Oppakken(int s)
+bool Puzzelspel::oppakken(int s)
 {
     if (opgelost_)
         return false;
-    if (slepen_ && bord_.GeldigVakje(bord_.VanVakje()))
-        waarnemer_.StukjeGelegd(bord_.Vakje(bord_.VanVakje()), bord_.VanVakje());
+    if (slepen_ && bord_.geldigVakje(bord_.VanVakje()))
+        waarnemer_.stukjeGelegd(bord_.vakje(bord_.VanVakje()), bord_.VanVakje());
     slepen_ = false;
-    if (!bord_.Oppakken(s))
+    if (!bord_.oppakken(s))
         return false;
     slepen_ = true;
-    waarnemer_.StukjeOpgepakt(bord_.VanVakje(), bord_.VanStukje());
+    waarnemer_.stukjeOpgepakt(bord_.VanVakje(), bord_.VanStukje());
     return true;
 }
 
-void Puzzelspel::Neerleggen(int naar)
+void Puzzelspel::neerleggen(int naar)
 {
     if (opgelost_ || !slepen_)
         return;
-    bord_.Wisselen(naar);
+    bord_.wisselen(naar);
     slepen_ = false;
     OplossingControleren();
-    waarnemer_.HandLeeg();
+    waarnemer_.handLeeg();
 }
 
-void Puzzelspel::NeerleggenOp(double links, double boven, double breedte, double hoogte)
+void Puzzelspel::neerleggenOp(double links, double boven, double breedte, double hoogte)
 {
-    Neerleggen(maten_.VakOpPuntBegrensd(links + breedte / 2.0, boven + hoogte / 2.0));
+    neerleggen(maten_.VakOpPuntBegrensd(links + breedte / 2.0, boven + hoogte / 2.0));
 }
 
-void Puzzelspel::Terugleggen()
+void Puzzelspel::terugleggen()
 {
-    if (bord_.GeldigVakje(bord_.VanVakje()))
-        waarnemer_.StukjeGelegd(bord_.Vakje(bord_.VanVakje()), bord_.VanVakje());
+    if (bord_.geldigVakje(bord_.VanVakje()))
+        waarnemer_.stukjeGelegd(bord_.vakje(bord_.VanVakje()), bord_.VanVakje());
     slepen_ = false;
-    waarnemer_.HandLeeg();
+    waarnemer_.handLeeg();
 }
 
-void Puzzelspel::Klikken(int s)
+void Puzzelspel::klikken(int s)
 {
     if (opgelost_)
         return;
     if (bord_.EersteKlik()) {
-        if (bord_.Selecteren(s))
-            waarnemer_.StukjeOpgepakt(bord_.VanVakje(), bord_.VanStukje());
+        if (bord_.selecteren(s))
+            waarnemer_.stukjeOpgepakt(bord_.VanVakje(), bord_.VanStukje());
         return;
     }
     if (s == kGeenVakje)
         return;
     if (s == bord_.VanVakje()) {
-        SelectieOpheffen();
+        selectieOpheffen();
         return;
     }
-    bord_.Wisselen(s);
-    waarnemer_.HandLeeg();
+    bord_.wisselen(s);
+    waarnemer_.handLeeg();
     OplossingControleren();
 }
 
-void Puzzelspel::SelectieOpheffen()
+void Puzzelspel::selectieOpheffen()
 {
-    bord_.SelectieOpheffen();
-    waarnemer_.HandLeeg();
+    bord_.selectieOpheffen();
+    waarnemer_.handLeeg();
 }
 
-void Puzzelspel::Spieken(int s, SpiekModus modus)
+void Puzzelspel::spieken(int s, SpiekModus modus)
 {
     if (opgelost_ || !spiekenToegelaten_ || !spiekenToegelaten_())
         return;

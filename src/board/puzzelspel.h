@@ -19,15 +19,15 @@ public:
     class Waarnemer {
     public:
         // Piece `stukje` now lies in slot `vakje`: draw it there.
-        virtual void StukjeGelegd(int stukje, int vakje) = 0;
+        virtual void stukjeGelegd(int stukje, int vakje) = 0;
         // The piece of slot `vakje` was taken in hand (drag) or selected (click).
-        virtual void StukjeOpgepakt(int vakje, int stukje) = 0;
+        virtual void stukjeOpgepakt(int vakje, int stukje) = 0;
         // The hand is empty again: the piece was laid down, put back or deselected.
-        virtual void HandLeeg() = 0;
+        virtual void handLeeg() = 0;
         // The count after a complete move.
-        virtual void ScoreVeranderd(int juist, int fout) = 0;
+        virtual void scoreVeranderd(int juist, int fout) = 0;
         // The painting is whole: every piece is home and no move is taken any more.
-        virtual void Opgelost() = 0;
+        virtual void opgelost() = 0;
 
     protected:
         ~Waarnemer() = default;
@@ -36,45 +36,45 @@ public:
     // `spiekenToegelaten` is asked at each peek: the setting may change while a game runs.
     Puzzelspel(const BordMaten& maten, Methode methode, std::function<bool()> spiekenToegelaten, Waarnemer& waarnemer);
 
-    const Puzzelbord& Bord() const { return bord_; }
-    const BordMaten& Maten() const { return maten_; }
-    Methode GekozenMethode() const { return methode_; }
+    const Puzzelbord& bord() const { return bord_; }
+    const BordMaten& maten() const { return maten_; }
+    Methode gekozenMethode() const { return methode_; }
     int AantalFout() const { return bord_.AantalFout(); }
-    int AantalJuist() const { return bord_.AantalStukjes() - bord_.AantalFout(); }
-    bool Opgelost() const { return opgelost_; }
+    int aantalJuist() const { return bord_.AantalStukjes() - bord_.AantalFout(); }
+    bool opgelost() const { return opgelost_; }
     // A piece is in hand: dragged, or selected in click mode.
     bool Slepen() const { return slepen_; }
-    bool StukjeInHand() const { return slepen_ || !bord_.EersteKlik(); }
+    bool stukjeInHand() const { return slepen_ || !bord_.EersteKlik(); }
 
-    // Which pieces look alike (see Puzzelbord::ZetGelijken).
-    void ZetGelijken(std::vector<int> gelijken) { bord_.ZetGelijken(std::move(gelijken)); }
+    // Which pieces look alike (see Puzzelbord::zetGelijken).
+    void zetGelijken(std::vector<int> gelijken) { bord_.zetGelijken(std::move(gelijken)); }
 
     // A new game: every piece laid in shuffled order and counted. A painting of plain planes
     // may come out looking whole, and is then finished at once.
-    void Schudden(Willekeur& willekeur);
+    void schudden(Willekeur& willekeur);
 
     // Drag: the piece of slot s into the hand. A piece still in hand from a drag whose
     // release never came is drawn back in its slot first. False, with an empty hand, for a
     // press beside the slots.
-    bool Oppakken(int s);
+    bool oppakken(int s);
     // Drag: the piece in hand goes to slot naar and the piece there to where it came from.
-    void Neerleggen(int naar);
+    void neerleggen(int naar);
     // Drag: drop where the floating piece lies, given as its rectangle on the board in
     // twips. Its centre decides, not the pointer; beside the board it lands on the edge.
-    void NeerleggenOp(double links, double boven, double breedte, double hoogte);
+    void neerleggenOp(double links, double boven, double breedte, double hoogte);
     // Drag: the piece in hand back to its own slot; the board is as before.
-    void Terugleggen();
+    void terugleggen();
 
     // Click mode: the first click selects, a click on the selected slot deselects, a click
     // on another slot swaps the two. A click beside the slots does nothing.
-    void Klikken(int s);
-    void SelectieOpheffen();
+    void klikken(int s);
+    void selectieOpheffen();
 
     // A peeking move on slot s, when peeking is allowed.
-    void Spieken(int s, SpiekModus modus);
+    void spieken(int s, SpiekModus modus);
 
     // The recorded game, for watching the solve again.
-    const std::vector<Puzzelbord::Zet>& Zetten() const { return bord_.Zetten(); }
+    const std::vector<Puzzelbord::Zet>& zetten() const { return bord_.zetten(); }
 
 private:
     // The end of every move: recount, and finish a whole painting.

@@ -7,7 +7,7 @@ namespace vf::board {
 
 namespace {
 
-std::mt19937 NieuwGezaaid() {
+std::mt19937 nieuwGezaaid() {
     std::random_device apparaat;
     const auto klok = static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -22,11 +22,11 @@ constexpr int kBitsPerTrekking = 32;
 
 }  // namespace
 
-StandaardWillekeur::StandaardWillekeur() : generator_(NieuwGezaaid()) {}
+StandaardWillekeur::StandaardWillekeur() : generator_(nieuwGezaaid()) {}
 
 StandaardWillekeur::StandaardWillekeur(std::uint32_t zaad) : generator_(zaad) {}
 
-double StandaardWillekeur::Volgende() {
+double StandaardWillekeur::volgende() {
     // Not uniform_real_distribution: some library versions can return 1.0.
     return std::ldexp(static_cast<double>(generator_()), -kBitsPerTrekking);
 }

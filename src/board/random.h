@@ -10,7 +10,7 @@ class Willekeur {
 public:
     virtual ~Willekeur() = default;
     // A number in [0, 1).
-    virtual double Volgende() = 0;
+    virtual double volgende() = 0;
 };
 
 // The program's source: a Mersenne Twister seeded once, when it is made,
@@ -23,7 +23,7 @@ public:
     // Fixed seed, for benchmarks and reproducible runs.
     explicit StandaardWillekeur(std::uint32_t zaad);
 
-    double Volgende() override;
+    double volgende() override;
 
 private:
     std::mt19937 generator_;

@@ -35,16 +35,16 @@ private:
 
 // Position of the piece for slot i: drawn until allowed, or the first
 // allowed one once the source has had its chances.
-int KiesPositie(const Puzzelbord& bord, int i, const Pool& pool, int resterend,
+int kiesPositie(const Puzzelbord& bord, int i, const Pool& pool, int resterend,
                 Willekeur& willekeur) {
     for (int poging = 0; poging < kMaxTrekkingen; ++poging) {
-        const int r = PoolPositie(willekeur.Volgende(), resterend);
-        if (KandidaatToegestaan(bord, i, pool.Op(r))) {
+        const int r = poolPositie(willekeur.volgende(), resterend);
+        if (kandidaatToegestaan(bord, i, pool.Op(r))) {
             return r;
         }
     }
     for (int r = 1; r <= resterend; ++r) {
-        if (KandidaatToegestaan(bord, i, pool.Op(r))) {
+        if (kandidaatToegestaan(bord, i, pool.Op(r))) {
             return r;
         }
     }
@@ -53,7 +53,7 @@ int KiesPositie(const Puzzelbord& bord, int i, const Pool& pool, int resterend,
 
 }  // namespace
 
-int PoolPositie(double r, int resterend) {
+int poolPositie(double r, int resterend) {
     const double positie = std::floor(r * resterend + 1.0);
     if (!(positie >= 1.0)) {
         return 1;
@@ -61,29 +61,29 @@ int PoolPositie(double r, int resterend) {
     return positie > resterend ? resterend : static_cast<int>(positie);
 }
 
-bool KandidaatToegestaan(const Puzzelbord& bord, int i, int kandidaat) {
+bool kandidaatToegestaan(const Puzzelbord& bord, int i, int kandidaat) {
     const int n = bord.Blokjes();
     if (i > bord.AantalStukjes() - kVerbodenPerVakje) {
         return true;
     }
     const bool thuis = kandidaat == i;
-    const bool volgtLinks = i > 1 && kandidaat == bord.Vakje(i - 1) + 1;
-    const bool volgtBoven = i > n && kandidaat == bord.Vakje(i - n) + n;
+    const bool volgtLinks = i > 1 && kandidaat == bord.vakje(i - 1) + 1;
+    const bool volgtBoven = i > n && kandidaat == bord.vakje(i - n) + n;
     return !thuis && !volgtLinks && !volgtBoven;
 }
 
 void StukjesSchudden(Puzzelbord& bord, Willekeur& willekeur) {
     const int aantal = bord.AantalStukjes();
     Pool pool(aantal);
-    bord.Leegmaken();
+    bord.leegmaken();
     for (int i = 1; i <= aantal; ++i) {
         const int resterend = aantal + 1 - i;
-        const int r = KiesPositie(bord, i, pool, resterend, willekeur);
+        const int r = kiesPositie(bord, i, pool, resterend, willekeur);
         bord.StukjePlaatsen(pool.Op(r), i);
         pool.Verwijder(r, resterend);
     }
     bord.FoutenTellen();
-    bord.OpnameBeginnen();
+    bord.opnameBeginnen();
 }
 
 void StukjesSchudden(Puzzelbord& bord) {

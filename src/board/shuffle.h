@@ -8,13 +8,13 @@ namespace vf::board {
 // Position 1..resterend in the pool for a draw R: floor(R x resterend + 1).
 // A source that strays outside [0, 1) (exactly 1.0, say) is pulled back
 // into range instead of reading past the pool's unlaid entries.
-int PoolPositie(double r, int resterend);
+int poolPositie(double r, int resterend);
 
 // Whether piece kandidaat may go into slot i of a board whose slots before
 // i are laid: not its home slot, not the piece following the one in the
 // slot before (also across a row end), not the piece N after the one above.
 // The last three slots take anything.
-bool KandidaatToegestaan(const Puzzelbord& bord, int i, int kandidaat);
+bool kandidaatToegestaan(const Puzzelbord& bord, int i, int kandidaat);
 
 // Lays every piece on an emptied board in an order hard to start from, slot
 // 1 first, each through StukjePlaatsen so it is drawn as it is laid, then

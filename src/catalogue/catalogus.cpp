@@ -576,13 +576,13 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
     },
 }};
 
-const Schilder* Rij(int k) {
+const Schilder* rij(int k) {
     if (k < 1 || k > Catalogus::kAantalSchilders) return nullptr;
     return &kSchilders[static_cast<std::size_t>(k - 1)];
 }
 
-const Schilderij* Werk(int k, int j) {
-    const Schilder* s = Rij(k);
+const Schilderij* werk(int k, int j) {
+    const Schilder* s = rij(k);
     if (s == nullptr || j < 1 || j > Catalogus::kSchilderijenPerSchilder) return nullptr;
     return &s->schilderijen[static_cast<std::size_t>(j - 1)];
 }
@@ -592,37 +592,37 @@ const Schilderij* Werk(int k, int j) {
 Catalogus::Catalogus(std::string programmaMap) : programmaMap_(std::move(programmaMap)) {}
 
 std::optional<std::string_view> Catalogus::SchilderNaam(int k) {
-    if (const Schilder* s = Rij(k)) return s->naam;
+    if (const Schilder* s = rij(k)) return s->naam;
     return std::nullopt;
 }
 
 std::optional<std::string_view> Catalogus::SchilderKop(int k) {
-    if (const Schilder* s = Rij(k)) return s->kop;
+    if (const Schilder* s = rij(k)) return s->kop;
     return std::nullopt;
 }
 
 std::optional<std::string_view> Catalogus::SchilderBio(int k) {
-    if (const Schilder* s = Rij(k)) return s->bio;
+    if (const Schilder* s = rij(k)) return s->bio;
     return std::nullopt;
 }
 
 std::optional<int> Catalogus::HoofdSchilderij(int k) {
-    if (const Schilder* s = Rij(k)) return s->hoofd;
+    if (const Schilder* s = rij(k)) return s->hoofd;
     return std::nullopt;
 }
 
 std::optional<std::string_view> Catalogus::SchilderijTitel(int k, int j) {
-    if (const Schilderij* w = Werk(k, j)) return w->titel;
+    if (const Schilderij* w = werk(k, j)) return w->titel;
     return std::nullopt;
 }
 
-std::optional<std::string_view> Catalogus::SchilderijBestandsnaam(int k, int j) {
-    if (const Schilderij* w = Werk(k, j)) return w->bestand;
+std::optional<std::string_view> Catalogus::schilderijBestandsnaam(int k, int j) {
+    if (const Schilderij* w = werk(k, j)) return w->bestand;
     return std::nullopt;
 }
 
 std::optional<std::string> Catalogus::SchilderijBestand(int k, int j) const {
-    const Schilderij* w = Werk(k, j);
+    const Schilderij* w = werk(k, j);
     if (w == nullptr) return std::nullopt;
     // Plain text concatenation: the loader gets the path exactly as built here.
     std::string pad;

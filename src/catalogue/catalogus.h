@@ -36,13 +36,13 @@ public:
     // The painting's Dutch title alone, the same on every screen.
     static std::optional<std::string_view> SchilderijTitel(int k, int j);
     // The image's bare file name inside Beeld, e.g. "Vermeer-Het melkmeisje.jpg".
-    static std::optional<std::string_view> SchilderijBestandsnaam(int k, int j);
+    static std::optional<std::string_view> schilderijBestandsnaam(int k, int j);
 
     // Full path of the image: programmaMap + "/Beeld" + "/" + file name,
     // handed unchanged to the picture loader.
     std::optional<std::string> SchilderijBestand(int k, int j) const;
 
-    const std::string& ProgrammaMap() const { return programmaMap_; }
+    const std::string& programmaMap() const { return programmaMap_; }
 
 private:
     std::string programmaMap_;

@@ -102,8 +102,8 @@ frmHelp::frmHelp(vf::flow::Omgeving omgeving) : Form(Kind::ToolWindow, kVensterT
 
     imgVoorlezen = place(new vf::Image(this), {7755, 4275, 570, 570});
     vf::speech::Voorlezer& voorlezer = omgeving_.voorlezer;
-    vf::speech::maakVoorleesKnop(*imgVoorlezen, voorlezer, this, [this] { return VoorleesTekst(); });
-    vf::speech::volgVoorlezen(voorlezer, this, [this](int begin, int lengte) { WoordVoorgelezen(begin, lengte); });
+    vf::speech::maakVoorleesKnop(*imgVoorlezen, voorlezer, this, [this] { return voorleesTekst(); });
+    vf::speech::volgVoorlezen(voorlezer, this, [this](int begin, int lengte) { woordVoorgelezen(begin, lengte); });
 
     tmrVeld = new QTimer(this);
     tmrVeld->setInterval(1);
@@ -114,7 +114,7 @@ frmHelp::frmHelp(vf::flow::Omgeving omgeving) : Form(Kind::ToolWindow, kVensterT
     connect(tmrVeld, &QTimer::timeout, this, &frmHelp::tmrVeld_Timer);
 }
 
-QColor frmHelp::RegelKleur(double y)
+QColor frmHelp::regelKleur(double y)
 {
     if (y >= 245)
         return QColor(255, 255, 255);
@@ -125,7 +125,7 @@ QColor frmHelp::RegelKleur(double y)
     return QColor(0, 0, 0);
 }
 
-void frmHelp::Load() { LaadStap(); }
+void frmHelp::Load() { laadStap(); }
 
 void frmHelp::onUnload()
 {
@@ -133,7 +133,7 @@ void frmHelp::onUnload()
     omgeving_.voorlezer.stopVoor(this);
 }
 
-QString frmHelp::VoorleesTekst()
+QString frmHelp::voorleesTekst()
 {
     // From the first line whose top is in the box; before the text has come up, the first.
     leesEerste_ = 0;
@@ -151,7 +151,7 @@ QString frmHelp::VoorleesTekst()
     return tekst;
 }
 
-void frmHelp::WoordVoorgelezen(int begin, int lengte)
+void frmHelp::woordVoorgelezen(int begin, int lengte)
 {
     if (begin < 0) {
         leesRegel_ = -1;
@@ -165,7 +165,7 @@ void frmHelp::WoordVoorgelezen(int begin, int lengte)
     leesLengte_ = lengte;
 }
 
-int frmHelp::VolgendeTekstBoven() const
+int frmHelp::volgendeTekstBoven() const
 {
     if (leesRegel_ < 0)
         return TekstBoven_ - 1;
@@ -175,7 +175,7 @@ int frmHelp::VolgendeTekstBoven() const
     return TekstBoven_ + (rest < 0 ? -stap : stap);
 }
 
-void frmHelp::LeesWoordTekenen(QPainter& painter, int regel, QPointF plek, const QFontMetricsF& metrics) const
+void frmHelp::leesWoordTekenen(QPainter& painter, int regel, QPointF plek, const QFontMetricsF& metrics) const
 {
     if (regel != leesRegel_)
         return;
@@ -239,7 +239,7 @@ QTransform frmHelp::vakNaarBuffer() const
     return QTransform::fromScale(picBuffer_.width() / double(kVakBreedte), picBuffer_.height() / double(kVakHoogte));
 }
 
-void frmHelp::LaadStap()
+void frmHelp::laadStap()
 {
     moveToTwips(kPlaatsTwips + kVerderTwips * (volgnummer_ % kPlaatsen));
 
@@ -329,11 +329,11 @@ void frmHelp::tmrVeld_Timer()
             const QString& regel = Regels_[i - 1];
             if (regel.isEmpty())
                 continue;
-            painter.setPen(RegelKleur(y));
+            painter.setPen(regelKleur(y));
             const double links = kVakBreedte / 2.0 - breedtes_[i - 1] / 2.0;
             const QPointF plek(links, y + metrics.ascent());
             painter.drawText(plek, regel);
-            LeesWoordTekenen(painter, i - 1, plek, metrics);
+            leesWoordTekenen(painter, i - 1, plek, metrics);
             const QRect strook = naarBuffer.mapRect(QRectF(links, y, breedtes_[i - 1], metrics.height()))
                                      .toAlignedRect()
                                      .adjusted(-marge, -marge, marge, marge) &
@@ -345,13 +345,13 @@ void frmHelp::tmrVeld_Timer()
 
     if (passVoorbij) {
         tmrVeld->stop();
-        LaadStap();
+        laadStap();
         cmdEinde->show();
         veranderd = picBuffer_.rect();
     }
 
     picEinde->toon(picBuffer_, veranderd);
-    TekstBoven_ = VolgendeTekstBoven();
+    TekstBoven_ = volgendeTekstBoven();
 }
 
 void frmHelp::cmdEinde_Click()

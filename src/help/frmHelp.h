@@ -56,7 +56,7 @@ public:
     static constexpr int kIntervalMs = 100;
 
     // The text colour of a line whose top lies `y` box pixels below the top of the box.
-    static QColor RegelKleur(double y);
+    static QColor regelKleur(double y);
 
     HelpVak* picEinde = nullptr;
     QPushButton* cmdEinde = nullptr;
@@ -73,10 +73,10 @@ public:
     const QImage& picBuffer() const { return picBuffer_; }
 
     // What "Lees voor" reads: the help text from the first line in the box on.
-    QString VoorleesTekst();
+    QString voorleesTekst();
     // The line (from 0) and the stretch of it being read aloud; line -1 while not reading.
-    int LeesRegel() const { return leesRegel_; }
-    std::pair<int, int> LeesWoord() const { return {leesKolom_, leesLengte_}; }
+    int leesRegel() const { return leesRegel_; }
+    std::pair<int, int> leesWoord() const { return {leesKolom_, leesLengte_}; }
 
 
 protected:
@@ -87,16 +87,16 @@ protected:
 
 private:
     void tmrVeld_Timer();
-    void LaadStap();
+    void laadStap();
     void VerloopTekenen(QImage& surface) const;
     void cmdEinde_Click();
     void maakBuffers();
     // Puts the gradient back in a rectangle of the buffer.
     void verloopTerug(const QRect& gebied);
     QTransform vakNaarBuffer() const;
-    void WoordVoorgelezen(int begin, int lengte);
-    int VolgendeTekstBoven() const;
-    void LeesWoordTekenen(QPainter& painter, int regel, QPointF plek, const QFontMetricsF& metrics) const;
+    void woordVoorgelezen(int begin, int lengte);
+    int volgendeTekstBoven() const;
+    void leesWoordTekenen(QPainter& painter, int regel, QPointF plek, const QFontMetricsF& metrics) const;
 
     vf::flow::Omgeving omgeving_;
     QStringList Regels_;

@@ -21,7 +21,7 @@ using vf::catalogue::Catalogus;
 namespace {
 using namespace vf::kleur;
 
-QString Tekst(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString tekst(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 }  // namespace
 
 const QString frmInfo::kPuzzelTip = QStringLiteral("Puzzel dit schilderij");
@@ -107,8 +107,8 @@ frmInfo::frmInfo(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
     imgSluiten->setKeyboardClickable(true);
     imgPuzzel->setKeyboardClickable(true);
     vf::speech::Voorlezer& voorlezer = omgeving_.voorlezer;
-    vf::speech::maakVoorleesKnop(*imgVoorlezen, voorlezer, this, [this] { return VoorleesTekst(); });
-    vf::speech::volgVoorlezen(voorlezer, this, [this](int begin, int lengte) { WoordVoorgelezen(begin, lengte); });
+    vf::speech::maakVoorleesKnop(*imgVoorlezen, voorlezer, this, [this] { return voorleesTekst(); });
+    vf::speech::volgVoorlezen(voorlezer, this, [this](int begin, int lengte) { woordVoorgelezen(begin, lengte); });
     txtInfo->setFocusPolicy(Qt::StrongFocus);
     txtInfo->setTabChangesFocus(true);
     setTabOrder(imgKlein[0], imgKlein[1]);
@@ -139,7 +139,7 @@ void frmInfo::Load()
 
 void frmInfo::onUnload() { omgeving_.voorlezer.stopVoor(this); }
 
-QString frmInfo::VoorleesTekst()
+QString frmInfo::voorleesTekst()
 {
     QTextCursor boven = txtInfo->cursorForPosition(QPoint(0, 0));
     boven.movePosition(QTextCursor::StartOfLine);
@@ -151,7 +151,7 @@ QString frmInfo::VoorleesTekst()
     return bio + QStringLiteral("\n\n") + gelezenTitel_;
 }
 
-void frmInfo::WoordVoorgelezen(int begin, int lengte)
+void frmInfo::woordVoorgelezen(int begin, int lengte)
 {
     const bool inTitel = begin >= titelInTekst_;
     vf::speech::markeerWoord(*txtInfo, inTitel ? -1 : leesVanaf_ + begin, lengte);
@@ -160,11 +160,11 @@ void frmInfo::WoordVoorgelezen(int begin, int lengte)
         vf::speech::markeerWoord(*lblTitel, gelezenTitel_, inTitel ? begin - titelInTekst_ : -1, lengte);
 }
 
-void frmInfo::imgKlein_MouseMove(int index) { KiesKleintje(index); }
+void frmInfo::imgKlein_MouseMove(int index) { kiesKleintje(index); }
 
-void frmInfo::imgKlein_Click(int index) { KiesKleintje(index); }
+void frmInfo::imgKlein_Click(int index) { kiesKleintje(index); }
 
-void frmInfo::KiesKleintje(int index)
+void frmInfo::kiesKleintje(int index)
 {
     // Tag = index + 1. The large picture takes the thumbnail's own picture, so an empty
     // thumbnail leaves it empty too.
@@ -179,7 +179,7 @@ void frmInfo::KiesKleintje(int index)
 void frmInfo::toonSchilderij(int positie)
 {
     if (positie >= 1 && positie <= kAantalKleintjes)
-        KiesKleintje(positie - 1);
+        kiesKleintje(positie - 1);
 }
 
 void frmInfo::imgPuzzel_Click()
@@ -199,7 +199,7 @@ void frmInfo::imgSluiten_Click()
 void frmInfo::ToonKop()
 {
     if (const auto kop = Catalogus::SchilderKop(gKeuze))
-        setWindowTitle(Tekst(*kop));
+        setWindowTitle(tekst(*kop));
 }
 
 void frmInfo::ToonGroot()
@@ -210,21 +210,21 @@ void frmInfo::ToonGroot()
     const auto pad = omgeving_.catalogus.SchilderijBestand(gKeuze, *hoofd);
     const auto titel = Catalogus::SchilderijTitel(gKeuze, *hoofd);
     if (pad && titel)
-        imgGroot->setPicture(QString::fromStdString(*pad), Tekst(*titel));
+        imgGroot->setPicture(QString::fromStdString(*pad), tekst(*titel));
 }
 
 void frmInfo::ToonBio()
 {
     if (const auto bio = Catalogus::SchilderBio(gKeuze)) {
-        txtInfo->setPlainText(Tekst(*bio));
-        AlineaWit();
+        txtInfo->setPlainText(tekst(*bio));
+        alineaWit();
         txtInfo->verticalScrollBar()->setValue(0);
     }
 }
 
-void frmInfo::relaid() { AlineaWit(); }
+void frmInfo::relaid() { alineaWit(); }
 
-void frmInfo::AlineaWit()
+void frmInfo::alineaWit()
 {
     // A little room after each paragraph makes the text easier for children to follow; it
     // grows with the font when the window scales.
@@ -241,7 +241,7 @@ void frmInfo::ToonKleintjes()
         const auto pad = omgeving_.catalogus.SchilderijBestand(gKeuze, j);
         const auto titel = Catalogus::SchilderijTitel(gKeuze, j);
         if (pad && titel)
-            imgKlein[j - 1]->setPicture(QString::fromStdString(*pad), Tekst(*titel));
+            imgKlein[j - 1]->setPicture(QString::fromStdString(*pad), tekst(*titel));
     }
 }
 
@@ -253,6 +253,6 @@ void frmInfo::ToonTitel()
         return;
     if (const auto titel = Catalogus::SchilderijTitel(gKeuze, p)) {
         lblTitel->setTextFormat(Qt::PlainText);
-        lblTitel->setCaption(Tekst(*titel));
+        lblTitel->setCaption(tekst(*titel));
     }
 }

@@ -46,7 +46,7 @@ public:
     void toonSchilderij(int positie);
     // What "Lees voor" reads: the biography from the first line in view, then the title
     // of the large painting.
-    QString VoorleesTekst();
+    QString voorleesTekst();
 
 protected:
     void Load() override;
@@ -59,14 +59,14 @@ private:
     void imgSluiten_Click();
     void imgPuzzel_Click();
 
-    void KiesKleintje(int index);
+    void kiesKleintje(int index);
     void ToonKop();
     void ToonGroot();
     void ToonBio();
     void ToonKleintjes();
     void ToonTitel();
-    void AlineaWit();
-    void WoordVoorgelezen(int begin, int lengte);
+    void alineaWit();
+    void woordVoorgelezen(int begin, int lengte);
 
     // Where the text being read starts in the biography, and its title in that text.
     int leesVanaf_ = 0;

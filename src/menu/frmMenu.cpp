@@ -208,12 +208,12 @@ void frmMenu::bouwVerborgen()
     tmrLangAanraken = new QTimer(this);
     tmrLangAanraken->setSingleShot(true);
     tmrLangAanraken->setInterval(kLangAanrakenMs);
-    connect(tmrLangAanraken, &QTimer::timeout, this, &frmMenu::NaambordVoorlezen);
+    connect(tmrLangAanraken, &QTimer::timeout, this, &frmMenu::naambordVoorlezen);
     for (vf::Label* naambord : {lblSchilder, lblSchilderij}) {
         naambord->setAttribute(Qt::WA_AcceptTouchEvents);
         naambord->installEventFilter(this);
     }
-    vf::speech::volgVoorlezen(omgeving_.voorlezer, this, [this](int begin, int lengte) { WoordVoorgelezen(begin, lengte); });
+    vf::speech::volgVoorlezen(omgeving_.voorlezer, this, [this](int begin, int lengte) { woordVoorgelezen(begin, lengte); });
 }
 
 // The settings panel: three frames one under the other, each overlapping the one above, and the reading speed.
@@ -600,7 +600,7 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
-            NaambordVoorlezen();
+            naambordVoorlezen();
         break;
     case QEvent::TouchBegin:
         tmrLangAanraken->start();
@@ -620,7 +620,7 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event)
     return Form::eventFilter(watched, event);
 }
 
-void frmMenu::NaambordVoorlezen()
+void frmMenu::naambordVoorlezen()
 {
     vf::speech::Voorlezer& voorlezer = omgeving_.voorlezer;
     gelezenNaam_ = lblSchilder->caption();
@@ -629,7 +629,7 @@ void frmMenu::NaambordVoorlezen()
         voorlezer.lees(gelezenNaam_ + QStringLiteral("\n") + gelezenTitel_, this);
 }
 
-void frmMenu::WoordVoorgelezen(int begin, int lengte)
+void frmMenu::woordVoorgelezen(int begin, int lengte)
 {
     const int titel = static_cast<int>(gelezenNaam_.size()) + 1;
     vf::speech::markeerWoord(*lblSchilder, gelezenNaam_, begin < titel ? begin : -1, lengte);

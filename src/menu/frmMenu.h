@@ -116,8 +116,8 @@ private:
     void optMuziek_Click(int index);
     void cmdMuziekKeuze_Click();
     void imgSluiten_Click();
-    void NaambordVoorlezen();
-    void WoordVoorgelezen(int begin, int lengte);
+    void naambordVoorlezen();
+    void woordVoorgelezen(int begin, int lengte);
 
     vf::flow::Omgeving omgeving_;
     bool uitTekst_ = false;  // the settings are being read from a text box

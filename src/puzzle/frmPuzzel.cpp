@@ -144,8 +144,8 @@ void frmPuzzel::Load()
                                                    waarnemer);
     // A piece that looks just like a slot's own piece is right there: a child who rebuilds
     // the picture by eye must be able to finish it.
-    spel_->ZetGelijken(vf::puzzle::lijkendeStukjes(pad, titel, blokjes));
-    pic02->zetSpel(&spel_->Bord(), maten_, pad, titel);
+    spel_->zetGelijken(vf::puzzle::lijkendeStukjes(pad, titel, blokjes));
+    pic02->zetSpel(&spel_->bord(), maten_, pad, titel);
 
     StukjesSchudden();
 }
@@ -176,7 +176,7 @@ void frmPuzzel::keyPressEvent(QKeyEvent* event)
     // button; on a button it presses that button; on a finished painting it closes.
     QWidget* focus = focusWidget();
     const bool opKnop = focus == cmdSluiten || focus == cmdBekijken;
-    if (BordToets(*event, opKnop)) {
+    if (bordToets(*event, opKnop)) {
         event->accept();
         return;
     }
@@ -195,8 +195,8 @@ bool frmPuzzel::eventFilter(QObject* object, QEvent* event)
 {
     if (object == pic02 && event->type() == QEvent::FocusIn) {
         const auto reden = static_cast<QFocusEvent*>(event)->reason();
-        if ((reden == Qt::TabFocusReason || reden == Qt::BacktabFocusReason) && !spel_->Opgelost())
-            CursorZetten(cursor_);
+        if ((reden == Qt::TabFocusReason || reden == Qt::BacktabFocusReason) && !spel_->opgelost())
+            cursorZetten(cursor_);
     }
     // A click or a key anywhere in the window stops the replay, and does nothing else.
     if (naspelen()) {
@@ -204,7 +204,7 @@ bool frmPuzzel::eventFilter(QObject* object, QEvent* event)
         auto* widget = qobject_cast<QWidget*>(object);
         if ((soort == QEvent::MouseButtonPress || soort == QEvent::TouchBegin || soort == QEvent::KeyPress) && widget &&
             widget->window() == this) {
-            NaspelenStoppen();
+            naspelenStoppen();
             return true;
         }
     }
@@ -223,21 +223,21 @@ void frmPuzzel::closeEvent(QCloseEvent* event)
 
 void frmPuzzel::StukjesSchudden()
 {
-    pic02->Wissen();
+    pic02->wissen();
     if (willekeur_) {
-        spel_->Schudden(*willekeur_);
+        spel_->schudden(*willekeur_);
     } else {
         vf::board::StandaardWillekeur vers;
-        spel_->Schudden(vers);
+        spel_->schudden(vers);
     }
 }
 
 // --- What the game reports --------------------------------------------------------------
 
-void frmPuzzel::StukjeGelegd(int stukje, int vakje) { pic02->StukjeTekenen(stukje, vakje); }
+void frmPuzzel::stukjeGelegd(int stukje, int vakje) { pic02->stukjeTekenen(stukje, vakje); }
 
 // The piece in hand floats over its slot; while dragging, the slot shows it is empty.
-void frmPuzzel::StukjeOpgepakt(int vakje, int stukje)
+void frmPuzzel::stukjeOpgepakt(int vakje, int stukje)
 {
     const vf::board::Rechthoek v = maten_.VakRechthoek(vakje);
     zwevendStukje_ = stukje;
@@ -245,16 +245,16 @@ void frmPuzzel::StukjeOpgepakt(int vakje, int stukje)
     zwevendTekenen();
     pic03->show();
     if (spel_->Slepen())
-        pic02->VakjeMarkeren(vakje);
+        pic02->vakjeMarkeren(vakje);
 }
 
-void frmPuzzel::HandLeeg()
+void frmPuzzel::handLeeg()
 {
-    ZwevendVerbergen();
+    zwevendVerbergen();
     toetsOpgepakt_ = false;
 }
 
-void frmPuzzel::ScoreVeranderd(int, int fout)
+void frmPuzzel::scoreVeranderd(int, int fout)
 {
     lblFout->setCaption(QString::number(fout));
     StatusTonen();
@@ -282,13 +282,13 @@ void frmPuzzel::zwevendTekenen()
     pic03->zetBeeld(pic02->stukjeBeeld(zwevendStukje_, pic03->binnenApparaat(), Qt::black));
 }
 
-void frmPuzzel::ZwevendVerbergen() { pic03->hide(); }
+void frmPuzzel::zwevendVerbergen() { pic03->hide(); }
 
 // --- Pointer input ----------------------------------------------------------------------
 
 void frmPuzzel::pic02_MouseDown(int Button, int Shift, float X, float Y)
 {
-    if (spel_->Opgelost())
+    if (spel_->opgelost())
         return;
     // The pointer takes over: the keyboard's frame goes until a key is used again, then
     // starts where the pointer was.
@@ -298,15 +298,15 @@ void frmPuzzel::pic02_MouseDown(int Button, int Shift, float X, float Y)
         cursor_ = vak;
     pic02->zetCursor(0);
     if (Button == vf::puzzle::kRechts && Shift >= 1 && Shift <= 3) {
-        Spieken(Shift, vak);
+        spieken(Shift, vak);
         return;
     }
     if (Button != vf::puzzle::kLinks || Shift != 0)
         return;
     if (klikMethode())
-        spel_->Klikken(vak);
+        spel_->klikken(vak);
     else
-        Oppakken(X, Y);
+        oppakken(X, Y);
 }
 
 void frmPuzzel::pic02_MouseMove(int Button, int, float X, float Y)
@@ -326,21 +326,21 @@ void frmPuzzel::pic02_MouseUp(int Button, int, float, float)
         return;
     // The game drops where the floating piece's picture lies.
     const vf::board::Rechthoek v = maten_.VakRechthoek(1);
-    spel_->NeerleggenOp(zwevendLinks_ - bordLinks_, zwevendBoven_ - bordBoven_, v.w - 2 * vf::puzzle::kInzetTwips,
+    spel_->neerleggenOp(zwevendLinks_ - bordLinks_, zwevendBoven_ - bordBoven_, v.w - 2 * vf::puzzle::kInzetTwips,
                         v.h - 2 * vf::puzzle::kInzetTwips);
 }
 
 void frmPuzzel::pic03_MouseDown(int, int, float, float)
 {
     if (klikMethode())
-        spel_->SelectieOpheffen();
+        spel_->selectieOpheffen();
 }
 
-void frmPuzzel::Oppakken(float x, float y)
+void frmPuzzel::oppakken(float x, float y)
 {
     toetsOpgepakt_ = false;
     // A press on the board's frame lies on no slot and starts nothing.
-    if (!spel_->Oppakken(maten_.VakOpPunt(x, y)))
+    if (!spel_->oppakken(maten_.VakOpPunt(x, y)))
         return;
     VerschilX = zwevendLinks_ - bordLinks_;
     VerschilY = zwevendBoven_ - bordBoven_;
@@ -348,20 +348,20 @@ void frmPuzzel::Oppakken(float x, float y)
     StartY = y;
 }
 
-void frmPuzzel::Spieken(int Shift, int s) { spel_->Spieken(s, static_cast<vf::board::SpiekModus>(Shift)); }
+void frmPuzzel::spieken(int Shift, int s) { spel_->spieken(s, static_cast<vf::board::SpiekModus>(Shift)); }
 
 // --- Keyboard input ---------------------------------------------------------------------
 
-bool frmPuzzel::BordToets(const QKeyEvent& event, bool opKnop)
+bool frmPuzzel::bordToets(const QKeyEvent& event, bool opKnop)
 {
     const int toets = event.key();
     if (toets == Qt::Key_Escape) {
         if (spel_->Slepen() && toetsOpgepakt_) {
-            Terugleggen();
+            terugleggen();
             return true;
         }
-        if (klikMethode() && spel_->StukjeInHand()) {
-            spel_->SelectieOpheffen();
+        if (klikMethode() && spel_->stukjeInHand()) {
+            spel_->selectieOpheffen();
             return true;
         }
         return false;
@@ -369,19 +369,19 @@ bool frmPuzzel::BordToets(const QKeyEvent& event, bool opKnop)
     // Board keys that come here from a button play on the board and bring the keyboard back
     // to it (a button turns arrows into focus moves itself); Space and Enter on a button
     // press that button.
-    if (spel_->Opgelost())
+    if (spel_->opgelost())
         return false;
     const int n = maten_.blokjes;
     const int kolom = (cursor_ - 1) % n;
     const int rij = (cursor_ - 1) / n;
     const bool herhaald = event.isAutoRepeat();
     switch (toets) {
-    case Qt::Key_Left: CursorZetten(kolom > 0 ? cursor_ - 1 : cursor_); break;
-    case Qt::Key_Right: CursorZetten(kolom < n - 1 ? cursor_ + 1 : cursor_); break;
-    case Qt::Key_Up: CursorZetten(rij > 0 ? cursor_ - n : cursor_); break;
-    case Qt::Key_Down: CursorZetten(rij < n - 1 ? cursor_ + n : cursor_); break;
-    case Qt::Key_Home: CursorZetten(cursor_ - kolom); break;
-    case Qt::Key_End: CursorZetten(cursor_ - kolom + n - 1); break;
+    case Qt::Key_Left: cursorZetten(kolom > 0 ? cursor_ - 1 : cursor_); break;
+    case Qt::Key_Right: cursorZetten(kolom < n - 1 ? cursor_ + 1 : cursor_); break;
+    case Qt::Key_Up: cursorZetten(rij > 0 ? cursor_ - n : cursor_); break;
+    case Qt::Key_Down: cursorZetten(rij < n - 1 ? cursor_ + n : cursor_); break;
+    case Qt::Key_Home: cursorZetten(cursor_ - kolom); break;
+    case Qt::Key_End: cursorZetten(cursor_ - kolom + n - 1); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Enter is the close button's key until the child plays with the keys: only a board
@@ -392,19 +392,19 @@ bool frmPuzzel::BordToets(const QKeyEvent& event, bool opKnop)
     case Qt::Key_Space:
         if (opKnop)
             return false;
-        CursorZetten(cursor_);
+        cursorZetten(cursor_);
         if (!herhaald)
-            ToetsKiezen();
+            toetsKiezen();
         break;
     case Qt::Key_P: {
         if (!omgeving_.instellingen.spieken())
             return false;
-        CursorZetten(cursor_);
+        cursorZetten(cursor_);
         // As the pointer's peeks: P alone as Shift, Ctrl+P as Ctrl, Shift+P for both.
         const int shift = vf::puzzle::shiftCode(event.modifiers()) & 3;
         const int modus = shift == 0 ? 1 : shift == 1 ? 3 : shift;
         if (!herhaald)
-            Spieken(modus, cursor_);
+            spieken(modus, cursor_);
         break;
     }
     default: return false;
@@ -412,9 +412,9 @@ bool frmPuzzel::BordToets(const QKeyEvent& event, bool opKnop)
     return true;
 }
 
-void frmPuzzel::CursorZetten(int s)
+void frmPuzzel::cursorZetten(int s)
 {
-    if (!bord().GeldigVakje(s))
+    if (!bord().geldigVakje(s))
         return;
     toetsenbord_ = true;
     cursor_ = s;
@@ -426,11 +426,11 @@ void frmPuzzel::CursorZetten(int s)
         const vf::board::Rechthoek v = maten_.VakRechthoek(s);
         zwevendPlaatsen(bordLinks_ + static_cast<float>(v.x), bordBoven_ + static_cast<float>(v.y));
     }
-    CursorMelden();
+    cursorMelden();
 }
 
 // What a screen reader says of the board: the slot under the cursor.
-void frmPuzzel::CursorMelden()
+void frmPuzzel::cursorMelden()
 {
     if (!toetsenbord_)
         return;
@@ -438,56 +438,56 @@ void frmPuzzel::CursorMelden()
     pic02->setAccessibleDescription(QStringLiteral("rij %1, kolom %2, %3")
                                         .arg((cursor_ - 1) / n + 1)
                                         .arg((cursor_ - 1) % n + 1)
-                                        .arg(bord().Juist(cursor_) ? QStringLiteral("juist") : QStringLiteral("fout")));
+                                        .arg(bord().juist(cursor_) ? QStringLiteral("juist") : QStringLiteral("fout")));
 }
 
 // Space or Enter: what a press and release, or a click, on the cursor's slot would do.
-void frmPuzzel::ToetsKiezen()
+void frmPuzzel::toetsKiezen()
 {
     if (klikMethode()) {
-        spel_->Klikken(cursor_);
+        spel_->klikken(cursor_);
         return;
     }
     if (spel_->Slepen() && toetsOpgepakt_) {
-        spel_->Neerleggen(cursor_);
+        spel_->neerleggen(cursor_);
         return;
     }
     if (spel_->Slepen())
-        Terugleggen();
-    if (spel_->Oppakken(cursor_))
+        terugleggen();
+    if (spel_->oppakken(cursor_))
         toetsOpgepakt_ = true;
 }
 
 // The piece in hand goes back to its slot; the board is as before the pick-up.
-void frmPuzzel::Terugleggen() { spel_->Terugleggen(); }
+void frmPuzzel::terugleggen() { spel_->terugleggen(); }
 
 // --- Score and completion ---------------------------------------------------------------
 
 void frmPuzzel::StatusTonen()
 {
-    lblJuist->setCaption(QString::number(spel_->AantalJuist()));
-    CursorMelden();
+    lblJuist->setCaption(QString::number(spel_->aantalJuist()));
+    cursorMelden();
     setWindowTitle(schilderNaam_ + QStringLiteral(" - ") + schilderijTitel_ + QStringLiteral(" --- ") + lblJuist->caption() +
                    QStringLiteral(" juist") + QStringLiteral(" - ") + lblFout->caption() +
                    QStringLiteral(" fout geplaatst."));
 }
 
-void frmPuzzel::Opgelost()
+void frmPuzzel::opgelost()
 {
     SchilderijTonen();
     // A piece still held or selected when a peek finished the painting would otherwise
     // float over it for good: every later press and release is ignored.
-    ZwevendVerbergen();
+    zwevendVerbergen();
     zetSluitenKleur(vf::vbColor(kOpgelost));
     tmrEinde->start();
     setWindowTitle(kProficiat);
     pic02->zetCursor(0);
     toetsOpgepakt_ = false;
     // A game the shuffle left whole has nothing to show again.
-    cmdBekijken->setVisible(!spel_->Zetten().empty());
+    cmdBekijken->setVisible(!spel_->zetten().empty());
 }
 
-void frmPuzzel::SchilderijTonen() { pic02->SchilderijTekenen(); }
+void frmPuzzel::SchilderijTonen() { pic02->schilderijTekenen(); }
 
 // --- The replay -------------------------------------------------------------------------
 
@@ -500,14 +500,14 @@ double frmPuzzel::msPerZet(std::size_t zetten)
 
 void frmPuzzel::cmdBekijken_Click()
 {
-    if (spel_->Zetten().empty() || naspelen())
+    if (spel_->zetten().empty() || naspelen())
         return;
     bekijkenHadFocus_ = cmdBekijken->hasFocus();
     cmdBekijken->hide();
-    ZwevendVerbergen();
-    naspeelLigging_ = bord().Beginligging();
+    zwevendVerbergen();
+    naspeelLigging_ = bord().beginligging();
     naspeelZet_ = 0;
-    naspeelMsPerZet_ = msPerZet(spel_->Zetten().size());
+    naspeelMsPerZet_ = msPerZet(spel_->zetten().size());
     pic02->leggen(naspeelLigging_);
     qApp->installEventFilter(this);
     naspeelKlok_.start();
@@ -516,7 +516,7 @@ void frmPuzzel::cmdBekijken_Click()
 
 void frmPuzzel::tmrNaspelen_Timer()
 {
-    const auto& zetten = spel_->Zetten();
+    const auto& zetten = spel_->zetten();
     const double verstreken = static_cast<double>(naspeelKlok_.nsecsElapsed()) / 1e6;
     const double gedaan = verstreken / naspeelMsPerZet_;
     const auto glijders = [this](const vf::board::Puzzelbord::Zet& zet) {
@@ -533,7 +533,7 @@ void frmPuzzel::tmrNaspelen_Timer()
         ++naspeelZet_;
     }
     if (naspeelZet_ >= zetten.size()) {
-        NaspelenStoppen();
+        naspelenStoppen();
         return;
     }
     // Eased, so that a piece sets off and lands gently.
@@ -541,12 +541,12 @@ void frmPuzzel::tmrNaspelen_Timer()
     pic02->glijden(glijders(zetten[naspeelZet_]), deel * deel * (3.0 - 2.0 * deel));
 }
 
-void frmPuzzel::NaspelenStoppen()
+void frmPuzzel::naspelenStoppen()
 {
     tmrNaspelen->stop();
     qApp->removeEventFilter(this);
     pic02->glijdenKlaar();
-    pic02->SchilderijTekenen();
+    pic02->schilderijTekenen();
     cmdBekijken->show();
     // The keyboard goes back where it was, so that Enter can start it again.
     if (bekijkenHadFocus_)
@@ -568,7 +568,7 @@ void frmPuzzel::zetSluitenKleur(QColor kleur)
 
 void frmPuzzel::cmdSluiten_Click()
 {
-    if (spel_ && !spel_->Opgelost()) {
+    if (spel_ && !spel_->opgelost()) {
         const QString vraag = QStringLiteral("De puzzel is nog niet helemaal opgelost !") + QStringLiteral("\r\n") +
                               QStringLiteral("Er dienen nog ") + QString::number(spel_->AantalFout()) +
                               QStringLiteral(" stukjes verplaatst te worden.");

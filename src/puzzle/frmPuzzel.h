@@ -43,7 +43,7 @@ public:
     vf::Label* lblFout = nullptr;
 
     const vf::board::Puzzelspel& spel() const { return *spel_; }
-    const vf::board::Puzzelbord& bord() const { return spel_->Bord(); }
+    const vf::board::Puzzelbord& bord() const { return spel_->bord(); }
     const vf::board::BordMaten& maten() const { return maten_; }
     bool slepen() const { return spel_ && spel_->Slepen(); }
     // The floating piece's corner relative to the board's, in twips.
@@ -82,30 +82,30 @@ private:
     void tmrNaspelen_Timer();
 
     // What the game reports.
-    void StukjeGelegd(int stukje, int vakje) override;
-    void StukjeOpgepakt(int vakje, int stukje) override;
-    void HandLeeg() override;
-    void ScoreVeranderd(int juist, int fout) override;
-    void Opgelost() override;
+    void stukjeGelegd(int stukje, int vakje) override;
+    void stukjeOpgepakt(int vakje, int stukje) override;
+    void handLeeg() override;
+    void scoreVeranderd(int juist, int fout) override;
+    void opgelost() override;
 
     void StukjesSchudden();
     void StatusTonen();
     void SchilderijTonen();
 
-    void Oppakken(float x, float y);
-    void Spieken(int Shift, int s);
-    void ZwevendVerbergen();
+    void oppakken(float x, float y);
+    void spieken(int Shift, int s);
+    void zwevendVerbergen();
 
     // Keyboard play on the cursor's slot.
-    bool BordToets(const QKeyEvent& event, bool opKnop);
-    void CursorZetten(int s);
-    void CursorMelden();
-    void ToetsKiezen();
-    void Terugleggen();
+    bool bordToets(const QKeyEvent& event, bool opKnop);
+    void cursorZetten(int s);
+    void cursorMelden();
+    void toetsKiezen();
+    void terugleggen();
 
-    void NaspelenStoppen();
+    void naspelenStoppen();
 
-    bool klikMethode() const { return spel_->GekozenMethode() == vf::board::Puzzelspel::Methode::Klikken; }
+    bool klikMethode() const { return spel_->gekozenMethode() == vf::board::Puzzelspel::Methode::Klikken; }
     void zetSluitenKleur(QColor kleur);
     void zwevendPlaatsen(float links, float boven);
     void zwevendTekenen();

@@ -129,7 +129,7 @@ void Speelbord::zetSpel(const vf::board::Puzzelbord* bord, const vf::board::Bord
     titel_ = titel;
     beeld_ = QImage();
     schilderij_ = QImage();
-    Wissen();
+    wissen();
 }
 
 int Speelbord::randPixels() const
@@ -222,7 +222,7 @@ void Speelbord::opbouwen()
         return;
     for (int s = 1; s <= aantal; ++s) {
         if (!markeringOpen_[static_cast<size_t>(s)])
-            stukjeInBeeld(bord_->Vakje(s), s);
+            stukjeInBeeld(bord_->vakje(s), s);
     }
 }
 
@@ -264,7 +264,7 @@ QRect Speelbord::naarWidget(const QRect& inBeeld) const
 
 void Speelbord::pixelsVerversen(const QRect& inBeeld) { update(naarWidget(inBeeld)); }
 
-void Speelbord::Wissen()
+void Speelbord::wissen()
 {
     const size_t plaatsen = static_cast<size_t>(maten_.blokjes * maten_.blokjes) + 1;
     gemerkt_.assign(plaatsen, 0);
@@ -276,7 +276,7 @@ void Speelbord::Wissen()
     }
 }
 
-void Speelbord::StukjeTekenen(int p, int s)
+void Speelbord::stukjeTekenen(int p, int s)
 {
     if (s < 1 || static_cast<size_t>(s) >= markeringOpen_.size())
         return;
@@ -289,7 +289,7 @@ void Speelbord::StukjeTekenen(int p, int s)
     pixelsVerversen(vakjeInBeeld(s, kInzetTwips));
 }
 
-void Speelbord::VakjeMarkeren(int s)
+void Speelbord::vakjeMarkeren(int s)
 {
     if (s < 1 || static_cast<size_t>(s) >= gemerkt_.size())
         return;
@@ -301,7 +301,7 @@ void Speelbord::VakjeMarkeren(int s)
     pixelsVerversen(vakjeInBeeld(s, 0.0));
 }
 
-void Speelbord::SchilderijTekenen()
+void Speelbord::schilderijTekenen()
 {
     heelSchilderij_ = true;
     std::fill(gemerkt_.begin(), gemerkt_.end(), 0);

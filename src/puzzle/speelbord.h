@@ -66,13 +66,13 @@ public:
                  const QString& schilderijPad, const QString& titel);
 
     // Cls: the back colour everywhere, marks forgotten.
-    void Wissen();
+    void wissen();
     // Piece p, inset, into slot s; repaints that slot only.
-    void StukjeTekenen(int p, int s);
+    void stukjeTekenen(int p, int s);
     // The black mark over a vacated slot, from its corner to W - 20, H - 20.
-    void VakjeMarkeren(int s);
+    void vakjeMarkeren(int s);
     // The whole painting over the whole board.
-    void SchilderijTekenen();
+    void schilderijTekenen();
 
     // The keyboard's slot, framed above the pieces; 0 shows none.
     void zetCursor(int s);

@@ -40,7 +40,7 @@ int Tekens(std::string_view utf8)
     return count;
 }
 
-std::string Tekst(std::optional<std::string_view> v) { return v ? std::string(*v) : std::string("<geen>"); }
+std::string tekst(std::optional<std::string_view> v) { return v ? std::string(*v) : std::string("<geen>"); }
 
 // Capitals without accents, for the few accented letters that occur in Western names.
 std::string Hoofdletters(std::string_view utf8)
@@ -72,7 +72,7 @@ TEST(SchilderKop, HasTheHeadingFormForEveryPainter)
 {
     const std::regex vorm("  [A-Z]+(-[A-Z]+)*(  [A-Z]+(-[A-Z]+)*)*");
     for (int k = 1; k <= kSchilders; ++k) {
-        const std::string kop = Tekst(Catalogus::SchilderKop(k));
+        const std::string kop = tekst(Catalogus::SchilderKop(k));
         EXPECT_TRUE(std::regex_match(kop, vorm)) << "painter " << k << ": \"" << kop << "\"";
         EXPECT_LE(kop.size(), 34u) << "painter " << k;
     }
@@ -83,10 +83,10 @@ TEST(SchilderKop, SpellsOurDisplayNamesInPlainCapitals)
     // Not a rule (a heading may spell a name differently), but in our rows it does not:
     // a mismatch here is a typing error in one of the two.
     for (int k = 1; k <= kSchilders; ++k) {
-        std::string verwacht = "  " + Hoofdletters(Tekst(Catalogus::SchilderNaam(k)));
+        std::string verwacht = "  " + Hoofdletters(tekst(Catalogus::SchilderNaam(k)));
         for (std::size_t pos = 2; (pos = verwacht.find(' ', pos)) != std::string::npos; pos += 2)
             verwacht.insert(pos, " ");
-        EXPECT_EQ(Tekst(Catalogus::SchilderKop(k)), verwacht) << "painter " << k;
+        EXPECT_EQ(tekst(Catalogus::SchilderKop(k)), verwacht) << "painter " << k;
     }
 }
 
@@ -101,7 +101,7 @@ TEST(Catalogus, LookupsOutsideTheValidRangeGiveNoResult)
         EXPECT_FALSE(Catalogus::HoofdSchilderij(k));
         for (const int j : {1, 4}) {
             EXPECT_FALSE(Catalogus::SchilderijTitel(k, j));
-            EXPECT_FALSE(Catalogus::SchilderijBestandsnaam(k, j));
+            EXPECT_FALSE(Catalogus::schilderijBestandsnaam(k, j));
             EXPECT_FALSE(cat.SchilderijBestand(k, j));
         }
     }
@@ -109,7 +109,7 @@ TEST(Catalogus, LookupsOutsideTheValidRangeGiveNoResult)
         for (const int j : {-1, 0, 5, 32767}) {
             SCOPED_TRACE("painter " + std::to_string(k) + ", position " + std::to_string(j));
             EXPECT_FALSE(Catalogus::SchilderijTitel(k, j));
-            EXPECT_FALSE(Catalogus::SchilderijBestandsnaam(k, j));
+            EXPECT_FALSE(Catalogus::schilderijBestandsnaam(k, j));
             EXPECT_FALSE(cat.SchilderijBestand(k, j));
         }
     }
@@ -128,10 +128,10 @@ TEST(Catalogus, EveryPainterAndPositionGivesAResultAtTheEdges)
 TEST(SchilderijBestand, IsTheProgramFolderThenBeeldThenTheStoredFileName)
 {
     const Catalogus cat("/home/kind/Verfvonk");
-    EXPECT_EQ(Tekst(cat.SchilderijBestand(2, 4)), "/home/kind/Verfvonk/Beeld/Bruegel-De jagers in de sneeuw.jpg");
+    EXPECT_EQ(tekst(cat.SchilderijBestand(2, 4)), "/home/kind/Verfvonk/Beeld/Bruegel-De jagers in de sneeuw.jpg");
     // Stored, not built from the title: the question mark is not in the file name.
-    EXPECT_EQ(Tekst(cat.SchilderijBestand(7, 3)), "/home/kind/Verfvonk/Beeld/Gauguin-Wanneer trouw je.jpg");
-    EXPECT_EQ(Tekst(Catalogus::SchilderijTitel(7, 3)), "Wanneer trouw je?");
+    EXPECT_EQ(tekst(cat.SchilderijBestand(7, 3)), "/home/kind/Verfvonk/Beeld/Gauguin-Wanneer trouw je.jpg");
+    EXPECT_EQ(tekst(Catalogus::SchilderijTitel(7, 3)), "Wanneer trouw je?");
 }
 
 TEST(Catalogus, TableWideRules)
@@ -144,10 +144,10 @@ TEST(Catalogus, TableWideRules)
         EXPECT_GE(*hoofd, 1);
         EXPECT_LE(*hoofd, kPerSchilder);
         hoofdposities.insert(*hoofd);
-        EXPECT_LE(Tekens(Tekst(Catalogus::SchilderNaam(k))), 25) << "painter " << k;
+        EXPECT_LE(Tekens(tekst(Catalogus::SchilderNaam(k))), 25) << "painter " << k;
         for (int j = 1; j <= kPerSchilder; ++j) {
-            const std::string titel = Tekst(Catalogus::SchilderijTitel(k, j));
-            const std::string bestand = Tekst(Catalogus::SchilderijBestandsnaam(k, j));
+            const std::string titel = tekst(Catalogus::SchilderijTitel(k, j));
+            const std::string bestand = tekst(Catalogus::schilderijBestandsnaam(k, j));
             EXPECT_TRUE(bestanden.insert(bestand).second) << "file name used twice: " << bestand;
             EXPECT_GT(Tekens(titel), 0);
             EXPECT_LE(Tekens(titel), 47) << titel;
@@ -167,8 +167,8 @@ class Biografie : public testing::TestWithParam<int> {};
 TEST_P(Biografie, FollowsTheBiographyRules)
 {
     const int k = GetParam();
-    const std::string bio = Tekst(Catalogus::SchilderBio(k));
-    const std::string naam = Tekst(Catalogus::SchilderNaam(k));
+    const std::string bio = tekst(Catalogus::SchilderBio(k));
+    const std::string naam = tekst(Catalogus::SchilderNaam(k));
 
     const int tekens = Tekens(bio);
     ASSERT_GE(tekens, 0) << "not valid UTF-8";
@@ -217,7 +217,7 @@ std::string Omgeving(const std::string& tekst, std::size_t pos)
 TEST_P(Biografie, QuotesEveryPaintingTitleAndNamesAllFour)
 {
     const int k = GetParam();
-    const std::string bio = Tekst(Catalogus::SchilderBio(k));
+    const std::string bio = tekst(Catalogus::SchilderBio(k));
     constexpr std::string_view open = "‘", sluit = "’";
     constexpr auto npos = std::string::npos;
 
@@ -244,7 +244,7 @@ TEST_P(Biografie, QuotesEveryPaintingTitleAndNamesAllFour)
     // Every painter's titles, not only this one's: a biography may name another painter's work.
     for (int schilder = 1; schilder <= kSchilders; ++schilder)
         for (int j = 1; j <= kPerSchilder; ++j) {
-            const std::string titel = Tekst(Catalogus::SchilderijTitel(schilder, j));
+            const std::string titel = tekst(Catalogus::SchilderijTitel(schilder, j));
             for (std::size_t pos = bio.find(titel); pos != npos; pos = bio.find(titel, pos + 1)) {
                 const bool binnen = std::any_of(aangehaald.begin(), aangehaald.end(), [&](const auto& deel) {
                     return deel.first <= pos && pos + titel.size() <= deel.second;
@@ -262,7 +262,7 @@ TEST_P(Biografie, QuotesEveryPaintingTitleAndNamesAllFour)
 
 INSTANTIATE_TEST_SUITE_P(AlleSchilders, Biografie, testing::Range(1, kSchilders + 1),
                          [](const testing::TestParamInfo<int>& info) {
-                             std::string naam = Tekst(Catalogus::SchilderKop(info.param));
+                             std::string naam = tekst(Catalogus::SchilderKop(info.param));
                              naam.erase(std::remove_if(naam.begin(), naam.end(),
                                                        [](char c) { return !std::isalpha(static_cast<unsigned char>(c)); }),
                                         naam.end());
@@ -317,12 +317,12 @@ TEST_F(Pakket, EveryRowMatchesTheManifest)
     for (const ManifestRij& r : rijen_) {
         SCOPED_TRACE(r.bestand);
         ASSERT_TRUE(gezien.insert({r.schilder, r.positie}).second) << "row twice in the manifest";
-        EXPECT_EQ(Tekst(Catalogus::SchilderNaam(r.schilder)), r.naam);
-        EXPECT_EQ(Tekst(Catalogus::SchilderijTitel(r.schilder, r.positie)), r.titel);
-        EXPECT_EQ(Tekst(Catalogus::SchilderijBestandsnaam(r.schilder, r.positie)), r.bestand);
+        EXPECT_EQ(tekst(Catalogus::SchilderNaam(r.schilder)), r.naam);
+        EXPECT_EQ(tekst(Catalogus::SchilderijTitel(r.schilder, r.positie)), r.titel);
+        EXPECT_EQ(tekst(Catalogus::schilderijBestandsnaam(r.schilder, r.positie)), r.bestand);
         EXPECT_EQ(Catalogus::HoofdSchilderij(r.schilder) == r.positie, r.hoofd);
         EXPECT_TRUE(r.bestand.starts_with(r.prefix + "-"));
-        EXPECT_TRUE(Tekst(Catalogus::SchilderBio(r.schilder)).starts_with(r.naam + " (" + r.jaren + ")"));
+        EXPECT_TRUE(tekst(Catalogus::SchilderBio(r.schilder)).starts_with(r.naam + " (" + r.jaren + ")"));
     }
 }
 
@@ -344,7 +344,7 @@ TEST_F(Pakket, EveryImageFileIsInThePack)
 {
     for (int k = 1; k <= kSchilders; ++k)
         for (int j = 1; j <= kPerSchilder; ++j) {
-            const std::string bestand = Tekst(Catalogus::SchilderijBestandsnaam(k, j));
+            const std::string bestand = tekst(Catalogus::schilderijBestandsnaam(k, j));
             EXPECT_TRUE(std::filesystem::is_regular_file(map_ / bestand)) << bestand;
         }
 }

@@ -211,7 +211,7 @@ void HelpTest::colourRule()
 {
     QFETCH(double, y);
     QFETCH(QColor, kleur);
-    QCOMPARE(frmHelp::RegelKleur(y), kleur);
+    QCOMPARE(frmHelp::regelKleur(y), kleur);
 }
 
 void HelpTest::lineIsDrawnInTheRulesColour_data()
@@ -230,7 +230,7 @@ void HelpTest::lineIsDrawnInTheRulesColour()
     // Line 1 lies 18 pixels below the text's top, which starts at the box height and
     // rises one pixel per tick.
     tikken(help, 18 + frmHelp::kVakHoogte - y + 1);
-    QVERIFY(bevatKleur(help->picBuffer(), y, y + 18, frmHelp::RegelKleur(y)));
+    QVERIFY(bevatKleur(help->picBuffer(), y, y + 18, frmHelp::regelKleur(y)));
     QCOMPARE(help->picEinde->beeld(), help->picBuffer());
 }
 

@@ -28,7 +28,7 @@ void wijs(QWidget* widget, QPoint at = QPoint(8, 8))
 
 QString hoofdBestand(int k)
 {
-    return u8(vf::catalogue::Catalogus::SchilderijBestandsnaam(k, *vf::catalogue::Catalogus::HoofdSchilderij(k)));
+    return u8(vf::catalogue::Catalogus::schilderijBestandsnaam(k, *vf::catalogue::Catalogus::HoofdSchilderij(k)));
 }
 }  // namespace
 

@@ -45,7 +45,7 @@ protected:
 int TelFout(const Puzzelbord& bord) {
     int fout = 0;
     for (int s = 1; s <= bord.AantalStukjes(); ++s) {
-        fout += bord.Vakje(s) != s;
+        fout += bord.vakje(s) != s;
     }
     return fout;
 }
@@ -57,7 +57,7 @@ TEST(Puzzelbord, StartsSolvedWithIndexZeroUnused) {
         ASSERT_EQ(bord.Vakjes().size(), static_cast<std::size_t>(n * n + 1));
         EXPECT_EQ(bord.Vakjes()[0], 0);
         EXPECT_EQ(TelFout(bord), 0);
-        EXPECT_TRUE(bord.Opgelost());
+        EXPECT_TRUE(bord.opgelost());
         EXPECT_TRUE(bord.EersteKlik());
     }
 }
@@ -79,9 +79,9 @@ TEST_F(BordTest, PlacingWritesOneSlotDrawsOnceAndDoesNotRecount) {
 // Every move ends a click-mode selection through its placements.
 TEST_F(BordTest, EveryMoveClearsTheSelection) {
     const std::vector<std::pair<std::string, std::function<void()>>> zetten = {
-        {"plaatsen", [&] { bord.StukjePlaatsen(bord.Vakje(4), 4); }},
-        {"wisselen", [&] { bord.Wisselen(9); }},
-        {"wisselen met zichzelf", [&] { bord.Wisselen(bord.VanVakje()); }},
+        {"plaatsen", [&] { bord.StukjePlaatsen(bord.vakje(4), 4); }},
+        {"wisselen", [&] { bord.wisselen(9); }},
+        {"wisselen met zichzelf", [&] { bord.wisselen(bord.VanVakje()); }},
         {"spiek 1", [&] { bord.SpiekZet(1, SpiekModus::StukjeNaarHuis); }},
         {"spiek 2", [&] { bord.SpiekZet(2, SpiekModus::EigenStukjeHalen); }},
         {"spiek 3", [&] { bord.SpiekZet(3, SpiekModus::Allebei); }},
@@ -89,7 +89,7 @@ TEST_F(BordTest, EveryMoveClearsTheSelection) {
     };
     for (const auto& [naam, zet] : zetten) {
         Leg({4, 6, 1, 2, 5, 3, 9, 7, 8});
-        ASSERT_TRUE(bord.Selecteren(2));
+        ASSERT_TRUE(bord.selecteren(2));
         ASSERT_FALSE(bord.EersteKlik());
         zet();
         EXPECT_TRUE(bord.EersteKlik()) << naam;
@@ -98,19 +98,19 @@ TEST_F(BordTest, EveryMoveClearsTheSelection) {
 
 TEST_F(BordTest, SelectionOfNoSlotEmptiesTheHand) {
     Leg({4, 6, 1, 2, 5, 3, 9, 7, 8});
-    ASSERT_TRUE(bord.Selecteren(2));
+    ASSERT_TRUE(bord.selecteren(2));
     EXPECT_EQ(bord.VanStukje(), 6);
-    EXPECT_FALSE(bord.Oppakken(kGeenVakje));
+    EXPECT_FALSE(bord.oppakken(kGeenVakje));
     EXPECT_EQ(bord.VanVakje(), 0);
-    EXPECT_FALSE(bord.Wisselen(1));
+    EXPECT_FALSE(bord.wisselen(1));
     EXPECT_EQ(Ligging(), (Legging{4, 6, 1, 2, 5, 3, 9, 7, 8}));
     EXPECT_TRUE(getekend.empty());
 }
 
 TEST_F(BordTest, SwapExchangesTheTwoSlots) {
     Leg({4, 6, 1, 2, 5, 3, 9, 7, 8});
-    bord.Oppakken(2);
-    ASSERT_TRUE(bord.Wisselen(6));
+    bord.oppakken(2);
+    ASSERT_TRUE(bord.wisselen(6));
     EXPECT_EQ(Ligging(), (Legging{4, 3, 1, 2, 5, 6, 9, 7, 8}));
     EXPECT_EQ(bord.VanStukje(), 6);
     EXPECT_EQ(bord.NaarVakje(), 6);
@@ -121,8 +121,8 @@ TEST_F(BordTest, SwapExchangesTheTwoSlots) {
 
 TEST_F(BordTest, SwapWithItselfOnlyRedraws) {
     Leg({4, 6, 1, 2, 5, 3, 9, 7, 8});
-    bord.Oppakken(7);
-    ASSERT_TRUE(bord.Wisselen(7));
+    bord.oppakken(7);
+    ASSERT_TRUE(bord.wisselen(7));
     EXPECT_EQ(Ligging(), (Legging{4, 6, 1, 2, 5, 3, 9, 7, 8}));
     EXPECT_EQ(getekend, (std::vector<Tekening>{{9, 7}, {9, 7}}));
 }
@@ -131,9 +131,9 @@ TEST_F(BordTest, SwapWithItselfOnlyRedraws) {
 // move what lies in the vacated slot now, or a piece would be duplicated.
 TEST_F(BordTest, SwapTakesThePieceLyingInTheSourceSlotNow) {
     Leg({4, 6, 1, 2, 5, 3, 9, 7, 8});
-    bord.Oppakken(2);  // piece 6 in hand
+    bord.oppakken(2);  // piece 6 in hand
     bord.SpiekZet(2, SpiekModus::StukjeNaarHuis);  // 6 goes home, 3 comes to slot 2
-    ASSERT_TRUE(bord.Wisselen(9));
+    ASSERT_TRUE(bord.wisselen(9));
     EXPECT_EQ(bord.VanStukje(), 3);
     EXPECT_EQ(Ligging(), (Legging{4, 8, 1, 2, 5, 6, 9, 7, 3}));
     EXPECT_TRUE(IsPermutatie(bord));
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
 const std::vector<int> kRoodEnWit = {0, 1, 1, 3, 4, 4, 4, 7, 8, 9};
 
 TEST_F(BordTest, LookAlikePiecesCountAsRightInEachOthersSlots) {
-    bord.ZetGelijken(kRoodEnWit);
+    bord.zetGelijken(kRoodEnWit);
     const std::vector<std::pair<Legging, int>> gevallen = {
         {{2, 1, 3, 4, 5, 6, 7, 8, 9}, 0},  // the reds swapped: the picture is whole
         {{1, 2, 3, 6, 4, 5, 7, 8, 9}, 0},  // the whites turned round
@@ -201,10 +201,10 @@ TEST_F(BordTest, LookAlikePiecesCountAsRightInEachOthersSlots) {
     for (const auto& [legging, fout] : gevallen) {
         Leg(legging);
         EXPECT_EQ(bord.AantalFout(), fout) << testing::PrintToString(legging);
-        EXPECT_EQ(bord.Opgelost(), fout == 0);
+        EXPECT_EQ(bord.opgelost(), fout == 0);
     }
     // A table of the wrong size is no table: every piece looks only like itself again.
-    bord.ZetGelijken({0, 1, 1});
+    bord.zetGelijken({0, 1, 1});
     Leg({2, 1, 3, 4, 5, 6, 7, 8, 9});
     EXPECT_EQ(bord.AantalFout(), 2);
 }
@@ -218,7 +218,7 @@ TEST_F(BordTest, PeeksMoveLookAlikesToTheSlotsStillWrong) {
         {"allebei", 4, SpiekModus::Allebei},
     };
     for (const auto& [naam, vakje, modus] : gevallen) {
-        bord.ZetGelijken(kRoodEnWit);
+        bord.zetGelijken(kRoodEnWit);
         Leg({5, 1, 3, 2, 4, 6, 7, 8, 9});
         ASSERT_EQ(bord.AantalFout(), 2);
         ASSERT_TRUE(bord.SpiekZet(vakje, modus)) << naam;
@@ -237,8 +237,8 @@ TEST_F(BordTest, InvalidSlotsPiecesAndModesChangeNothing) {
         {"stukje 0 plaatsen", [&] { bord.StukjePlaatsen(0, 2); }},
         {"stukje -1 plaatsen", [&] { bord.StukjePlaatsen(-1, 2); }},
         {"stukje 10 plaatsen", [&] { bord.StukjePlaatsen(10, 2); }},
-        {"wisselen naar vakje 0", [&] { EXPECT_FALSE(bord.Wisselen(0)); }},
-        {"wisselen voorbij het bord", [&] { EXPECT_FALSE(bord.Wisselen(10)); }},
+        {"wisselen naar vakje 0", [&] { EXPECT_FALSE(bord.wisselen(0)); }},
+        {"wisselen voorbij het bord", [&] { EXPECT_FALSE(bord.wisselen(10)); }},
         {"spiek op vakje 0", [&] { EXPECT_FALSE(bord.SpiekZet(0, SpiekModus::StukjeNaarHuis)); }},
         {"spiek voorbij het bord", [&] { EXPECT_FALSE(bord.SpiekZet(10, SpiekModus::EigenStukjeHalen)); }},
         {"spiek modus 0", [&] { EXPECT_FALSE(bord.SpiekZet(2, static_cast<SpiekModus>(0))); }},
@@ -246,15 +246,15 @@ TEST_F(BordTest, InvalidSlotsPiecesAndModesChangeNothing) {
     };
     for (const auto& [naam, zet] : zetten) {
         Leg({4, 6, 1, 2, 5, 3, 9, 7, 8});
-        ASSERT_TRUE(bord.Selecteren(2));
+        ASSERT_TRUE(bord.selecteren(2));
         zet();
         EXPECT_EQ(Ligging(), (Legging{4, 6, 1, 2, 5, 3, 9, 7, 8})) << naam;
         EXPECT_TRUE(getekend.empty()) << naam;
         EXPECT_FALSE(bord.EersteKlik()) << naam;
     }
-    EXPECT_EQ(bord.Vakje(0), 0);
-    EXPECT_EQ(bord.Vakje(10), 0);
-    EXPECT_EQ(bord.Vakje(-1), 0);
+    EXPECT_EQ(bord.vakje(0), 0);
+    EXPECT_EQ(bord.vakje(10), 0);
+    EXPECT_EQ(bord.vakje(-1), 0);
 }
 
 // Single placements can leave the board not whole (a piece twice, another
@@ -267,7 +267,7 @@ TEST_F(BordTest, MovesOnABoardThatIsNotWholeDoNothing) {
         std::function<bool()> zet;
     };
     const auto stukjeWeg = [&] { bord.StukjePlaatsen(1, 5); };  // piece 5 lies nowhere
-    const auto leeg = [&] { bord.Leegmaken(); };
+    const auto leeg = [&] { bord.leegmaken(); };
     const std::vector<Geval> gevallen = {
         {"eigen stukje halen dat nergens ligt", stukjeWeg,
          [&] { return bord.SpiekZet(5, SpiekModus::EigenStukjeHalen); }},
@@ -278,8 +278,8 @@ TEST_F(BordTest, MovesOnABoardThatIsNotWholeDoNothing) {
         {"allebei op een leeg bord", leeg, [&] { return bord.SpiekZet(3, SpiekModus::Allebei); }},
         {"wisselen op een leeg bord", leeg,
          [&] {
-             bord.Oppakken(2);
-             return bord.Wisselen(3);
+             bord.oppakken(2);
+             return bord.wisselen(3);
          }},
     };
     for (const auto& g : gevallen) {
@@ -296,7 +296,7 @@ TEST_F(BordTest, MovesOnABoardThatIsNotWholeDoNothing) {
 TEST_F(BordTest, SolvingPutsEveryPieceHomeWithoutDrawing) {
     Leg({4, 6, 1, 2, 5, 3, 9, 7, 8});
     ASSERT_EQ(bord.AantalFout(), 8);
-    bord.Oplossen();
+    bord.oplossen();
     EXPECT_EQ(Ligging(), (Legging{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(bord.AantalFout(), 0);
     EXPECT_TRUE(getekend.empty());
@@ -313,12 +313,12 @@ TEST(Puzzelbord, LongPlayKeepsAPermutation) {
         std::uniform_int_distribution<int> soort(0, 4);
         for (int z = 0; z < kZetten; ++z) {
             switch (soort(gen)) {
-            case 0: bord.Oppakken(vakje(gen)); break;
-            case 1: bord.Wisselen(vakje(gen)); break;
+            case 0: bord.oppakken(vakje(gen)); break;
+            case 1: bord.wisselen(vakje(gen)); break;
             default: bord.SpiekZet(vakje(gen), static_cast<SpiekModus>(soort(gen) % 3 + 1)); break;
             }
             if (z % 7 == 0) {
-                bord.StukjePlaatsen(bord.Vakje(1), 1);
+                bord.StukjePlaatsen(bord.vakje(1), 1);
             }
             ASSERT_TRUE(IsPermutatie(bord)) << "N=" << n << " zet " << z;
             ASSERT_EQ(bord.FoutenTellen(), TelFout(bord));
@@ -349,25 +349,25 @@ class OpnameTest : public BordTest, public testing::WithParamInterface<OpnameGev
 TEST_P(OpnameTest, ReplayFromTheStartGivesTheBoard) {
     const OpnameGeval& g = GetParam();
     Leg(g.start);
-    bord.ZetGelijken(g.gelijken);
+    bord.zetGelijken(g.gelijken);
     bord.FoutenTellen();
-    bord.OpnameBeginnen();
+    bord.opnameBeginnen();
     for (const OpnameStap& stap : g.stappen) {
         switch (stap.soort) {
-        case OpnameStap::Slepen: bord.Oppakken(stap.van); bord.Wisselen(stap.naar); break;
-        case OpnameStap::Klikken: bord.Selecteren(stap.van); bord.Wisselen(stap.naar); break;
-        case OpnameStap::KlikOpheffen: bord.Selecteren(stap.van); bord.SelectieOpheffen(); break;
+        case OpnameStap::Slepen: bord.oppakken(stap.van); bord.wisselen(stap.naar); break;
+        case OpnameStap::Klikken: bord.selecteren(stap.van); bord.wisselen(stap.naar); break;
+        case OpnameStap::KlikOpheffen: bord.selecteren(stap.van); bord.selectieOpheffen(); break;
         case OpnameStap::Spiek: bord.SpiekZet(stap.van, static_cast<SpiekModus>(stap.naar)); break;
-        case OpnameStap::NaastBord: bord.Oppakken(stap.van); bord.Wisselen(stap.naar); break;
+        case OpnameStap::NaastBord: bord.oppakken(stap.van); bord.wisselen(stap.naar); break;
         }
     }
-    EXPECT_EQ(bord.Zetten(), g.zetten) << g.naam;
-    const std::vector<int> nagespeeld = Puzzelbord::Naspelen(bord.Beginligging(), bord.Zetten());
+    EXPECT_EQ(bord.zetten(), g.zetten) << g.naam;
+    const std::vector<int> nagespeeld = Puzzelbord::naspelen(bord.beginligging(), bord.zetten());
     EXPECT_EQ(nagespeeld, bord.Vakjes()) << g.naam;
     EXPECT_EQ(bord.FoutenTellen() == 0, g.opgelost) << g.naam;
     // Solving afterwards keeps the recording for the replay.
-    bord.Oplossen();
-    EXPECT_EQ(bord.Zetten(), g.zetten) << g.naam;
+    bord.oplossen();
+    EXPECT_EQ(bord.zetten(), g.zetten) << g.naam;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -406,17 +406,17 @@ TEST(Puzzelbord, RecordingOfALongGameReplaysToTheBoard) {
     for (int s = 1; s <= bord.AantalStukjes(); ++s) {
         bord.StukjePlaatsen(ligging[static_cast<std::size_t>(s)], s);
     }
-    bord.OpnameBeginnen();
+    bord.opnameBeginnen();
     std::uniform_int_distribution<int> vakje(0, bord.AantalStukjes() + 1);
     std::uniform_int_distribution<int> soort(0, 4);
     for (int z = 0; z < 2000; ++z) {
         switch (soort(gen)) {
-        case 0: bord.Oppakken(vakje(gen)); break;
-        case 1: bord.Wisselen(vakje(gen)); break;
+        case 0: bord.oppakken(vakje(gen)); break;
+        case 1: bord.wisselen(vakje(gen)); break;
         default: bord.SpiekZet(vakje(gen), static_cast<SpiekModus>(soort(gen) % 3 + 1)); break;
         }
     }
-    EXPECT_EQ(Puzzelbord::Naspelen(bord.Beginligging(), bord.Zetten()), bord.Vakjes());
+    EXPECT_EQ(Puzzelbord::naspelen(bord.beginligging(), bord.zetten()), bord.Vakjes());
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(Afronden, NearestWithTiesToEven) {
         {kOnder, -2147483647 - 1}, {kGeenGetal, 0},
     };
     for (const auto& g : gevallen) {
-        EXPECT_EQ(Afronden(g.in), g.uit) << "in " << g.in;
+        EXPECT_EQ(afronden(g.in), g.uit) << "in " << g.in;
     }
 }
 
@@ -50,7 +50,7 @@ class CelRechthoekTest : public testing::TestWithParam<RechthoekGeval> {};
 
 TEST_P(CelRechthoekTest, MatchesTable) {
     const auto& g = GetParam();
-    const Rechthoek r = CelRechthoek(g.k, g.blokjes, g.vlak);
+    const Rechthoek r = celRechthoek(g.k, g.blokjes, g.vlak);
     EXPECT_EQ(r.x, g.verwacht.x);
     EXPECT_EQ(r.y, g.verwacht.y);
     EXPECT_EQ(r.w, g.verwacht.w);

@@ -15,25 +15,25 @@ namespace {
 struct Opname final : Puzzelspel::Waarnemer {
     std::vector<std::string> meldingen;
     int gelegd = 0;
-    int opgelost = 0;
+    int keerOpgelost = 0;
     int juist = -1;
     int fout = -1;
 
-    void StukjeGelegd(int stukje, int vakje) override {
+    void stukjeGelegd(int stukje, int vakje) override {
         ++gelegd;
         meldingen.push_back("gelegd " + std::to_string(stukje) + " " + std::to_string(vakje));
     }
-    void StukjeOpgepakt(int vakje, int stukje) override {
+    void stukjeOpgepakt(int vakje, int stukje) override {
         meldingen.push_back("opgepakt " + std::to_string(vakje) + " " + std::to_string(stukje));
     }
-    void HandLeeg() override { meldingen.push_back("hand leeg"); }
-    void ScoreVeranderd(int j, int f) override {
+    void handLeeg() override { meldingen.push_back("hand leeg"); }
+    void scoreVeranderd(int j, int f) override {
         juist = j;
         fout = f;
         meldingen.push_back("score " + std::to_string(j) + " " + std::to_string(f));
     }
-    void Opgelost() override {
-        ++opgelost;
+    void opgelost() override {
+        ++keerOpgelost;
         meldingen.push_back("opgelost");
     }
 };
@@ -41,7 +41,7 @@ struct Opname final : Puzzelspel::Waarnemer {
 // A 3 x 3 board of 300 twips a slot, shuffled the same way every run.
 class SpelTest : public ::testing::Test {
 protected:
-    static BordMaten Maten() {
+    static BordMaten maten() {
         BordMaten m;
         m.blokjes = 3;
         m.schilderij = {900.0, 900.0};
@@ -49,16 +49,16 @@ protected:
         return m;
     }
     void Starten(Puzzelspel::Methode methode) {
-        spel_ = std::make_unique<Puzzelspel>(Maten(), methode, [this] { return spieken_; }, opname_);
+        spel_ = std::make_unique<Puzzelspel>(maten(), methode, [this] { return spieken_; }, opname_);
         test::VasteWillekeur willekeur(0.0);
-        spel_->Schudden(willekeur);
+        spel_->schudden(willekeur);
         opname_.meldingen.clear();
     }
     // A slot that holds a wrong piece, and where that piece belongs.
     std::pair<int, int> FoutVakje() const {
         for (int s = 1; s <= 9; ++s)
-            if (!spel_->Bord().Juist(s))
-                return {s, spel_->Bord().Vakje(s)};
+            if (!spel_->bord().juist(s))
+                return {s, spel_->bord().vakje(s)};
         return {0, 0};
     }
 
@@ -69,14 +69,14 @@ protected:
 
 TEST_F(SpelTest, ShuffleLaysEverySlotAndCounts) {
     Opname opname;
-    Puzzelspel spel(Maten(), Puzzelspel::Methode::Slepen, {}, opname);
+    Puzzelspel spel(maten(), Puzzelspel::Methode::Slepen, {}, opname);
     test::VasteWillekeur willekeur(0.0);
-    spel.Schudden(willekeur);
+    spel.schudden(willekeur);
     EXPECT_EQ(opname.gelegd, 9);
     EXPECT_EQ(opname.juist + opname.fout, 9);
     EXPECT_EQ(opname.fout, spel.AantalFout());
     EXPECT_GT(spel.AantalFout(), 0);
-    EXPECT_EQ(opname.opgelost, 0);
+    EXPECT_EQ(opname.keerOpgelost, 0);
 }
 
 // Every move ends counted; the last one finishes the painting once, and then no move is
@@ -86,47 +86,47 @@ TEST_F(SpelTest, EitherMethodPlaysToTheWholePaintingOnce) {
         SCOPED_TRACE(static_cast<int>(methode));
         opname_ = {};
         Starten(methode);
-        for (int zet = 0; zet < 20 && !spel_->Opgelost(); ++zet) {
+        for (int zet = 0; zet < 20 && !spel_->opgelost(); ++zet) {
             const auto [van, stukje] = FoutVakje();
             const int foutVoor = spel_->AantalFout();
             if (methode == Puzzelspel::Methode::Slepen) {
-                ASSERT_TRUE(spel_->Oppakken(van));
+                ASSERT_TRUE(spel_->oppakken(van));
                 EXPECT_TRUE(spel_->Slepen());
-                spel_->Neerleggen(stukje);
+                spel_->neerleggen(stukje);
             } else {
-                spel_->Klikken(van);
-                EXPECT_TRUE(spel_->StukjeInHand());
-                spel_->Klikken(stukje);
+                spel_->klikken(van);
+                EXPECT_TRUE(spel_->stukjeInHand());
+                spel_->klikken(stukje);
             }
-            EXPECT_FALSE(spel_->StukjeInHand());
+            EXPECT_FALSE(spel_->stukjeInHand());
             EXPECT_LT(opname_.fout, foutVoor);
         }
-        ASSERT_TRUE(spel_->Opgelost());
-        EXPECT_EQ(opname_.opgelost, 1);
+        ASSERT_TRUE(spel_->opgelost());
+        EXPECT_EQ(opname_.keerOpgelost, 1);
         EXPECT_EQ(opname_.fout, 0);
         EXPECT_EQ(opname_.juist, 9);
         opname_.meldingen.clear();
-        EXPECT_FALSE(spel_->Oppakken(1));
-        spel_->Klikken(1);
+        EXPECT_FALSE(spel_->oppakken(1));
+        spel_->klikken(1);
         spieken_ = true;
-        spel_->Spieken(1, SpiekModus::Allebei);
+        spel_->spieken(1, SpiekModus::Allebei);
         EXPECT_TRUE(opname_.meldingen.empty());
     }
 }
 
 TEST_F(SpelTest, ClickModeSelectsDeselectsAndIgnoresClicksBeside) {
     Starten(Puzzelspel::Methode::Klikken);
-    const std::vector<int> voor = spel_->Bord().Vakjes();
-    spel_->Klikken(kGeenVakje);
-    EXPECT_FALSE(spel_->StukjeInHand());
-    spel_->Klikken(2);
+    const std::vector<int> voor = spel_->bord().Vakjes();
+    spel_->klikken(kGeenVakje);
+    EXPECT_FALSE(spel_->stukjeInHand());
+    spel_->klikken(2);
     EXPECT_EQ(opname_.meldingen.back(), "opgepakt 2 " + std::to_string(voor[2]));
-    spel_->Klikken(kGeenVakje);
-    EXPECT_TRUE(spel_->StukjeInHand());
-    spel_->Klikken(2);
-    EXPECT_FALSE(spel_->StukjeInHand());
+    spel_->klikken(kGeenVakje);
+    EXPECT_TRUE(spel_->stukjeInHand());
+    spel_->klikken(2);
+    EXPECT_FALSE(spel_->stukjeInHand());
     EXPECT_EQ(opname_.meldingen.back(), "hand leeg");
-    EXPECT_EQ(spel_->Bord().Vakjes(), voor);
+    EXPECT_EQ(spel_->bord().Vakjes(), voor);
 }
 
 // The floating piece's centre decides where it lands; beside the board, the nearest edge.
@@ -147,48 +147,48 @@ TEST_F(SpelTest, DropLandsWhereTheFloatingPiecesCentreIs) {
         SCOPED_TRACE(g.naam);
         opname_ = {};
         Starten(Puzzelspel::Methode::Slepen);
-        const int stukje = spel_->Bord().Vakje(1);
-        const int daar = spel_->Bord().Vakje(g.vakje);
-        ASSERT_TRUE(spel_->Oppakken(1));
-        spel_->NeerleggenOp(g.links, g.boven, 280, 280);
-        EXPECT_EQ(spel_->Bord().Vakje(g.vakje), stukje);
+        const int stukje = spel_->bord().vakje(1);
+        const int daar = spel_->bord().vakje(g.vakje);
+        ASSERT_TRUE(spel_->oppakken(1));
+        spel_->neerleggenOp(g.links, g.boven, 280, 280);
+        EXPECT_EQ(spel_->bord().vakje(g.vakje), stukje);
         if (g.vakje != 1)
-            EXPECT_EQ(spel_->Bord().Vakje(1), daar);
+            EXPECT_EQ(spel_->bord().vakje(1), daar);
         EXPECT_FALSE(spel_->Slepen());
     }
 }
 
 TEST_F(SpelTest, PieceInHandGoesBackOrIsRedrawnFirst) {
     Starten(Puzzelspel::Methode::Slepen);
-    const std::vector<int> voor = spel_->Bord().Vakjes();
-    ASSERT_TRUE(spel_->Oppakken(3));
+    const std::vector<int> voor = spel_->bord().Vakjes();
+    ASSERT_TRUE(spel_->oppakken(3));
     // A release that never came: the next press shows the first piece in its slot again.
-    ASSERT_TRUE(spel_->Oppakken(7));
+    ASSERT_TRUE(spel_->oppakken(7));
     EXPECT_NE(std::find(opname_.meldingen.begin(), opname_.meldingen.end(),
                         "gelegd " + std::to_string(voor[3]) + " 3"),
               opname_.meldingen.end());
-    EXPECT_EQ(spel_->Bord().VanVakje(), 7);
+    EXPECT_EQ(spel_->bord().VanVakje(), 7);
     opname_.meldingen.clear();
-    spel_->Terugleggen();
+    spel_->terugleggen();
     EXPECT_EQ(opname_.meldingen, (std::vector<std::string>{"gelegd " + std::to_string(voor[7]) + " 7", "hand leeg"}));
-    EXPECT_EQ(spel_->Bord().Vakjes(), voor);
+    EXPECT_EQ(spel_->bord().Vakjes(), voor);
     EXPECT_FALSE(spel_->Slepen());
     // A press beside the slots takes nothing.
-    EXPECT_FALSE(spel_->Oppakken(kGeenVakje));
+    EXPECT_FALSE(spel_->oppakken(kGeenVakje));
     EXPECT_FALSE(spel_->Slepen());
 }
 
 TEST_F(SpelTest, PeeksOnlyWhenAllowed) {
     Starten(Puzzelspel::Methode::Slepen);
     const auto [vak, stukje] = FoutVakje();
-    const std::vector<int> voor = spel_->Bord().Vakjes();
-    spel_->Spieken(vak, SpiekModus::StukjeNaarHuis);
-    EXPECT_EQ(spel_->Bord().Vakjes(), voor);
+    const std::vector<int> voor = spel_->bord().Vakjes();
+    spel_->spieken(vak, SpiekModus::StukjeNaarHuis);
+    EXPECT_EQ(spel_->bord().Vakjes(), voor);
     EXPECT_TRUE(opname_.meldingen.empty());
     // The setting is asked at the peek itself.
     spieken_ = true;
-    spel_->Spieken(vak, SpiekModus::StukjeNaarHuis);
-    EXPECT_EQ(spel_->Bord().Vakje(stukje), stukje);
+    spel_->spieken(vak, SpiekModus::StukjeNaarHuis);
+    EXPECT_EQ(spel_->bord().vakje(stukje), stukje);
     EXPECT_EQ(opname_.fout, spel_->AantalFout());
 }
 

@@ -14,7 +14,7 @@ class ScriptWillekeur final : public board::Willekeur {
 public:
     explicit ScriptWillekeur(std::vector<double> getallen) : getallen_(std::move(getallen)) {}
 
-    double Volgende() override {
+    double volgende() override {
         if (volgende_ == getallen_.size()) {
             throw std::out_of_range("script op");
         }
@@ -32,7 +32,7 @@ private:
 class VasteWillekeur final : public board::Willekeur {
 public:
     explicit VasteWillekeur(double getal) : getal_(getal) {}
-    double Volgende() override { return getal_; }
+    double volgende() override { return getal_; }
 
 private:
     double getal_;

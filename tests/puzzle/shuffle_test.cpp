@@ -19,17 +19,17 @@ using test::ScriptWillekeur;
 using test::VasteWillekeur;
 
 // The three rules, written out again from their meaning rather than
-// through KandidaatToegestaan.
+// through kandidaatToegestaan.
 void ControleerRegels(const Puzzelbord& bord) {
     const int n = bord.Blokjes();
     const int beperkt = bord.AantalStukjes() - 3;
     for (int i = 1; i <= beperkt; ++i) {
-        EXPECT_NE(bord.Vakje(i), i) << "vakje " << i;
+        EXPECT_NE(bord.vakje(i), i) << "vakje " << i;
         if (i > 1) {
-            EXPECT_NE(bord.Vakje(i), bord.Vakje(i - 1) + 1) << "vakje " << i;
+            EXPECT_NE(bord.vakje(i), bord.vakje(i - 1) + 1) << "vakje " << i;
         }
         if (i > n) {
-            EXPECT_NE(bord.Vakje(i), bord.Vakje(i - n) + n) << "vakje " << i;
+            EXPECT_NE(bord.vakje(i), bord.vakje(i - n) + n) << "vakje " << i;
         }
     }
 }
@@ -54,7 +54,7 @@ TEST(PoolPositie, DrawsAndStrayValues) {
         {std::numeric_limits<double>::quiet_NaN(), 9, 1},
     };
     for (const auto& g : gevallen) {
-        EXPECT_EQ(PoolPositie(g.r, g.resterend), g.positie) << g.r << " of " << g.resterend;
+        EXPECT_EQ(poolPositie(g.r, g.resterend), g.positie) << g.r << " of " << g.resterend;
     }
 }
 
@@ -79,7 +79,7 @@ TEST_P(SchuddenPerMaat, KeepsTheRulesOverManySeeds) {
         EXPECT_TRUE(bord.EersteKlik());
         ASSERT_EQ(getekend.size(), static_cast<std::size_t>(bord.AantalStukjes()));
         for (int s = 1; s <= bord.AantalStukjes(); ++s) {
-            EXPECT_EQ(getekend[static_cast<std::size_t>(s - 1)], std::make_pair(bord.Vakje(s), s));
+            EXPECT_EQ(getekend[static_cast<std::size_t>(s - 1)], std::make_pair(bord.vakje(s), s));
         }
         if (testing::Test::HasFailure()) {
             FAIL() << "N=" << n << " zaad " << zaad;
@@ -97,7 +97,7 @@ TEST_P(SchuddenPerMaat, LastThreeSlotsMayBeRight) {
         StandaardWillekeur willekeur(zaad);
         StukjesSchudden(bord, willekeur);
         for (int s = 1; s <= aantal; ++s) {
-            ooitJuist[static_cast<std::size_t>(s)] = ooitJuist[static_cast<std::size_t>(s)] || bord.Vakje(s) == s;
+            ooitJuist[static_cast<std::size_t>(s)] = ooitJuist[static_cast<std::size_t>(s)] || bord.vakje(s) == s;
         }
     }
     for (int s = aantal - 2; s <= aantal; ++s) {
@@ -153,15 +153,15 @@ TEST(StukjesSchudden, StartsFromAnEmptyBoard) {
     Puzzelbord bord(4);
     StandaardWillekeur eerste(7);
     StukjesSchudden(bord, eerste);
-    bord.Oppakken(3);
-    bord.Wisselen(16);
+    bord.oppakken(3);
+    bord.wisselen(16);
     int gelegd = 0;
-    bord.ZetTekenaar([&](int p, int s) {
+    bord.zetTekenaar([&](int p, int s) {
         ++gelegd;
         EXPECT_EQ(s, gelegd);
-        EXPECT_EQ(bord.Vakje(s), p);
+        EXPECT_EQ(bord.vakje(s), p);
         for (int later = s + 1; later <= bord.AantalStukjes(); ++later) {
-            EXPECT_EQ(bord.Vakje(later), 0) << "vakje " << later << " bij het leggen van " << s;
+            EXPECT_EQ(bord.vakje(later), 0) << "vakje " << later << " bij het leggen van " << s;
         }
     });
     StandaardWillekeur tweede(8);
@@ -182,7 +182,7 @@ TEST(StukjesSchudden, TwoNewGamesDiffer) {
 TEST(StandaardWillekeur, StaysBelowOne) {
     StandaardWillekeur willekeur;
     for (int i = 0; i < 100000; ++i) {
-        const double r = willekeur.Volgende();
+        const double r = willekeur.volgende();
         ASSERT_GE(r, 0.0);
         ASSERT_LT(r, 1.0);
     }

@@ -399,8 +399,8 @@ void VoorlezenTest::helpLightsTheWordAndBringsItsLineUp()
     QVERIFY(regelBegin > 0);
     const Stuk woord = woorden(help.Regels()[regel])[1];
     hoor({regelBegin + woord.begin, woord.lengte});
-    QCOMPARE(help.LeesRegel(), regel);
-    QCOMPARE(help.LeesWoord(), std::make_pair(woord.begin, woord.lengte));
+    QCOMPARE(help.leesRegel(), regel);
+    QCOMPARE(help.leesWoord(), std::make_pair(woord.begin, woord.lengte));
 
     // The scroll brings that line up into the box and lights the word there.
     const auto hoogte = [&] { return (frmHelp::kFontPunten + 6.0) * (regel + 1) + help.TekstBoven(); };
@@ -420,7 +420,7 @@ void VoorlezenTest::helpLightsTheWordAndBringsItsLineUp()
 
     nep_->eindig();
     QCoreApplication::processEvents();
-    QCOMPARE(help.LeesRegel(), -1);
+    QCOMPARE(help.leesRegel(), -1);
 
     QTest::mouseClick(help.imgVoorlezen, Qt::LeftButton);
     help.cmdEinde->click();

@@ -19,7 +19,7 @@ QString u8(std::optional<std::string_view> tekst)
 
 QString Programmamap::schilderij(int k, int j)
 {
-    return QStringLiteral("Beeld/") + u8(vf::catalogue::Catalogus::SchilderijBestandsnaam(k, j));
+    return QStringLiteral("Beeld/") + u8(vf::catalogue::Catalogus::schilderijBestandsnaam(k, j));
 }
 
 QString Programmamap::hoofdschilderij(int k)

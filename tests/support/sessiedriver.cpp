@@ -206,7 +206,7 @@ QString SessieDriver::sleep(int van, int naar)
     std::vector<int> verwacht = voor;
     std::swap(verwacht[static_cast<size_t>(van)], verwacht[static_cast<size_t>(naar)]);
     // A swap that makes every slot show its own picture finishes the painting at once.
-    if (p->bord().Vakjes() != verwacht && !p->bord().Opgelost())
+    if (p->bord().Vakjes() != verwacht && !p->bord().opgelost())
         return fout(QStringLiteral("slepen"), QStringLiteral("vakje %1 naar %2 wisselde niet").arg(van).arg(naar));
     if (p->slepen() || p->pic03->isVisible())
         return fout(QStringLiteral("slepen"), QStringLiteral("het stukje bleef zweven"));
@@ -220,11 +220,11 @@ QString SessieDriver::oplossen(bool spieken)
     if (!p)
         return fout(QStringLiteral("oplossen"), QStringLiteral("geen puzzel"));
     const int n = p->bord().AantalStukjes();
-    for (int zet = 0; zet <= n && !p->bord().Opgelost(); ++zet) {
+    for (int zet = 0; zet <= n && !p->bord().opgelost(); ++zet) {
         const auto& vakjes = p->bord().Vakjes();
         // The first slot that does not show its own picture.
         int s = 1;
-        while (s <= n && p->bord().Juist(s))
+        while (s <= n && p->bord().juist(s))
             ++s;
         if (s > n)
             break;
@@ -240,13 +240,13 @@ QString SessieDriver::oplossen(bool spieken)
         } else {
             // A piece with the slot's picture, from where it is wrong.
             int j = 1;
-            while (j <= n && !(p->bord().LijktOp(vakjes[static_cast<size_t>(j)], s) && !p->bord().Juist(j)))
+            while (j <= n && !(p->bord().lijktOp(vakjes[static_cast<size_t>(j)], s) && !p->bord().juist(j)))
                 ++j;
             if (QString f = sleep(j, s); !f.isEmpty())
                 return f;
         }
     }
-    if (!p->bord().Opgelost())
+    if (!p->bord().opgelost())
         return fout(QStringLiteral("oplossen"), QStringLiteral("nog %1 fout").arg(p->bord().AantalFout()));
     if (p->sluitenKleur() != kOpgelost || !p->tmrEinde->isActive())
         return fout(QStringLiteral("oplossen"), QStringLiteral("de puzzel toont niet dat hij af is"));
@@ -259,7 +259,7 @@ QString SessieDriver::puzzelSluiten()
     frmPuzzel* p = schermen_.puzzel();
     if (!p)
         return fout(QStringLiteral("puzzel sluiten"), QStringLiteral("geen puzzel"));
-    const bool opgelost = p->bord().Opgelost();
+    const bool opgelost = p->bord().opgelost();
     const int vragen = dialogs_.msgCount();
     klik(p->cmdSluiten);
     opruimen();

@@ -148,7 +148,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
 
     QDir(map.path()).mkpath(QStringLiteral("Beeld"));
-    const auto naam = vf::catalogue::Catalogus::SchilderijBestandsnaam(
+    const auto naam = vf::catalogue::Catalogus::schilderijBestandsnaam(
         kSchilder, vf::catalogue::Catalogus::HoofdSchilderij(kSchilder).value());
     const QString pad = map.filePath(QStringLiteral("Beeld/") + QString::fromUtf8(naam->data()));
     if (argc > 1 && QFile::exists(QString::fromLocal8Bit(argv[1]))) {
@@ -327,7 +327,7 @@ int main(int argc, char* argv[])
     };
     QRandomGenerator toeval(16);
     const int aantal = p->bord().AantalStukjes();
-    while (static_cast<int>(p->bord().Zetten().size()) + nogTeDoen() < kNaspeelZetten) {
+    while (static_cast<int>(p->bord().zetten().size()) + nogTeDoen() < kNaspeelZetten) {
         const int a = static_cast<int>(toeval.bounded(aantal)) + 1;
         const int b = static_cast<int>(toeval.bounded(aantal)) + 1;
         if (a != b)
@@ -339,9 +339,9 @@ int main(int argc, char* argv[])
         if (j != s)
             sleep(j, s);
     }
-    if (!p->bord().Opgelost())
+    if (!p->bord().opgelost())
         return 1;
-    const size_t naspeelZetten = p->bord().Zetten().size();
+    const size_t naspeelZetten = p->bord().zetten().size();
 
     Frametijden frames;
     p->tmrNaspelen->installEventFilter(&frames);

@@ -230,8 +230,8 @@ QStringList PuzzelSchermTest::beeldVerschilt(frmPuzzel& p)
     const QImage& beeld = p.pic02->beeld();
     for (int s = 1; s <= n * n; ++s) {
         const int gezien = stukjeVanKleur(beeld.pixel(p.pic02->vakjeInBeeld(s, vf::puzzle::kInzetTwips).center()), n);
-        if (gezien != p.bord().Vakje(s))
-            fouten << QStringLiteral("vakje %1 toont %2, bord zegt %3").arg(s).arg(gezien).arg(p.bord().Vakje(s));
+        if (gezien != p.bord().vakje(s))
+            fouten << QStringLiteral("vakje %1 toont %2, bord zegt %3").arg(s).arg(gezien).arg(p.bord().vakje(s));
     }
     return fouten;
 }
@@ -568,12 +568,12 @@ void PuzzelSchermTest::klikNaarThuisvak()
     QFETCH(int, minder);
     frmPuzzel* p = openPuzzel(4, 2);
     QVERIFY(p);
-    QCOMPARE(p->bord().Vakje(s), stukje);
+    QCOMPARE(p->bord().vakje(s), stukje);
     const int foutVoor = p->bord().AantalFout();
 
     klik(*p, punt(*p, s));
     klik(*p, punt(*p, stukje));
-    QCOMPARE(p->bord().Vakje(stukje), stukje);
+    QCOMPARE(p->bord().vakje(stukje), stukje);
     QCOMPARE(p->bord().AantalFout(), foutVoor - minder);
     QCOMPARE(p->windowTitle(), verwachtBijschrift(*p));
     QVERIFY(!p->pic03->isVisible());
@@ -633,9 +633,9 @@ void PuzzelSchermTest::spieken()
     const bool shift = toetsen & Qt::ShiftModifier;
     const bool ctrl = toetsen & Qt::ControlModifier;
     if (shift)
-        QCOMPARE(p->bord().Vakje(stukje), stukje);
+        QCOMPARE(p->bord().vakje(stukje), stukje);
     if (ctrl)
-        QCOMPARE(p->bord().Vakje(s), s);
+        QCOMPARE(p->bord().vakje(s), s);
     std::vector<int> gesorteerd(p->bord().Vakjes().begin() + 1, p->bord().Vakjes().end());
     std::sort(gesorteerd.begin(), gesorteerd.end());
     for (int i = 0; i < 16; ++i)
@@ -653,20 +653,20 @@ void PuzzelSchermTest::spiekenTijdensSlepen()
     gSpieken = Algemeen::kWaar;
     QWindow* venster = p->windowHandle();
     const int a = 1;
-    const int stukje = p->bord().Vakje(a);
+    const int stukje = p->bord().vakje(a);
     QTest::mousePress(venster, Qt::LeftButton, {}, punt(*p, a));
     // The held piece goes home under the player's hand; slot a gets another piece.
     klik(*p, punt(*p, a), Qt::RightButton, Qt::ShiftModifier);
-    QCOMPARE(p->bord().Vakje(stukje), stukje);
+    QCOMPARE(p->bord().vakje(stukje), stukje);
     QVERIFY(p->slepen());
-    const int nuInA = p->bord().Vakje(a);
-    const int inNegen = p->bord().Vakje(9);
+    const int nuInA = p->bord().vakje(a);
+    const int inNegen = p->bord().vakje(9);
     QTest::mouseMove(venster, punt(*p, 9));
     QTest::mouseRelease(venster, Qt::LeftButton, {}, punt(*p, 9));
     // The drop moves what lies in the vacated slot now: nothing doubled, nothing lost.
-    QVERIFY(!p->bord().Opgelost());
-    QCOMPARE(p->bord().Vakje(9), nuInA);
-    QCOMPARE(p->bord().Vakje(a), inNegen);
+    QVERIFY(!p->bord().opgelost());
+    QCOMPARE(p->bord().vakje(9), nuInA);
+    QCOMPARE(p->bord().vakje(a), inNegen);
     const QStringList fouten = beeldVerschilt(*p);
     QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
 }
@@ -685,12 +685,12 @@ void PuzzelSchermTest::oplossen()
     QFETCH(int, methode);
     frmPuzzel* p = openPuzzel(3, methode);
     QVERIFY(p);
-    for (int s = 1; s <= 9 && !p->bord().Opgelost(); ++s) {
+    for (int s = 1; s <= 9 && !p->bord().opgelost(); ++s) {
         QVERIFY(p->windowTitle() != frmPuzzel::kProficiat);
         QCOMPARE(p->sluitenKleur(), kGrijs);
         naarHuis(*p, s, methode);
     }
-    QVERIFY(p->bord().Opgelost());
+    QVERIFY(p->bord().opgelost());
     QCOMPARE(p->windowTitle(), frmPuzzel::kProficiat);
     QCOMPARE(p->sluitenKleur(), kGeel);
     QCOMPARE(p->lblFout->caption(), QStringLiteral("0"));
@@ -724,13 +724,13 @@ void PuzzelSchermTest::oplossenDoorSpiekenTijdensSlepen()
         naarHuis(*p, s, 1);
     QCOMPARE(p->bord().AantalFout(), 2);
     int a = 1;
-    while (p->bord().Vakje(a) == a)
+    while (p->bord().vakje(a) == a)
         ++a;
     gSpieken = Algemeen::kWaar;
     QTest::mousePress(p->windowHandle(), Qt::LeftButton, {}, punt(*p, a));
     QTest::mouseMove(p->windowHandle(), punt(*p, a, 0.8, 0.8));
     klik(*p, punt(*p, a, 0.8, 0.8), Qt::RightButton, Qt::ShiftModifier);
-    QVERIFY(p->bord().Opgelost());
+    QVERIFY(p->bord().opgelost());
     // The held copy does not stay floating over the finished painting.
     QVERIFY(!p->pic03->isVisible());
     QVERIFY(!p->slepen());
@@ -805,11 +805,11 @@ void PuzzelSchermTest::enterOpOpgelostePuzzel()
     QPointer<frmPuzzel> p = openPuzzel(3, 1);
     QVERIFY(p);
     gSpieken = Algemeen::kWaar;
-    for (int s = 1; s <= 9 && !p->bord().Opgelost(); ++s) {
-        if (p->bord().Vakje(s) != s)
+    for (int s = 1; s <= 9 && !p->bord().opgelost(); ++s) {
+        if (p->bord().vakje(s) != s)
             klik(*p, punt(*p, s), Qt::RightButton, Qt::ControlModifier);
     }
-    QVERIFY(p->bord().Opgelost());
+    QVERIFY(p->bord().opgelost());
     p->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(p));
     QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : p.data();
@@ -903,19 +903,19 @@ void PuzzelSchermTest::gelijkeStukjesZijnInwisselbaar()
     p->Show();
     QVERIFY(QTest::qWaitForWindowExposed(p));
     QVERIFY(wachtTotGeverfd({p->pic02}));
-    QCOMPARE(p->bord().Vakje(1), 2);
+    QCOMPARE(p->bord().vakje(1), 2);
     const auto lijkt = [&](int stukje, int vakje) { return vlakken[size_t(stukje - 1)] == vlakken[size_t(vakje - 1)]; };
     int fout = 0;
     for (int s = 1; s <= 9; ++s)
-        fout += lijkt(p->bord().Vakje(s), s) ? 0 : 1;
+        fout += lijkt(p->bord().vakje(s), s) ? 0 : 1;
     QCOMPARE(p->lblFout->caption(), QString::number(fout));
     // Each slot takes the last piece that looks like its own, its own piece only when no other will do.
     for (int s = 1; s <= 9 && p->sluitenKleur() != kGeel; ++s) {
-        if (lijkt(p->bord().Vakje(s), s))
+        if (lijkt(p->bord().vakje(s), s))
             continue;
         int van = 0;
         for (int j = 9; j > s && !van; --j)
-            if (lijkt(p->bord().Vakje(j), s) && !lijkt(p->bord().Vakje(j), j))
+            if (lijkt(p->bord().vakje(j), s) && !lijkt(p->bord().vakje(j), j))
                 van = j;
         QVERIFY2(van, qPrintable(QStringLiteral("no piece for slot %1").arg(s)));
         klik(*p, punt(*p, van));
@@ -994,7 +994,7 @@ void PuzzelSchermTest::gescriptSchudden()
     std::sort(gesorteerd.begin(), gesorteerd.end());
     QCOMPARE(gesorteerd, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     for (int s = 1; s <= 6; ++s)
-        QVERIFY(p->bord().Vakje(s) != s);
+        QVERIFY(p->bord().vakje(s) != s);
     // That is this board, every time.
     QCOMPARE(p->bord().Vakjes(), (std::vector<int>{0, 2, 1, 8, 7, 6, 5, 4, 3, 9}));
     const QStringList fouten = beeldVerschilt(*p);
@@ -1141,8 +1141,8 @@ void PuzzelSchermTest::toetsenbordLostOp()
     }
     const Qt::KeyboardModifiers spiekToetsen[] = {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier};
     int spiek = 0;
-    for (int s = 1; s <= 9 && !p->bord().Opgelost(); ++s) {
-        if (p->bord().Vakje(s) == s)
+    for (int s = 1; s <= 9 && !p->bord().opgelost(); ++s) {
+        if (p->bord().vakje(s) == s)
             continue;
         const auto& vakjes = p->bord().Vakjes();
         const int j = static_cast<int>(std::find(vakjes.begin() + 1, vakjes.end(), s) - vakjes.begin());
@@ -1152,7 +1152,7 @@ void PuzzelSchermTest::toetsenbordLostOp()
             const Qt::KeyboardModifiers met = spiekToetsen[spiek++ % 3];
             cursorNaar(*p, met == Qt::ControlModifier ? s : j);
             toets(*p, Qt::Key_P, met);
-            QVERIFY2(p->bord().Vakje(s) == s, qPrintable(QStringLiteral("vakje %1").arg(s)));
+            QVERIFY2(p->bord().vakje(s) == s, qPrintable(QStringLiteral("vakje %1").arg(s)));
             continue;
         }
         cursorNaar(*p, j);
@@ -1162,12 +1162,12 @@ void PuzzelSchermTest::toetsenbordLostOp()
         if (methode == 1)  // the piece in hand goes with the cursor
             QVERIFY(p->pic03->geometry().contains(punt(*p, s)));
         toets(*p, s % 2 ? Qt::Key_Space : Qt::Key_Return);
-        QCOMPARE(p->bord().Vakje(s), s);
+        QCOMPARE(p->bord().vakje(s), s);
         QVERIFY(!p->pic03->isVisible());
-        if (!p->bord().Opgelost())
+        if (!p->bord().opgelost())
             QCOMPARE(p->windowTitle(), verwachtBijschrift(*p));
     }
-    QVERIFY(p->bord().Opgelost());
+    QVERIFY(p->bord().opgelost());
     QCOMPARE(p->lblFout->caption(), QStringLiteral("0"));
     QCOMPARE(p->windowTitle(), frmPuzzel::kProficiat);
     QCOMPARE(p->sluitenKleur(), kGeel);
@@ -1201,7 +1201,7 @@ void PuzzelSchermTest::escapeLegtTerug()
     toets(*p, Qt::Key_Escape);
     QVERIFY(!p->pic03->isVisible());
     QCOMPARE(p->bord().Vakjes(), voor);
-    QVERIFY(p->bord().Zetten().empty());
+    QVERIFY(p->bord().zetten().empty());
     QCOMPARE(sessie_->dialogs.msgCount(), 0);
     QStringList fouten = beeldVerschilt(*p);
     QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
@@ -1289,11 +1289,11 @@ void PuzzelSchermTest::naspelenEindigtOpHetSchilderij()
 {
     frmPuzzel* p = opgelostePuzzel();
     QVERIFY(p);
-    QVERIFY(p->bord().Opgelost());
+    QVERIFY(p->bord().opgelost());
     QVERIFY(p->cmdBekijken->isVisible());
     QCOMPARE(p->cmdBekijken->text(), QStringLiteral("Nog eens bekijken"));
-    const std::vector<int> begin = p->bord().Beginligging();
-    const size_t zetten = p->bord().Zetten().size();
+    const std::vector<int> begin = p->bord().beginligging();
+    const size_t zetten = p->bord().zetten().size();
     QVERIFY(zetten > 0);
 
     klik(*p, p->cmdBekijken->geometry().center());
