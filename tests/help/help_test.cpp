@@ -68,8 +68,8 @@ private slots:
     void init();
     void cleanup();
 
-    void splitsRegels_data();
-    void splitsRegels();
+    void splitsLines_data();
+    void splitsLines();
     void moreThanTheLimitKeepsTheFirstLines();
     void hugeFileIsReadInPartAndStaysUtf8();
     void missingOrUnreadableIsNotFound();
@@ -114,7 +114,7 @@ void HelpTest::tikken(frmHelp* help, int aantal)
         tick(help->tmrVeld);
 }
 
-void HelpTest::splitsRegels_data()
+void HelpTest::splitsLines_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("regels");
@@ -137,7 +137,7 @@ void HelpTest::splitsRegels_data()
                                               << QStringList{QString::fromUtf8("cafÃ©"), QString::fromUtf8("naïve")};
 }
 
-void HelpTest::splitsRegels()
+void HelpTest::splitsLines()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, regels);

@@ -72,8 +72,8 @@ class RobuustTest : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void heleSessie_data();
-    void heleSessie();
+    void wholeSession_data();
+    void wholeSession();
 };
 
 void RobuustTest::initTestCase()
@@ -84,7 +84,7 @@ void RobuustTest::initTestCase()
 
 void RobuustTest::cleanupTestCase() { vf::test::herstel(); }
 
-void RobuustTest::heleSessie_data()
+void RobuustTest::wholeSession_data()
 {
     QTest::addColumn<Schade>("schade");
     QTest::addColumn<QString>("naam");
@@ -115,7 +115,7 @@ void RobuustTest::heleSessie_data()
         << Schade::Geen << "<b>Anneke</b><img src=\"x.png\"><a href=\"y\">z</a>&amp;<br>\u202E" << "" << -1 << false << "";
 }
 
-void RobuustTest::heleSessie()
+void RobuustTest::wholeSession()
 {
     QFETCH(Schade, schade);
     QFETCH(QString, naam);

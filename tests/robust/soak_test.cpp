@@ -61,10 +61,10 @@ qint64 vasteGeheugen()
 class SoakTest : public QObject {
     Q_OBJECT
 private slots:
-    void driehonderdPuzzels();
+    void threeHundredPuzzles();
 };
 
-void SoakTest::driehonderdPuzzels()
+void SoakTest::threeHundredPuzzles()
 {
     // A fixed threshold: glibc otherwise raises it after each large free, and pictures
     // freed later land on the heap, where they stay resident after they are gone.

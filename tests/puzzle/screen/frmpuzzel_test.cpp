@@ -83,47 +83,47 @@ private slots:
     void init();
     void cleanup();
 
-    void laadtInstellingen_data();
-    void laadtInstellingen();
-    void bordHeeftDeVormVanHetSchilderij_data();
-    void bordHeeftDeVormVanHetSchilderij();
-    void slepenEnLoslaten_data();
-    void slepenEnLoslaten();
-    void terugOpHetAanvangspunt();
-    void andereKnopLoslatenBeeindigtSlepen();
-    void genegeerdeDrukken_data();
-    void genegeerdeDrukken();
-    void klikSelecteertEnAnnuleert_data();
-    void klikSelecteertEnAnnuleert();
-    void klikNaarThuisvak_data();
-    void klikNaarThuisvak();
-    void klikBewegenEnLoslatenDoetNiets();
-    void spieken_data();
-    void spieken();
-    void spiekenTijdensSlepen();
-    void oplossen_data();
-    void oplossen();
-    void oplossenDoorSpiekenTijdensSlepen();
-    void sluitVraag_data();
-    void sluitVraag();
-    void enterOpOpgelostePuzzel();
-    void vensterSluitenVraagtOok();
-    void methodeEnAantalPerPuzzel();
-    void aanraken();
-    void ontbrekendSchilderij();
-    void gelijkeStukjesZijnInwisselbaar();
-    void welkeStukjesGelijkZijn_data();
-    void welkeStukjesGelijkZijn();
-    void gescriptSchudden();
-    void tekentAlleenWatVerandert();
-    void formaatWijzigen();
-    void toetsenbordLostOp_data();
-    void toetsenbordLostOp();
-    void escapeLegtTerug();
-    void cursorAlleenNaEenToets();
-    void naspelenEindigtOpHetSchilderij();
-    void klikStoptNaspelen();
-    void elkSchilderijVanHetInfoscherm();
+    void loadTakesTheSettings_data();
+    void loadTakesTheSettings();
+    void boardHasThePaintingsShape_data();
+    void boardHasThePaintingsShape();
+    void dragAndRelease_data();
+    void dragAndRelease();
+    void backAtThePressPoint();
+    void releasingAnotherButtonEndsTheDrag();
+    void ignoredPresses_data();
+    void ignoredPresses();
+    void clickSelectsAndCancels_data();
+    void clickSelectsAndCancels();
+    void clickToTheHomeSlot_data();
+    void clickToTheHomeSlot();
+    void clickMoveAndReleaseDoNothing();
+    void peeking_data();
+    void peeking();
+    void peekWhileDragging();
+    void solving_data();
+    void solving();
+    void solvedByAPeekWhileDragging();
+    void closeAsksFirst_data();
+    void closeAsksFirst();
+    void enterOnASolvedPuzzle();
+    void windowCloseAsksToo();
+    void methodAndSizePerPuzzle();
+    void touch();
+    void missingPainting();
+    void lookAlikePiecesAreInterchangeable();
+    void whichPiecesLookAlike_data();
+    void whichPiecesLookAlike();
+    void scriptedShuffle();
+    void drawsOnlyWhatChanges();
+    void resizing();
+    void keyboardSolves_data();
+    void keyboardSolves();
+    void escapePutsBack();
+    void cursorOnlyAfterAKey();
+    void replayEndsOnThePainting();
+    void clickStopsTheReplay();
+    void everyPaintingFromTheInfoScreen();
 
 private:
     frmMenu& menu() { return *sessie_->schermen->menu(); }
@@ -247,7 +247,7 @@ QString PuzzelSchermTest::verwachtBijschrift(const frmPuzzel& p)
 
 // --- Load ----------------------------------------------------------------------------------
 
-void PuzzelSchermTest::laadtInstellingen_data()
+void PuzzelSchermTest::loadTakesTheSettings_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("methode");
@@ -256,7 +256,7 @@ void PuzzelSchermTest::laadtInstellingen_data()
     QTest::newRow("10 x 10, slepen") << 10 << 1;
 }
 
-void PuzzelSchermTest::laadtInstellingen()
+void PuzzelSchermTest::loadTakesTheSettings()
 {
     QFETCH(int, n);
     QFETCH(int, methode);
@@ -294,7 +294,7 @@ void PuzzelSchermTest::laadtInstellingen()
     QCOMPARE(QColor(beeld.pixel(een.center().x(), een.bottom() + 1)), kDonkerpaars);
 }
 
-void PuzzelSchermTest::bordHeeftDeVormVanHetSchilderij_data()
+void PuzzelSchermTest::boardHasThePaintingsShape_data()
 {
     QTest::addColumn<int>("schilder");
     QTest::addColumn<QSize>("bron");
@@ -305,7 +305,7 @@ void PuzzelSchermTest::bordHeeftDeVormVanHetSchilderij_data()
     }
 }
 
-void PuzzelSchermTest::bordHeeftDeVormVanHetSchilderij()
+void PuzzelSchermTest::boardHasThePaintingsShape()
 {
     QFETCH(int, schilder);
     QFETCH(QSize, bron);
@@ -344,7 +344,7 @@ void PuzzelSchermTest::bordHeeftDeVormVanHetSchilderij()
 
 // --- Drag mode -----------------------------------------------------------------------------
 
-void PuzzelSchermTest::slepenEnLoslaten_data()
+void PuzzelSchermTest::dragAndRelease_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("van");
@@ -364,7 +364,7 @@ void PuzzelSchermTest::slepenEnLoslaten_data()
     QTest::newRow("ver boven en rechts") << 3 << 7 << midden << QList<QPointF>{{9, -9}} << 0 << 3;
 }
 
-void PuzzelSchermTest::slepenEnLoslaten()
+void PuzzelSchermTest::dragAndRelease()
 {
     QFETCH(int, n);
     QFETCH(int, van);
@@ -421,7 +421,7 @@ void PuzzelSchermTest::slepenEnLoslaten()
     QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
 }
 
-void PuzzelSchermTest::terugOpHetAanvangspunt()
+void PuzzelSchermTest::backAtThePressPoint()
 {
     frmPuzzel* p = openPuzzel(3, 1);
     QVERIFY(p);
@@ -443,7 +443,7 @@ void PuzzelSchermTest::terugOpHetAanvangspunt()
     QCOMPARE(p->bord().Vakjes(), verwacht);
 }
 
-void PuzzelSchermTest::andereKnopLoslatenBeeindigtSlepen()
+void PuzzelSchermTest::releasingAnotherButtonEndsTheDrag()
 {
     frmPuzzel* p = openPuzzel(3, 1);
     QVERIFY(p);
@@ -467,7 +467,7 @@ void PuzzelSchermTest::andereKnopLoslatenBeeindigtSlepen()
     QCOMPARE(p->bord().Vakjes(), verwacht);
 }
 
-void PuzzelSchermTest::genegeerdeDrukken_data()
+void PuzzelSchermTest::ignoredPresses_data()
 {
     QTest::addColumn<int>("methode");
     QTest::addColumn<int>("knop");
@@ -485,7 +485,7 @@ void PuzzelSchermTest::genegeerdeDrukken_data()
     }
 }
 
-void PuzzelSchermTest::genegeerdeDrukken()
+void PuzzelSchermTest::ignoredPresses()
 {
     QFETCH(int, methode);
     QFETCH(int, knop);
@@ -509,14 +509,14 @@ void PuzzelSchermTest::genegeerdeDrukken()
 
 // --- Click mode ----------------------------------------------------------------------------
 
-void PuzzelSchermTest::klikSelecteertEnAnnuleert_data()
+void PuzzelSchermTest::clickSelectsAndCancels_data()
 {
     QTest::addColumn<bool>("opHetStukje");
     QTest::newRow("op het zwevende stukje") << true;
     QTest::newRow("op het onbedekte randje van het vakje") << false;
 }
 
-void PuzzelSchermTest::klikSelecteertEnAnnuleert()
+void PuzzelSchermTest::clickSelectsAndCancels()
 {
     QFETCH(bool, opHetStukje);
     frmPuzzel* p = openPuzzel(3, 2);
@@ -551,7 +551,7 @@ void PuzzelSchermTest::klikSelecteertEnAnnuleert()
     QVERIFY(!p->bord().EersteKlik());
 }
 
-void PuzzelSchermTest::klikNaarThuisvak_data()
+void PuzzelSchermTest::clickToTheHomeSlot_data()
 {
     // The fixed 4 x 4 board: 2 1 15 14 / 13 12 11 10 / 16 9 7 6 / 5 4 3 8.
     QTest::addColumn<int>("s");
@@ -561,7 +561,7 @@ void PuzzelSchermTest::klikNaarThuisvak_data()
     QTest::newRow("alleen het stukje naar huis") << 9 << 16 << 1;
 }
 
-void PuzzelSchermTest::klikNaarThuisvak()
+void PuzzelSchermTest::clickToTheHomeSlot()
 {
     QFETCH(int, s);
     QFETCH(int, stukje);
@@ -582,7 +582,7 @@ void PuzzelSchermTest::klikNaarThuisvak()
     QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
 }
 
-void PuzzelSchermTest::klikBewegenEnLoslatenDoetNiets()
+void PuzzelSchermTest::clickMoveAndReleaseDoNothing()
 {
     frmPuzzel* p = openPuzzel(3, 2);
     QVERIFY(p);
@@ -596,7 +596,7 @@ void PuzzelSchermTest::klikBewegenEnLoslatenDoetNiets()
 
 // --- Peeking -------------------------------------------------------------------------------
 
-void PuzzelSchermTest::spieken_data()
+void PuzzelSchermTest::peeking_data()
 {
     QTest::addColumn<int>("toetsen");
     QTest::addColumn<bool>("toegelaten");
@@ -609,7 +609,7 @@ void PuzzelSchermTest::spieken_data()
     }
 }
 
-void PuzzelSchermTest::spieken()
+void PuzzelSchermTest::peeking()
 {
     QFETCH(int, toetsen);
     QFETCH(bool, toegelaten);
@@ -646,7 +646,7 @@ void PuzzelSchermTest::spieken()
     QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
 }
 
-void PuzzelSchermTest::spiekenTijdensSlepen()
+void PuzzelSchermTest::peekWhileDragging()
 {
     frmPuzzel* p = openPuzzel(3, 1);
     QVERIFY(p);
@@ -673,14 +673,14 @@ void PuzzelSchermTest::spiekenTijdensSlepen()
 
 // --- Completion ----------------------------------------------------------------------------
 
-void PuzzelSchermTest::oplossen_data()
+void PuzzelSchermTest::solving_data()
 {
     QTest::addColumn<int>("methode");
     QTest::newRow("slepen") << 1;
     QTest::newRow("klikken") << 2;
 }
 
-void PuzzelSchermTest::oplossen()
+void PuzzelSchermTest::solving()
 {
     QFETCH(int, methode);
     frmPuzzel* p = openPuzzel(3, methode);
@@ -716,7 +716,7 @@ void PuzzelSchermTest::oplossen()
     QTRY_COMPARE_WITH_TIMEOUT(p->windowTitle(), frmPuzzel::kProficiat, 2000);
 }
 
-void PuzzelSchermTest::oplossenDoorSpiekenTijdensSlepen()
+void PuzzelSchermTest::solvedByAPeekWhileDragging()
 {
     frmPuzzel* p = openPuzzel(3, 1);
     QVERIFY(p);
@@ -741,7 +741,7 @@ void PuzzelSchermTest::oplossenDoorSpiekenTijdensSlepen()
 
 // --- Closing -------------------------------------------------------------------------------
 
-void PuzzelSchermTest::sluitVraag_data()
+void PuzzelSchermTest::closeAsksFirst_data()
 {
     QTest::addColumn<int>("toets");  // 0: the button by pointer
     QTest::addColumn<int>("antwoord");
@@ -753,7 +753,7 @@ void PuzzelSchermTest::sluitVraag_data()
     QTest::newRow("Escape, Ja") << int(Qt::Key_Escape) << vf::vbYes;
 }
 
-void PuzzelSchermTest::sluitVraag()
+void PuzzelSchermTest::closeAsksFirst()
 {
     QFETCH(int, toets);
     QFETCH(int, antwoord);
@@ -800,7 +800,7 @@ void PuzzelSchermTest::sluitVraag()
     }
 }
 
-void PuzzelSchermTest::enterOpOpgelostePuzzel()
+void PuzzelSchermTest::enterOnASolvedPuzzle()
 {
     QPointer<frmPuzzel> p = openPuzzel(3, 1);
     QVERIFY(p);
@@ -820,7 +820,7 @@ void PuzzelSchermTest::enterOpOpgelostePuzzel()
     QVERIFY(sessie_->schermen->info() && sessie_->schermen->info()->isVisible());
 }
 
-void PuzzelSchermTest::vensterSluitenVraagtOok()
+void PuzzelSchermTest::windowCloseAsksToo()
 {
     QPointer<frmPuzzel> p = openPuzzel(3, 1);
     QVERIFY(p);
@@ -835,7 +835,7 @@ void PuzzelSchermTest::vensterSluitenVraagtOok()
     QVERIFY(sessie_->schermen->info() && sessie_->schermen->info()->isVisible());
 }
 
-void PuzzelSchermTest::methodeEnAantalPerPuzzel()
+void PuzzelSchermTest::methodAndSizePerPuzzle()
 {
     QPointer<frmPuzzel> eerste = openPuzzel(3, 2);
     QVERIFY(eerste);
@@ -859,7 +859,7 @@ void PuzzelSchermTest::methodeEnAantalPerPuzzel()
     QCOMPARE(tweede->bord().Vakjes(), verwacht);
 }
 
-void PuzzelSchermTest::aanraken()
+void PuzzelSchermTest::touch()
 {
     frmPuzzel* p = openPuzzel(3, 1);
     QVERIFY(p);
@@ -879,7 +879,7 @@ void PuzzelSchermTest::aanraken()
     QVERIFY(!p->slepen());
 }
 
-void PuzzelSchermTest::gelijkeStukjesZijnInwisselbaar()
+void PuzzelSchermTest::lookAlikePiecesAreInterchangeable()
 {
     // A composition of flat planes, one per piece of a 3 x 3 puzzle: two red, three white,
     // two blue. Rebuilt by eye, with the look-alikes each in the other's slot, it is whole.
@@ -925,7 +925,7 @@ void PuzzelSchermTest::gelijkeStukjesZijnInwisselbaar()
     QCOMPARE(p->windowTitle(), frmPuzzel::kProficiat);
 }
 
-void PuzzelSchermTest::welkeStukjesGelijkZijn_data()
+void PuzzelSchermTest::whichPiecesLookAlike_data()
 {
     QTest::addColumn<QImage>("beeld");
     QTest::addColumn<std::vector<int>>("groepen");
@@ -959,14 +959,14 @@ void PuzzelSchermTest::welkeStukjesGelijkZijn_data()
     QTest::newRow("no picture") << QImage() << std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 }
 
-void PuzzelSchermTest::welkeStukjesGelijkZijn()
+void PuzzelSchermTest::whichPiecesLookAlike()
 {
     QFETCH(QImage, beeld);
     QFETCH(std::vector<int>, groepen);
     QCOMPARE(vf::puzzle::lijkendeStukjes(beeld, 3), groepen);
 }
 
-void PuzzelSchermTest::ontbrekendSchilderij()
+void PuzzelSchermTest::missingPainting()
 {
     frmPuzzel* p = openPuzzel(3, 1, kZonderSchilderij);
     QVERIFY(p);
@@ -980,7 +980,7 @@ void PuzzelSchermTest::ontbrekendSchilderij()
     QCOMPARE(p->bord().Vakjes(), verwacht);
 }
 
-void PuzzelSchermTest::gescriptSchudden()
+void PuzzelSchermTest::scriptedShuffle()
 {
     // The first allowed candidate each time (slot 1 takes piece 2, ...), the last three
     // slots whatever remains: a known, fixed game.
@@ -1004,7 +1004,7 @@ void PuzzelSchermTest::gescriptSchudden()
 
 // --- Drawing cost --------------------------------------------------------------------------
 
-void PuzzelSchermTest::tekentAlleenWatVerandert()
+void PuzzelSchermTest::drawsOnlyWhatChanges()
 {
     frmPuzzel* p = openPuzzel(5, 1);
     QVERIFY(p);
@@ -1058,7 +1058,7 @@ void PuzzelSchermTest::tekentAlleenWatVerandert()
     QVERIFY(!teller.geverfd.isEmpty());
 }
 
-void PuzzelSchermTest::formaatWijzigen()
+void PuzzelSchermTest::resizing()
 {
     frmPuzzel* p = openPuzzel(4, 1);
     QVERIFY(p);
@@ -1111,7 +1111,7 @@ void PuzzelSchermTest::cursorNaar(frmPuzzel& p, int s)
         toets(p, Qt::Key_Right);
 }
 
-void PuzzelSchermTest::toetsenbordLostOp_data()
+void PuzzelSchermTest::keyboardSolves_data()
 {
     QTest::addColumn<int>("methode");
     QTest::addColumn<bool>("spieken");
@@ -1123,7 +1123,7 @@ void PuzzelSchermTest::toetsenbordLostOp_data()
 
 // A whole 3 x 3 game by keyboard alone: every piece is fetched with the cursor, or peeked
 // home with the three P keys, and the game ends as a pointer game does.
-void PuzzelSchermTest::toetsenbordLostOp()
+void PuzzelSchermTest::keyboardSolves()
 {
     QFETCH(int, methode);
     QFETCH(bool, spieken);
@@ -1185,7 +1185,7 @@ void PuzzelSchermTest::toetsenbordLostOp()
     QVERIFY(sessie_->schermen->info() && sessie_->schermen->info()->isVisible());
 }
 
-void PuzzelSchermTest::escapeLegtTerug()
+void PuzzelSchermTest::escapePutsBack()
 {
     QPointer<frmPuzzel> p = openPuzzel(3, 1);
     QVERIFY(p);
@@ -1221,7 +1221,7 @@ void PuzzelSchermTest::escapeLegtTerug()
     QVERIFY(p && p->isVisible());
 }
 
-void PuzzelSchermTest::cursorAlleenNaEenToets()
+void PuzzelSchermTest::cursorOnlyAfterAKey()
 {
     frmPuzzel* p = openPuzzel(3, 2);
     QVERIFY(p);
@@ -1285,7 +1285,7 @@ frmPuzzel* PuzzelSchermTest::opgelostePuzzel()
     return p;
 }
 
-void PuzzelSchermTest::naspelenEindigtOpHetSchilderij()
+void PuzzelSchermTest::replayEndsOnThePainting()
 {
     frmPuzzel* p = opgelostePuzzel();
     QVERIFY(p);
@@ -1318,7 +1318,7 @@ void PuzzelSchermTest::naspelenEindigtOpHetSchilderij()
     QVERIFY(frmPuzzel::msPerZet(100000) * 100000 <= frmPuzzel::kNaspeelMs);
 }
 
-void PuzzelSchermTest::klikStoptNaspelen()
+void PuzzelSchermTest::clickStopsTheReplay()
 {
     QPointer<frmPuzzel> p = opgelostePuzzel();
     QVERIFY(p);
@@ -1356,7 +1356,7 @@ void PuzzelSchermTest::klikStoptNaspelen()
 
 // --- Any painting from the information screen ------------------------------------------------
 
-void PuzzelSchermTest::elkSchilderijVanHetInfoscherm()
+void PuzzelSchermTest::everyPaintingFromTheInfoScreen()
 {
     menu().txtAantalBlokjes->setText(QStringLiteral("4"));
     menu().txtMethode->setText(QStringLiteral("2"));
