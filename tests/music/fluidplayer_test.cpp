@@ -17,7 +17,7 @@ namespace {
 constexpr int kWait = 15000;
 
 // Lines the program wrote through its logging category.
-QStringList& logged = vf::test::regels();
+QStringList& logged = vf::test::logvanger::regels();
 
 // A standard MIDI file of `notes` notes on a piano, each `ticks` long (6: about 30 ms).
 void writeTinyTune(const QString& path, int notes, int ticks = 6) { QVERIFY(schrijfDeuntje(path, notes, ticks)); }
@@ -50,7 +50,7 @@ struct Fixture {
 class FluidPlayerTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { vf::test::installeer(); }
+    void initTestCase() { vf::test::logvanger::installeer(); }
     void playRequestedWhileOpeningIsKept();
     void playCount_data();
     void playCount();

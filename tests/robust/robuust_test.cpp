@@ -44,7 +44,7 @@ enum class Schade {
 constexpr int kSchilder = 1;
 constexpr int kWachtMs = 20000;
 
-QStringList& gelogd = vf::test::regels();
+QStringList& gelogd = vf::test::logvanger::regels();
 
 QByteArray regels(int n)
 {
@@ -79,10 +79,10 @@ private slots:
 void RobuustTest::initTestCase()
 {
     vf::installDutchTranslations(*QCoreApplication::instance());
-    vf::test::installeer();
+    vf::test::logvanger::installeer();
 }
 
-void RobuustTest::cleanupTestCase() { vf::test::herstel(); }
+void RobuustTest::cleanupTestCase() { vf::test::logvanger::herstel(); }
 
 void RobuustTest::wholeSession_data()
 {

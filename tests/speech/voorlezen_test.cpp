@@ -439,13 +439,13 @@ void VoorlezenTest::withoutSpeechTheButtonsAreFaded()
 {
     QFETCH(bool, motor);
     QFETCH(int, regels);
-    vf::test::regels().clear();
-    vf::test::installeer();
+    vf::test::logvanger::regels().clear();
+    vf::test::logvanger::installeer();
     maakSchermen(motor ? std::make_unique<NepSpraak>(false, u"geen Nederlandse stem"_s) : nullptr);
-    vf::test::herstel();
-    QCOMPARE(vf::test::regels().size(), regels);
+    vf::test::logvanger::herstel();
+    QCOMPARE(vf::test::logvanger::regels().size(), regels);
     if (regels)
-        QVERIFY(vf::test::regels().front().contains(u"geen Nederlandse stem"_s));
+        QVERIFY(vf::test::logvanger::regels().front().contains(u"geen Nederlandse stem"_s));
 
     frmInfo& info = openInfo(schilder(u"Rafaël"_s));
     QVERIFY(vaag(info.imgVoorlezen));

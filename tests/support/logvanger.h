@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-namespace vf::test {
+namespace vf::test::logvanger {
 
 inline QStringList& regels()
 {
@@ -31,4 +31,4 @@ inline void vang(QtMsgType type, const QMessageLogContext& context, const QStrin
 inline void installeer() { vorige() = qInstallMessageHandler(vang); }
 inline void herstel() { qInstallMessageHandler(vorige()); }
 
-}  // namespace vf::test
+}  // namespace vf::test::logvanger

@@ -10,7 +10,7 @@
 //   Verfwachter, wachtTotGeverfd (wachten.h)   wait for a frame instead of for time
 //   kVormen, schrijfVorm, deelVanKleur, vormVerschil (vormen.h)  paintings of every shape, found back in a grab
 //   SessieDriver           (sessiedriver.h)    plays a whole session through the screens
-//   logvanger              (logvanger.h)       catches the program's log lines
+//   vf::test::logvanger    (logvanger.h)       catches the program's log lines
 
 #include <QString>
 #include <memory>
