@@ -538,6 +538,32 @@ int slepen(X& x, const Venster& venster, int n)
     return zetten;
 }
 
+// With the variable `naam` set to a profiler's command that takes a process id last (e.g.
+// "perf record -g -o FILE -p"), that profiler watches the program through one step alone.
+pid_t profielStarten(const char* naam, pid_t pid)
+{
+    const char* p = std::getenv(naam);
+    if (!p)
+        return -1;
+    std::vector<std::string> w;
+    std::istringstream woorden(p);
+    for (std::string s; woorden >> s;)
+        w.push_back(s);
+    w.push_back(std::to_string(pid));
+    const pid_t profiel = starten(w, {}, {}, false);
+    slaap(1.0);
+    return profiel;
+}
+
+void profielStoppen(pid_t profiel)
+{
+    if (profiel <= 0)
+        return;
+    kill(profiel, SIGINT);
+    waitpid(profiel, nullptr, 0);
+    gestart.erase(std::find(gestart.begin(), gestart.end(), profiel));
+}
+
 // --- One program under watch. -----------------------------------------------------------
 
 std::string geheugenOpbouw(pid_t pid)
@@ -790,26 +816,14 @@ int main(int argc, char** argv)
         if (n == 0) {
             // Drags between points of the board's middle, which every painting's shape covers;
             // each move waits for its frame, as the player's eye does.
-            // VERFVONK_X11_PROFILE_DRAGS="perf record -g -o FILE -p" profiles these drags alone.
-            pid_t profiel = -1;
-            if (const char* p = std::getenv("VERFVONK_X11_PROFILE_DRAGS")) {
-                std::vector<std::string> w;
-                std::istringstream woorden(p);
-                for (std::string s; woorden >> s;)
-                    w.push_back(s);
-                w.push_back(std::to_string(pid));
-                profiel = starten(w, {}, {}, false);
-                slaap(1.0);
-            }
+            // VERFVONK_X11_PROFILE_DRAGS="perf record -g -o FILE -p" profiles these drags alone
+            // (VERFVONK_X11_PROFILE_IDLE the idle menu).
+            const pid_t profiel = profielStarten("VERFVONK_X11_PROFILE_DRAGS", pid);
             const double voor = cpu.seconden();
             zetten = slepen(x, puzzel, o.sleeps);
             cpu100 = (cpu.seconden() - voor) * 100.0 / zetten;
             foto(display, "3-dragged");
-            if (profiel > 0) {
-                kill(profiel, SIGINT);
-                waitpid(profiel, nullptr, 0);
-                gestart.erase(std::find(gestart.begin(), gestart.end(), profiel));
-            }
+            profielStoppen(profiel);
 
             // The fair baseline over our puzzle: the same painting, the same drags, its own
             // window on the same server.
@@ -927,6 +941,7 @@ int main(int argc, char** argv)
         x.wachtOpNieuw(bare, geen, 10, [](const Venster&) { return true; }, "bare program");
         x.verwerk(3.0);
     }
+    const pid_t profiel = profielStarten("VERFVONK_X11_PROFILE_IDLE", pid);
     const double s0 = cpu.seconden(), b0 = bareCpu.seconden(), w0 = nu();
     while (nu() - w0 < o.stil) {
         x.verwerk(0.5);
@@ -934,6 +949,7 @@ int main(int argc, char** argv)
         bareCpu.seconden();
     }
     const double stilW = nu() - w0;
+    profielStoppen(profiel);
     foto(display, "7-idle");
     geheugen.push_back("idle menu: " + geheugenOpbouw(pid));
     const double stilOnze = (cpu.seconden() - s0) * 30.0 / stilW;

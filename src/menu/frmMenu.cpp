@@ -13,6 +13,7 @@
 #include "music/muziek.h"
 #include "toolkit/kleuren.h"
 #include "toolkit/cursor.h"
+#include "toolkit/fensterrand.h"
 #include "toolkit/paths.h"
 #include "toolkit/pictures.h"
 #include "speech/voorleesknop.h"
@@ -438,6 +439,10 @@ void frmMenu::hideEvent(QHideEvent* event)
 
 void frmMenu::showEvent(QShowEvent* event)
 {
+    if (titelAchter_) {
+        titelAchter_ = false;
+        setWindowTitle(Looptekst);
+    }
     vf::Form::showEvent(event);
     if (verborgen_) {
         verborgen_ = false;
@@ -641,7 +646,13 @@ void frmMenu::tmrTitel_Timer()
     if (Looptekst.isEmpty())
         return;
     Looptekst = Looptekst.mid(1) + Looptekst.front();
-    setWindowTitle(Looptekst);
+    // Hidden, the window shows its caption nowhere: the marquee goes on turning and the
+    // window takes its text when it shows again, without a round of X traffic every tick.
+    if (!isVisible()) {
+        titelAchter_ = true;
+        return;
+    }
+    vf::zetTitel(this, Looptekst);
 }
 
 void frmMenu::imgInstellen_Click()

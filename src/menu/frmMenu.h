@@ -122,6 +122,7 @@ private:
     vf::flow::Omgeving omgeving_;
     bool uitTekst_ = false;  // the settings are being read from a text box
     QString Looptekst;
+    bool titelAchter_ = false;  // the marquee turned while hidden; the caption follows on show
     bool verborgen_ = false;  // hidden since the last show: the previews were let go
     int toetsDuimpje_ = -1;  // the thumbnail pointed at last, where the arrows go on from
     // The nameplate as it was read aloud.

@@ -9,6 +9,7 @@
 
 #include "board/board.h"
 #include "toolkit/form.h"
+#include "toolkit/geheugen.h"
 #include "toolkit/pictures.h"
 
 namespace vf::puzzle {
@@ -171,8 +172,11 @@ bool Speelbord::beeldKlaar() const
 
 const QImage& Speelbord::beeld()
 {
-    if (!beeldKlaar())
+    if (!beeldKlaar()) {
         opbouwen();
+        // The painting and the image at the board's size are most of what a puzzle holds.
+        vf::grotePaginas();
+    }
     return beeld_;
 }
 

@@ -48,4 +48,22 @@ void titelZonderKnoppen(QWidget* window)
     xcb_flush(verbinding);
 }
 
+void zetTitel(QWidget* window, const QString& titel)
+{
+    if (!window)
+        return;
+    window->setWindowTitle(titel);
+    if (!window->isWindow() || !window->testAttribute(Qt::WA_WState_Created) ||
+        QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* verbinding = x11 ? x11->connection() : nullptr;
+    if (!verbinding)
+        return;
+    // Any request of our own makes Xlib hand over what it still holds (the older caption
+    // property) before it; the flush then sends both.
+    xcb_no_operation(verbinding);
+    xcb_flush(verbinding);
+}
+
 }  // namespace vf

@@ -1,6 +1,15 @@
 #include "geheugen.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#if defined(__linux__) && !defined(MADV_COLLAPSE)
+#define MADV_COLLAPSE 25  // Linux 6.1; older kernels refuse it and nothing changes
+#endif
 
 namespace vf {
 
@@ -15,6 +24,53 @@ void gebruikGeheugenZuinig()
     mallopt(M_ARENA_MAX, 2);
 }
 
-void geefGeheugenTerug() { malloc_trim(0); }
+void geefGeheugenTerug()
+{
+    malloc_trim(0);
+    grotePaginas();
+}
+
+void grotePaginas()
+{
+#if defined(__linux__) && defined(MADV_COLLAPSE)
+    constexpr std::uintptr_t kGroot = std::uintptr_t(2) << 20;
+    std::FILE* f = std::fopen("/proc/self/smaps", "re");
+    if (!f)
+        return;
+    std::uintptr_t van = 0, tot = 0;
+    bool kandidaat = false;
+    const auto samenvoegen = [&](unsigned long rssKiB) {
+        // Only what is wholly resident: a region with untouched pages would grow.
+        if (!kandidaat || rssKiB * 1024 < tot - van)
+            return;
+        const std::uintptr_t a = (van + kGroot - 1) & ~(kGroot - 1);
+        const std::uintptr_t b = tot & ~(kGroot - 1);
+        if (b <= a)
+            return;
+        void* begin = reinterpret_cast<void*>(a);
+        madvise(begin, b - a, MADV_HUGEPAGE);
+        madvise(begin, b - a, MADV_COLLAPSE);
+    };
+    char regel[512];
+    while (std::fgets(regel, sizeof regel, f)) {
+        unsigned long a = 0, b = 0, inode = 1;
+        char rechten[5] = {};
+        int naamBegin = 0;
+        if (std::sscanf(regel, "%lx-%lx %4s %*x %*s %lu %n", &a, &b, rechten, &inode, &naamBegin) >= 4) {
+            van = a;
+            tot = b;
+            const char* naam = regel + naamBegin;
+            // Private anonymous memory (pictures, the decoders' heap), never the main heap,
+            // which grows and shrinks at its end, nor a stack or a file.
+            kandidaat = inode == 0 && std::strcmp(rechten, "rw-p") == 0 && b - a >= kGroot && naam[0] == '\0';
+            continue;
+        }
+        unsigned long rss = 0;
+        if (std::sscanf(regel, "Rss: %lu kB", &rss) == 1)
+            samenvoegen(rss);
+    }
+    std::fclose(f);
+#endif
+}
 
 }  // namespace vf

@@ -9,4 +9,9 @@ void gebruikGeheugenZuinig();
 // screen goes, whose many small blocks (texts, glyphs, decode buffers of its pictures) leave
 // holes that the heaps would otherwise keep resident.
 void geefGeheugenTerug();
+// Lays the pictures held now in huge pages where they fill them wholly. Every
+// page of 4 KiB is a table entry that the system keeps up at each switch to this program:
+// with tens of MiB of pictures, each wake-up of an idle screen or a drag move costs twice
+// what it would.
+void grotePaginas();
 }  // namespace vf

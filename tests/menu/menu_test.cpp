@@ -207,6 +207,14 @@ void MenuTest::marqueeRunsWhileHidden()
     sessie->schermen->toonGebruik();
     QVERIFY(!menu->isVisible());
     QVERIFY(menu->tmrTitel->isActive());
+    // Turned on while hidden; shown again, the caption stands where the marquee is.
+    const QString voor = menu->looptekst();
+    for (int k = 0; k < 3; ++k)
+        tick(menu->tmrTitel);
+    QCOMPARE(menu->looptekst(), voor.mid(3) + voor.left(3));
+    QCOMPARE(&sessie->schermen->toonMenu(), menu);
+    QVERIFY(menu->isVisible());
+    QCOMPARE(menu->windowTitle(), menu->looptekst());
 }
 
 void MenuTest::settingsReachTheirHolders()

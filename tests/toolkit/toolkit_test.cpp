@@ -7,9 +7,15 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <vector>
+
 #include "sessie.h"
 #include "toolkit/cursor.h"
 #include "toolkit/form.h"
+#include "toolkit/geheugen.h"
 #include "toolkit/image.h"
 #include "toolkit/paths.h"
 #include "toolkit/pictures.h"
@@ -35,6 +41,7 @@ private slots:
     void pathsUseTheirOwnBaseFolders();
     void tunesFallBackToTheProgramFolder();
     void handCursorPointsWithItsFingertip();
+    void hugePagesKeepWhatIsHeldAndAddNothing();
 };
 
 void ToolkitTest::areaFitsUniformlyAndCentred_data()
@@ -316,6 +323,39 @@ void ToolkitTest::handCursorPointsWithItsFingertip()
     QCOMPARE(image.deviceIndependentSize().toSize(), QSize(32, 32));
     // The fingertip is drawn; the corner is transparent.
     QVERIFY(qAlpha(image.pixel(0, 0)) == 0);
+}
+
+void ToolkitTest::hugePagesKeepWhatIsHeldAndAddNothing()
+{
+    // A picture held wholly and a block touched on its first page only, each over several
+    // huge pages: the first keeps every pixel, the second stays as small as it was.
+    const size_t grootte = size_t(6) << 20;
+    const long pagina = sysconf(_SC_PAGESIZE);
+    auto* beeld = static_cast<unsigned char*>(mmap(nullptr, grootte, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    auto* schaars = static_cast<unsigned char*>(mmap(nullptr, grootte, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    QVERIFY(beeld != MAP_FAILED && schaars != MAP_FAILED);
+    for (size_t i = 0; i < grootte; ++i)
+        beeld[i] = static_cast<unsigned char>(i * 131 + (i >> 12));
+    schaars[0] = 1;
+    const auto aanwezig = [&](unsigned char* blok) {
+        std::vector<unsigned char> kaart(grootte / size_t(pagina));
+        mincore(blok, grootte, kaart.data());
+        size_t n = 0;
+        for (unsigned char k : kaart)
+            n += k & 1;
+        return n;
+    };
+    const size_t schaarsVoor = aanwezig(schaars);
+
+    vf::grotePaginas();
+
+    for (size_t i = 0; i < grootte; ++i)
+        if (beeld[i] != static_cast<unsigned char>(i * 131 + (i >> 12)))
+            QFAIL(qPrintable(QStringLiteral("byte %1 changed").arg(i)));
+    QCOMPARE(aanwezig(beeld), grootte / size_t(pagina));
+    QCOMPARE(aanwezig(schaars), schaarsVoor);
+    munmap(beeld, grootte);
+    munmap(schaars, grootte);
 }
 
 QTEST_MAIN(ToolkitTest)
