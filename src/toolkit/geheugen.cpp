@@ -1,5 +1,7 @@
 #include "geheugen.h"
 
+#include <QThreadPool>
+
 #include <malloc.h>
 #include <sys/mman.h>
 
@@ -27,7 +29,9 @@ void gebruikGeheugenZuinig()
 void geefGeheugenTerug()
 {
     malloc_trim(0);
-    grotePaginas();
+    // Laying memory in huge pages copies it: off the interface thread, so that a screen
+    // drawing meanwhile (the start-up screen while the thumbnails land) does not wait.
+    QThreadPool::globalInstance()->start([] { grotePaginas(); });
 }
 
 void grotePaginas()
