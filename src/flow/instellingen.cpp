@@ -8,39 +8,13 @@ namespace vf::flow {
 
 bool Instellingen::spieken() const { return gSpieken == Algemeen::kWaar; }
 
-void Instellingen::setAantalBlokjes(int blokjes)
-{
-    blokjes = std::clamp(blokjes, kMinBlokjes, kMaxBlokjes);
-    if (blokjes == blokjes_)
-        return;
-    blokjes_ = blokjes;
-    emit veranderd();
-}
+void Instellingen::setAantalBlokjes(int blokjes) { zet(blokjes_, std::clamp(blokjes, kMinBlokjes, kMaxBlokjes)); }
 
-void Instellingen::setMethode(Methode methode)
-{
-    if (methode == methode_)
-        return;
-    methode_ = methode;
-    emit veranderd();
-}
+void Instellingen::setMethode(Methode methode) { zet(methode_, methode); }
 
-void Instellingen::setSpieken(bool toegelaten)
-{
-    const qint16 waarde = toegelaten ? Algemeen::kWaar : Algemeen::kOnwaar;
-    if (waarde == gSpieken)
-        return;
-    gSpieken = waarde;
-    emit veranderd();
-}
+void Instellingen::setSpieken(bool toegelaten) { zet(gSpieken, toegelaten ? Algemeen::kWaar : Algemeen::kOnwaar); }
 
-void Instellingen::setMuziek(int nummer)
-{
-    if (nummer == muziek_)
-        return;
-    muziek_ = nummer;
-    emit veranderd();
-}
+void Instellingen::setMuziek(int nummer) { zet(muziek_, nummer); }
 
 void Instellingen::setAantalBlokjesTekst(const QString& tekst)
 {

@@ -43,6 +43,16 @@ signals:
     void veranderd();
 
 private:
+    // Every change is told once; writing the same value again tells nothing.
+    template <typename T>
+    void zet(T& veld, T waarde)
+    {
+        if (veld == waarde)
+            return;
+        veld = waarde;
+        emit veranderd();
+    }
+
     int blokjes_ = kStandaardBlokjes;
     Methode methode_ = Methode::Slepen;
     int muziek_ = kStandaardMuziek;
