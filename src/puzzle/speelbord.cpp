@@ -175,7 +175,7 @@ const QImage& Speelbord::beeld()
     if (!beeldKlaar()) {
         opbouwen();
         // The painting and the image at the board's size are most of what a puzzle holds.
-        vf::grotePaginas();
+        vf::grotePaginasLater();
     }
     return beeld_;
 }

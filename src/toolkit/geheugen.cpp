@@ -29,8 +29,14 @@ void gebruikGeheugenZuinig()
 void geefGeheugenTerug()
 {
     malloc_trim(0);
+    grotePaginasLater();
+}
+
+void grotePaginasLater()
+{
     // Laying memory in huge pages copies it: off the interface thread, so that a screen
-    // drawing meanwhile (the start-up screen while the thumbnails land) does not wait.
+    // drawing meanwhile (the start-up screen while the thumbnails land, a puzzle's first
+    // frame) does not wait.
     QThreadPool::globalInstance()->start([] { grotePaginas(); });
 }
 

@@ -14,4 +14,6 @@ void geefGeheugenTerug();
 // with tens of MiB of pictures, each wake-up of an idle screen or a drag move costs twice
 // what it would.
 void grotePaginas();
+// The same on a worker thread.
+void grotePaginasLater();
 }  // namespace vf
