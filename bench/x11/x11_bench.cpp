@@ -5,7 +5,7 @@
 // board cost.
 //
 //   verfvonk_x11_bench --program build/release/verfvonk/verfvonk --bare build/dev/bench/x11/verfvonk_x11_bare
-//                      [--size 1920x1080] [--idle 30] [--help 10] [--drags 25]
+//                      [--size 1920x1080] [--idle 30] [--help 10] [--drags 25] [--moves-per-drag 8]
 //
 // It prints one table and, for scripts, one "RESULT key value" line per figure.
 //
@@ -507,9 +507,9 @@ Punt duimpje(const Venster& menu, int i, int verschuif = 0)
 enum KnopIndex { kInfo = 0, kMuziek = 1, kHelp = 3, kInstellen = 4 };
 Punt werkbalk(const Venster& menu, int knop) { return twips(menu, 240 + 720 * knop + 315, 7560 + 315); }
 
-// Drags over the middle of a maximised board window: `n` drags of 8 moves each, every move
-// waiting for its frame (at most 0.2 s). Returns the number of moves.
-int slepen(X& x, const Venster& venster, int n)
+// Drags over the middle of a maximised board window: `n` drags of `stappen` moves each, every
+// move waiting for its frame (at most 0.2 s). Returns the number of moves.
+int slepen(X& x, const Venster& venster, int n, int stappen)
 {
     const double mx = 6030, my = 4200;
     auto punt = [&](int i) {
@@ -523,9 +523,9 @@ int slepen(X& x, const Venster& venster, int n)
         x.verwerk(0.02);
         x.knop(true);
         x.verwerk(0.03);
-        for (int stap = 1; stap <= 8; ++stap) {
+        for (int stap = 1; stap <= stappen; ++stap) {
             const int t = x.getekend();
-            x.beweeg(a.x + (b.x - a.x) * stap / 8, a.y + (b.y - a.y) * stap / 8);
+            x.beweeg(a.x + (b.x - a.x) * stap / stappen, a.y + (b.y - a.y) * stap / stappen);
             if (!x.verwerkTot(nu() + 0.2, [&] { return x.getekend() > t; }))
                 ++gemist;
             ++zetten;
@@ -599,6 +599,7 @@ struct Opties {
     double stil = 30;
     double help = 10;
     int sleeps = 25;
+    int stappen = 8;  // moves per drag
     int display = -1;
     std::vector<std::string> omhulsel;  // --wrap: a profiler that starts the program
 };
@@ -627,6 +628,8 @@ Opties lees(int argc, char** argv)
             o.help = std::atof(waarde().c_str());
         else if (a == "--drags")
             o.sleeps = std::atoi(waarde().c_str());
+        else if (a == "--moves-per-drag")
+            o.stappen = std::max(1, std::atoi(waarde().c_str()));
         else if (a == "--display")
             o.display = std::atoi(waarde().c_str());
         else if (a == "--wrap") {
@@ -638,7 +641,7 @@ Opties lees(int argc, char** argv)
             stop("unknown option " + a);
     }
     if (o.programma.empty() || o.bare.empty())
-        stop("usage: verfvonk_x11_bench --program PATH --bare PATH [--size WxH] [--idle S] [--help-seconds S] [--drags N]");
+        stop("usage: verfvonk_x11_bench --program PATH --bare PATH [--size WxH] [--idle S] [--help-seconds S] [--drags N] [--moves-per-drag N]");
     // The program starts in its own folder: both paths must hold from there.
     for (std::string* pad : {&o.programma, &o.bare}) {
         char echt[4096];
@@ -820,7 +823,7 @@ int main(int argc, char** argv)
             // (VERFVONK_X11_PROFILE_IDLE the idle menu).
             const pid_t profiel = profielStarten("VERFVONK_X11_PROFILE_DRAGS", pid);
             const double voor = cpu.seconden();
-            zetten = slepen(x, puzzel, o.sleeps);
+            zetten = slepen(x, puzzel, o.sleeps, o.stappen);
             cpu100 = (cpu.seconden() - voor) * 100.0 / zetten;
             foto(display, "3-dragged");
             profielStoppen(profiel);
@@ -835,7 +838,7 @@ int main(int argc, char** argv)
             x.kijkNaar(bv);
             x.verwerk(1.0);
             const double bvoor = bordCpu.seconden();
-            const int bzetten = slepen(x, bv, o.sleeps);
+            const int bzetten = slepen(x, bv, o.sleeps, o.stappen);
             cpu100Bare = (bordCpu.seconden() - bvoor) * 100.0 / bzetten;
             foto(display, "3-baseline");
             kill(bord, SIGTERM);
@@ -849,7 +852,7 @@ int main(int argc, char** argv)
             x.kijkNaar(vv);
             x.verwerk(1.0);
             const double vvoor = vloerCpu.seconden();
-            const int vzetten = slepen(x, vv, o.sleeps);
+            const int vzetten = slepen(x, vv, o.sleeps, o.stappen);
             cpu100Vloer = (vloerCpu.seconden() - vvoor) * 100.0 / vzetten;
             kill(vloer, SIGTERM);
             waitpid(vloer, nullptr, 0);
