@@ -33,6 +33,8 @@ frmIntro::frmIntro(Schermen& schermen)
     imgTulpwerk = place(new vf::Image(FrameIntro), {120, 240, 3255, 2175});
     imgTulpwerk->setDrawing(QStringLiteral(":/pictures/tulpwerk.svg"));
     imgTulpwerk->setAccessibleName(QStringLiteral("TULPWERK"));
+    // The largest thing in the first frame: made meanwhile the window is mapped.
+    imgTulpwerk->renderAhead();
 
     Label1 = place(new vf::Label(QStringLiteral("Verfvonk"), FrameIntro), {3630, 240, 2790, 765},
                    {QStringLiteral("Arial"), 32.25, true}, vf::AutoSize::KeepLeft);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 
@@ -13,6 +14,23 @@
 #include "twips.h"
 
 namespace vf {
+
+namespace {
+
+// A drawing at exactly `pixels`; touches nothing shared, so any thread may make it.
+QImage paintDrawing(const QString& resource, QSize pixels)
+{
+    QImage image(pixels.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(resource);
+    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(), QSizeF(image.size())));
+    return image;
+}
+
+}  // namespace
 
 QImage renderDrawing(const QString& resource, QSize logicalSize, qreal devicePixelRatio)
 {
@@ -25,15 +43,7 @@ QImage renderDrawing(const QString& resource, QSize logicalSize, qreal devicePix
         image.setDevicePixelRatio(devicePixelRatio);
         return image;
     }
-    QImage image(pixels.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(QPointF(), QSizeF(image.size())));
-    }
+    QImage image = paintDrawing(resource, pixels);
     QPixmapCache::insert(key, QPixmap::fromImage(image));
     image.setDevicePixelRatio(devicePixelRatio);
     return image;
@@ -60,6 +70,7 @@ void Image::setPicture(const QString& path, const QString& title)
     setAccessibleName(title_);
     drawing_.clear();
     image_ = QImage();
+    ahead_ = {};
     update();
 }
 
@@ -80,7 +91,17 @@ void Image::setDrawing(const QString& resource)
     drawing_ = resource;
     path_.clear();
     image_ = QImage();
+    ahead_ = {};
     update();
+}
+
+void Image::renderAhead()
+{
+    if (drawing_.isEmpty())
+        return;
+    // The drawing fills the control, so its pixel size is the control's device size.
+    aheadFor_ = deviceSize();
+    ahead_ = QtConcurrent::run(paintDrawing, drawing_, aheadFor_);
 }
 
 void Image::clearPicture()
@@ -88,6 +109,7 @@ void Image::clearPicture()
     path_.clear();
     drawing_.clear();
     image_ = QImage();
+    ahead_ = {};
     update();
 }
 
@@ -204,7 +226,13 @@ const QImage& Image::rendered()
     imageRect_ = QRect(QPoint(), wanted);
     const qreal dpr = devicePixelRatioF();
     if (!drawing_.isEmpty()) {
-        image_ = renderDrawing(drawing_, (QSizeF(wanted) / dpr).toSize(), dpr);
+        if (ahead_.isValid() && aheadFor_ == wanted) {
+            image_ = ahead_.result();
+            image_.setDevicePixelRatio(dpr);
+        } else {
+            image_ = renderDrawing(drawing_, (QSizeF(wanted) / dpr).toSize(), dpr);
+        }
+        ahead_ = {};
         if (matte_.isValid()) {
             // Laid on its background once, the drawing is opaque: repainting it (under the
             // menu's changing captions) is a plain copy, with nothing behind it to paint first.

@@ -5,6 +5,7 @@
 // clicks and pointer moves, and may carry a thin fixed border.
 
 #include <QColor>
+#include <QFuture>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -25,6 +26,9 @@ public:
     // Shows one of the program's drawn pictures (a resource path of an SVG file).
     void setDrawing(const QString& resource);
     void clearPicture();
+    // Starts making the drawing at the control's present size on a worker thread, so that
+    // a window about to be shown for the first time does not wait for it in its first paint.
+    void renderAhead();
 
     QString picturePath() const { return path_; }
     QString drawing() const { return drawing_; }
@@ -73,6 +77,8 @@ private:
     QString drawing_;
     QImage image_;
     QSize renderedFor_;   // the device size image_ was made for
+    QFuture<QImage> ahead_;  // the drawing being made by renderAhead()
+    QSize aheadFor_;
     QRect imageRect_;     // where image_ lies, in device pixels inside the border
     bool stretched_ = false;
     bool border_ = false;

@@ -41,6 +41,7 @@ private slots:
     void pathsUseTheirOwnBaseFolders();
     void tunesFallBackToTheProgramFolder();
     void handCursorPointsWithItsFingertip();
+    void drawingMadeAheadIsTheDrawingAtTheSizeShown();
     void hugePagesKeepWhatIsHeldAndAddNothing();
 };
 
@@ -323,6 +324,25 @@ void ToolkitTest::handCursorPointsWithItsFingertip()
     QCOMPARE(image.deviceIndependentSize().toSize(), QSize(32, 32));
     // The fingertip is drawn; the corner is transparent.
     QVERIFY(qAlpha(image.pixel(0, 0)) == 0);
+}
+
+void ToolkitTest::drawingMadeAheadIsTheDrawingAtTheSizeShown()
+{
+    const QString drawing = QStringLiteral(":/pictures/tulpwerk.svg");
+    auto shot = [&](QSize size, bool ahead, QSize shownAt) {
+        vf::Image image(nullptr);
+        image.resize(size);
+        image.setMatte(QColor(224, 224, 224));
+        image.setDrawing(drawing);
+        if (ahead)
+            image.renderAhead();
+        image.resize(shownAt);
+        return image.grab().toImage();
+    };
+    const QImage inPaint = shot(QSize(330, 220), false, QSize(330, 220));
+    QCOMPARE(shot(QSize(330, 220), true, QSize(330, 220)), inPaint);
+    // Resized before its first paint, it is drawn at the size it is shown at.
+    QCOMPARE(shot(QSize(160, 100), true, QSize(330, 220)), inPaint);
 }
 
 void ToolkitTest::hugePagesKeepWhatIsHeldAndAddNothing()
