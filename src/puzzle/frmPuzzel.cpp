@@ -12,6 +12,7 @@
 #include "flow/instellingen.h"
 #include "puzzle/gelijkenis.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/fensterrand.h"
 #include "toolkit/pictures.h"
 #include "toolkit/twips.h"
 
@@ -467,9 +468,10 @@ void frmPuzzel::StatusTonen()
 {
     lblJuist->setCaption(QString::number(spel_->aantalJuist()));
     cursorMelden();
-    setWindowTitle(schilderNaam_ + QStringLiteral(" - ") + schilderijTitel_ + QStringLiteral(" --- ") + lblJuist->caption() +
-                   QStringLiteral(" juist") + QStringLiteral(" - ") + lblFout->caption() +
-                   QStringLiteral(" fout geplaatst."));
+    // Changes with every drop: both caption properties go to the window manager at once.
+    vf::zetTitel(this, schilderNaam_ + QStringLiteral(" - ") + schilderijTitel_ + QStringLiteral(" --- ") +
+                           lblJuist->caption() + QStringLiteral(" juist") + QStringLiteral(" - ") + lblFout->caption() +
+                           QStringLiteral(" fout geplaatst."));
 }
 
 void frmPuzzel::opgelost()
