@@ -5,14 +5,26 @@
 
 #include <algorithm>
 
-#include <fluidsynth.h>
+#include <QFile>
 
+#include "music/fluidlib.h"
 #include "toolkit/log.h"
 #include "toolkit/stilalsa.h"
 
 namespace vf::music {
 
 namespace {
+
+// Only reached once the library is open: every caller holds something it made.
+const FluidLib& F() { return *fluidLib(); }
+
+// A standard MIDI file begins with its header chunk. Checked without FluidSynth, so that
+// asking for a missing tune does not wait for the library to open.
+bool isMidiBestand(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(4) == "MThd";
+}
 
 // FluidSynth's own messages are summed up in our one line; the last error of the worker
 // thread says why opening failed.
@@ -29,7 +41,7 @@ void quietenLibraries()
     static std::once_flag once;
     std::call_once(once, [] {
         for (int level = 0; level < LAST_LOG_LEVEL; ++level)
-            fluid_set_log_function(level, keepSynthMessage, nullptr);
+            F().fluid_set_log_function(level, keepSynthMessage, nullptr);
         quietenAlsa();
     });
 }
@@ -44,10 +56,12 @@ QByteArray local(const QString& path) { return QFile::encodeName(path); }
 
 void setSynthSound(fluid_settings_t* settings)
 {
-    fluid_settings_setint(settings, "synth.chorus.active", 0);
+    if (!fluidLib())
+        return;
+    F().fluid_settings_setint(settings, "synth.chorus.active", 0);
     // FluidSynth's default, named here because the tunes' levels are measured with it.
-    fluid_settings_setint(settings, "synth.reverb.active", 1);
-    fluid_settings_setnum(settings, "synth.gain", kGain);
+    F().fluid_settings_setint(settings, "synth.reverb.active", 1);
+    F().fluid_settings_setnum(settings, "synth.gain", kGain);
 }
 
 struct FluidPlayer::Engine {
@@ -62,20 +76,20 @@ struct FluidPlayer::Engine {
     {
         closeDriver();
         if (synth)
-            delete_fluid_synth(synth);
+            F().delete_fluid_synth(synth);
         if (settings)
-            delete_fluid_settings(settings);
+            F().delete_fluid_settings(settings);
     }
 
     void openDriver()
     {
         if (!driver)
-            driver = new_fluid_audio_driver(settings, synth);
+            driver = F().new_fluid_audio_driver(settings, synth);
     }
     void closeDriver()
     {
         if (driver)
-            delete_fluid_audio_driver(driver);
+            F().delete_fluid_audio_driver(driver);
         driver = nullptr;
     }
 
@@ -86,26 +100,31 @@ struct FluidPlayer::Engine {
 
 std::unique_ptr<FluidPlayer::Engine> FluidPlayer::Engine::open(const SynthSettings& wanted)
 {
-    quietenLibraries();
     auto engine = std::make_unique<Engine>();
-    engine->settings = new_fluid_settings();
+    QString waarom;
+    if (!fluidLib(&waarom)) {
+        engine->problem = QStringLiteral("FluidSynth niet te laden (%1)").arg(waarom);
+        return engine;
+    }
+    quietenLibraries();
+    engine->settings = F().new_fluid_settings();
     fluid_settings_t* s = engine->settings;
     // Players follow the synthesiser's sample clock (FluidSynth's default), so they read
     // their notes only while the device renders. A player on a clock of its own could be
     // reading notes at the moment it is deleted, which FluidSynth does not guard against.
-    fluid_settings_setstr(s, "player.timing-source", "sample");
+    F().fluid_settings_setstr(s, "player.timing-source", "sample");
     // Background music needs no low latency; bigger periods wake the audio thread less.
-    fluid_settings_setint(s, "audio.period-size", 1024);
-    fluid_settings_setint(s, "audio.periods", 3);
+    F().fluid_settings_setint(s, "audio.period-size", 1024);
+    F().fluid_settings_setint(s, "audio.periods", 3);
     setSynthSound(s);
     // Only the instruments the tunes choose are read from the sound font, not all of them.
-    fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
+    F().fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
     if (!wanted.audioDriver.isEmpty())
-        fluid_settings_setstr(s, "audio.driver", wanted.audioDriver.toUtf8().constData());
+        F().fluid_settings_setstr(s, "audio.driver", wanted.audioDriver.toUtf8().constData());
     if (!wanted.audioFile.isEmpty())
-        fluid_settings_setstr(s, "audio.file.name", local(wanted.audioFile).constData());
+        F().fluid_settings_setstr(s, "audio.file.name", local(wanted.audioFile).constData());
 
-    engine->synth = new_fluid_synth(s);
+    engine->synth = F().new_fluid_synth(s);
     if (!engine->synth) {
         engine->problem = QStringLiteral("synthesizer niet te maken (%1)").arg(lastSynthError);
         return engine;
@@ -114,12 +133,12 @@ std::unique_ptr<FluidPlayer::Engine> FluidPlayer::Engine::open(const SynthSettin
     // Checked first: handing FluidSynth a file of another kind makes its DLS loader complain
     // on standard error.
     const QByteArray font = local(wanted.soundFont);
-    if (!fluid_is_soundfont(font.constData()) || fluid_synth_sfload(engine->synth, font.constData(), 1) == FLUID_FAILED) {
+    if (!F().fluid_is_soundfont(font.constData()) || F().fluid_synth_sfload(engine->synth, font.constData(), 1) == FLUID_FAILED) {
         engine->problem = QStringLiteral("soundfont niet te laden: %1").arg(wanted.soundFont);
         return engine;
     }
     lastSynthError.clear();
-    engine->driver = new_fluid_audio_driver(s, engine->synth);
+    engine->driver = F().new_fluid_audio_driver(s, engine->synth);
     engine->deviceWorks = engine->driver != nullptr;
     if (!engine->driver)
         engine->problem = QStringLiteral("geen audio-apparaat (%1)").arg(lastSynthError);
@@ -142,28 +161,28 @@ struct FluidPlayer::Tune {
     bool done() const
     {
         fluid_player_t* p = player;
-        return failed || (p && fluid_player_get_status(p) != FLUID_PLAYER_PLAYING);
+        return failed || (p && F().fluid_player_get_status(p) != FLUID_PLAYER_PLAYING);
     }
 
     // On the device thread, with the device closed.
     void make()
     {
-        fluid_player_t* p = new_fluid_player(synth);
+        fluid_player_t* p = F().new_fluid_player(synth);
         if (!p) {
             failed = true;
             return;
         }
-        fluid_player_set_playback_callback(p, &FluidPlayer::forwardEvent, this);
-        fluid_player_add(p, file.constData());
+        F().fluid_player_set_playback_callback(p, &FluidPlayer::forwardEvent, this);
+        F().fluid_player_add(p, file.constData());
         // The player counts its plays down to zero; a tune is played at least once.
-        fluid_player_set_loop(p, std::max(plays, 1));
-        fluid_player_play(p);
+        F().fluid_player_set_loop(p, std::max(plays, 1));
+        F().fluid_player_play(p);
         player = p;
     }
     void unmake()
     {
         if (fluid_player_t* p = player.exchange(nullptr))
-            delete_fluid_player(p);
+            F().delete_fluid_player(p);
     }
 };
 
@@ -206,7 +225,7 @@ void FluidPlayer::setDucked(bool ducked)
 {
     ducked_ = ducked;
     if (engine_ && engine_->synth)
-        fluid_synth_set_gain(engine_->synth, static_cast<float>(ducked ? kDuckedGain : kGain));
+        F().fluid_synth_set_gain(engine_->synth, static_cast<float>(ducked ? kDuckedGain : kGain));
 }
 
 void FluidPlayer::adoptEngine()
@@ -253,7 +272,7 @@ void FluidPlayer::play()
 {
     if (playState() == kPlaying)
         return;
-    if (!fluid_is_midifile(local(fileName_).constData())) {
+    if (!isMidiBestand(fileName_)) {
         if (!fileName_.isEmpty())
             reportOnce(QStringLiteral("muziek blijft stil: geen MIDI-bestand: ") + fileName_);
         pendingPlay_ = false;
@@ -312,7 +331,7 @@ void FluidPlayer::startTune()
     onDevice([tune](Engine& engine) {
         engine.closeDriver();
         // Instruments and controllers the previous tune left are not this tune's.
-        fluid_synth_system_reset(engine.synth);
+        F().fluid_synth_system_reset(engine.synth);
         tune->make();
         if (engine.deviceWanted) {
             engine.openDriver();
@@ -334,7 +353,7 @@ void FluidPlayer::endTune()
         engine.closeDriver();
         tune->unmake();
         // Notes still sounding and their reverb tails end now, not when they would have.
-        fluid_synth_all_sounds_off(engine.synth, -1);
+        F().fluid_synth_all_sounds_off(engine.synth, -1);
     });
     tune_.reset();
 }
@@ -344,9 +363,9 @@ int FluidPlayer::forwardEvent(void* data, fluid_midi_event_t* event)
     auto* tune = static_cast<Tune*>(data);
     if (tune->muted)
         return FLUID_OK;
-    if (fluid_midi_event_get_type(event) == 0x90 && fluid_midi_event_get_velocity(event) > 0)
+    if (F().fluid_midi_event_get_type(event) == 0x90 && F().fluid_midi_event_get_velocity(event) > 0)
         ++*tune->notesStarted;
-    return fluid_synth_handle_midi_event(tune->synth, event);
+    return F().fluid_synth_handle_midi_event(tune->synth, event);
 }
 
 void FluidPlayer::reportOnce(const QString& line)

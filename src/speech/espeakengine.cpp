@@ -8,14 +8,15 @@
 #include <cstdlib>
 #include <mutex>
 
-#include <espeak-ng/speak_lib.h>
-#include <pcaudiolib/audio.h>
-
+#include "speech/espeaklib.h"
 #include "toolkit/stilalsa.h"
 
 namespace vf::speech {
 
 namespace {
+
+// Only reached once the libraries are open.
+const EspeakLib& E() { return *espeakLib(); }
 
 // The library is one per process and is set up for one kind of output only.
 enum class Opzet { Geen, Afspelen, Geheugen };
@@ -33,13 +34,13 @@ int gGesprokenId = 0;
 bool geluidsapparaat()
 {
     quietenAlsa();
-    audio_object* apparaat = create_audio_device_object(nullptr, "verfvonk", "Voorlezen");
+    audio_object* apparaat = E().create_audio_device_object(nullptr, "verfvonk", "Voorlezen");
     if (!apparaat)
         return false;
-    const int fout = audio_object_open(apparaat, AUDIO_OBJECT_FORMAT_S16LE, 22050, 1);
+    const int fout = E().audio_object_open(apparaat, AUDIO_OBJECT_FORMAT_S16LE, 22050, 1);
     if (fout == 0)
-        audio_object_close(apparaat);
-    audio_object_destroy(apparaat);
+        E().audio_object_close(apparaat);
+    E().audio_object_destroy(apparaat);
     return fout == 0;
 }
 
@@ -48,16 +49,16 @@ void *alsGebruiker(int id) { return reinterpret_cast<void*>(static_cast<intptr_t
 // The program's voice: Dutch, a little slower than the engine's own speed.
 bool stemInstellen(bool slow)
 {
-    if (espeak_SetVoiceByName("nl") != EE_OK)
+    if (E().espeak_SetVoiceByName("nl") != EE_OK)
         return false;
-    espeak_SetParameter(espeakRATE, slow ? kSpraakLangzaam : kSpraakGewoon, 0);
+    E().espeak_SetParameter(espeakRATE, slow ? kSpraakLangzaam : kSpraakGewoon, 0);
     return true;
 }
 
 espeak_ERROR spreek(const QString& text, int id)
 {
     const QByteArray utf8 = text.toUtf8();
-    return espeak_Synth(utf8.constData(), static_cast<size_t>(utf8.size()) + 1, 0, POS_CHARACTER, 0,
+    return E().espeak_Synth(utf8.constData(), static_cast<size_t>(utf8.size()) + 1, 0, POS_CHARACTER, 0,
                         espeakCHARS_UTF8, nullptr, alsGebruiker(id));
 }
 
@@ -110,8 +111,8 @@ EspeakEngine::~EspeakEngine()
     }
     QMetaObject::invokeMethod(worker_, [] {
         if (gOpzet == Opzet::Afspelen) {
-            espeak_Cancel();
-            espeak_Terminate();
+            E().espeak_Cancel();
+            E().espeak_Terminate();
             gOpzet = Opzet::Geen;
         }
     }, Qt::QueuedConnection);
@@ -126,16 +127,21 @@ void EspeakEngine::start()
             emit ready(false, QStringLiteral("de spraakmotor is al in gebruik"));
             return;
         }
+        QString waarom;
+        if (!espeakLib(&waarom)) {
+            emit ready(false, QStringLiteral("de spraakmotor espeak-ng is niet te laden (%1)").arg(waarom));
+            return;
+        }
         if (!geluidsapparaat()) {
             emit ready(false, QStringLiteral("er is geen geluidsapparaat om mee te spreken"));
             return;
         }
-        if (espeak_Initialize(AUDIO_OUTPUT_PLAYBACK, 0, nullptr, espeakINITIALIZE_DONT_EXIT) <= 0) {
+        if (E().espeak_Initialize(AUDIO_OUTPUT_PLAYBACK, 0, nullptr, espeakINITIALIZE_DONT_EXIT) <= 0) {
             emit ready(false, QStringLiteral("de spraakmotor espeak-ng is niet te starten"));
             return;
         }
         gOpzet = Opzet::Afspelen;
-        espeak_SetSynthCallback(speelGebeurtenissen);
+        E().espeak_SetSynthCallback(speelGebeurtenissen);
         if (!stemInstellen(false)) {
             emit ready(false, QStringLiteral("espeak-ng heeft geen Nederlandse stem"));
             return;
@@ -157,7 +163,9 @@ int EspeakEngine::speak(const QString& text, bool slow)
         gGesprokenId = id;
     }
     QMetaObject::invokeMethod(worker_, [text, slow, id] {
-        espeak_Cancel();
+        if (!espeakLib())
+            return;
+        E().espeak_Cancel();
         stemInstellen(slow);
         spreek(text, id);
     }, Qt::QueuedConnection);
@@ -166,7 +174,10 @@ int EspeakEngine::speak(const QString& text, bool slow)
 
 void EspeakEngine::stop()
 {
-    QMetaObject::invokeMethod(worker_, [] { espeak_Cancel(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(worker_, [] {
+        if (espeakLib())
+            E().espeak_Cancel();
+    }, Qt::QueuedConnection);
 }
 
 namespace {
@@ -206,12 +217,15 @@ std::optional<SpraakOpname> neemSpraakOp(const QString& text, bool slow, QString
     };
     if (gOpzet == Opzet::Afspelen)
         return fout(QStringLiteral("de spraakmotor speelt al af"));
+    QString waarom;
+    if (!espeakLib(&waarom))
+        return fout(QStringLiteral("de spraakmotor espeak-ng is niet te laden (%1)").arg(waarom));
     if (gOpzet == Opzet::Geen) {
-        gSampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+        gSampleRate = E().espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
         if (gSampleRate <= 0)
             return fout(QStringLiteral("de spraakmotor espeak-ng is niet te starten"));
         gOpzet = Opzet::Geheugen;
-        espeak_SetSynthCallback(neemOp);
+        E().espeak_SetSynthCallback(neemOp);
     }
     // Timed from before the voice is set, as the engine sets it for every text.
     gOpname.klok.start();
@@ -222,7 +236,7 @@ std::optional<SpraakOpname> neemSpraakOp(const QString& text, bool slow, QString
     opname.firstSoundMs = -1;
     gOpname.doel = &opname;
     const espeak_ERROR e = spreek(text, 0);
-    espeak_Synchronize();
+    E().espeak_Synchronize();
     gOpname.doel = nullptr;
     if (e != EE_OK)
         return fout(QStringLiteral("de spraakmotor kon de tekst niet uitspreken"));

@@ -10,9 +10,11 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <vector>
 
 #include "sessie.h"
+#include "toolkit/bibliotheek.h"
 #include "toolkit/cursor.h"
 #include "toolkit/form.h"
 #include "toolkit/geheugen.h"
@@ -42,6 +44,7 @@ private slots:
     void tunesFallBackToTheProgramFolder();
     void handCursorPointsWithItsFingertip();
     void drawingMadeAheadIsTheDrawingAtTheSizeShown();
+    void libraryOpenedByNameSaysWhatIsMissing();
     void hugePagesKeepWhatIsHeldAndAddNothing();
 };
 
@@ -343,6 +346,28 @@ void ToolkitTest::drawingMadeAheadIsTheDrawingAtTheSizeShown()
     QCOMPARE(shot(QSize(330, 220), true, QSize(330, 220)), inPaint);
     // Resized before its first paint, it is drawn at the size it is shown at.
     QCOMPARE(shot(QSize(160, 100), true, QSize(330, 220)), inPaint);
+}
+
+void ToolkitTest::libraryOpenedByNameSaysWhatIsMissing()
+{
+    {
+        vf::Bibliotheek c("libc.so.6");
+        decltype(&::strlen) lengte = nullptr;
+        c.zoek(lengte, "strlen");
+        QVERIFY(c.compleet());
+        QCOMPARE(lengte("vier"), size_t(4));
+        int (*weg)() = nullptr;
+        c.zoek(weg, "verfvonk_bestaat_niet");
+        QVERIFY(!weg);
+        QVERIFY(!c.compleet());
+        QVERIFY2(c.waarom().contains(QLatin1String("verfvonk_bestaat_niet")), qPrintable(c.waarom()));
+    }
+    vf::Bibliotheek geen("libverfvonk-bestaat-niet.so.1");
+    int (*functie)() = nullptr;
+    geen.zoek(functie, "iets");
+    QVERIFY(!functie);
+    QVERIFY(!geen.compleet());
+    QVERIFY2(geen.waarom().contains(QLatin1String("libverfvonk-bestaat-niet.so.1")), qPrintable(geen.waarom()));
 }
 
 void ToolkitTest::hugePagesKeepWhatIsHeldAndAddNothing()
