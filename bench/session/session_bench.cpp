@@ -39,6 +39,7 @@
 #include "catalogue/catalogus.h"
 #include "info/frmInfo.h"
 #include "menu/frmMenu.h"
+#include "music/fluidlib.h"
 #include "music/fluidplayer.h"
 #include "music/frmMuziek.h"
 #include "programmamap.h"
@@ -248,6 +249,10 @@ int main(int argc, char* argv[])
                      budget::kOpstartMs, tot(budget::kOpstartMs, "ms"), QStringLiteral("startup_ms")});
     tabel.push_back({QStringLiteral("start-up to start-up screen drawn, CPU"), opstartCpu, -1, QStringLiteral("s"),
                      budget::kOpstartCpuS, tot(budget::kOpstartCpuS, "s", 2), QStringLiteral("startup_cpu_s")});
+
+    // The program opens FluidSynth while the start-up screen stands (main.cpp), and its tick
+    // comes three seconds later: here the tick follows at once, so the library is opened first.
+    vf::music::fluidLib();
 
     // --- The tick: to the menu drawn with all 19 thumbnails. ---------------------------
     QElapsedTimer klok;

@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QIcon>
+#include <QThreadPool>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
 
 #include "app/schermen.h"
 #include "speech/espeakengine.h"
 #include "app/versie.h"
+#include "music/fluidlib.h"
 #include "music/fluidplayer.h"
 #include "toolkit/geheugen.h"
 #include "toolkit/translations.h"
@@ -30,5 +33,8 @@ int main(int argc, char* argv[])
     Schermen schermen(vf::Paths::fromProcess(), [] { return std::make_unique<vf::music::FluidPlayer>(); });
     schermen.setSpeechEngine(std::make_unique<vf::speech::EspeakEngine>());
     schermen.start();
+    // FluidSynth is opened while the start-up screen stands, once that has been drawn, so
+    // that neither the screen nor the menu after it waits for the library.
+    QTimer::singleShot(1000, [] { QThreadPool::globalInstance()->start([] { vf::music::fluidLib(); }); });
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QMetaObject>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +15,8 @@
 namespace vf::speech {
 
 namespace {
+
+constexpr int kStartUitstelMs = 1000;
 
 // Only reached once the libraries are open.
 const EspeakLib& E() { return *espeakLib(); }
@@ -122,7 +125,9 @@ EspeakEngine::~EspeakEngine()
 
 void EspeakEngine::start()
 {
-    QMetaObject::invokeMethod(worker_, [this] {
+    // Opening the libraries and the device waits until the start-up screen stands drawn: it
+    // would otherwise compete with it for the processor, and nothing is read aloud before.
+    QTimer::singleShot(kStartUitstelMs, worker_, [this] {
         if (gOpzet != Opzet::Geen) {
             emit ready(false, QStringLiteral("de spraakmotor is al in gebruik"));
             return;
@@ -151,7 +156,7 @@ void EspeakEngine::start()
             gMotor = this;
         }
         emit ready(true, QString());
-    }, Qt::QueuedConnection);
+    });
 }
 
 int EspeakEngine::speak(const QString& text, bool slow)
@@ -163,7 +168,7 @@ int EspeakEngine::speak(const QString& text, bool slow)
         gGesprokenId = id;
     }
     QMetaObject::invokeMethod(worker_, [text, slow, id] {
-        if (!espeakLib())
+        if (gOpzet != Opzet::Afspelen)
             return;
         E().espeak_Cancel();
         stemInstellen(slow);
@@ -175,7 +180,7 @@ int EspeakEngine::speak(const QString& text, bool slow)
 void EspeakEngine::stop()
 {
     QMetaObject::invokeMethod(worker_, [] {
-        if (espeakLib())
+        if (gOpzet == Opzet::Afspelen)
             E().espeak_Cancel();
     }, Qt::QueuedConnection);
 }
