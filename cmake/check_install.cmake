@@ -103,6 +103,15 @@ if(LINTIAN)
     if(NOT version STREQUAL VERSION)
       string(APPEND problems "package version ${version}, expected ${VERSION}\n")
     endif()
+    # Music and reading aloud open their libraries by name: nothing but this field installs them.
+    execute_process(COMMAND dpkg-deb --field ${debs} Depends OUTPUT_VARIABLE depends
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    string(REPLACE "," ";" opened "${OPENED_PACKAGES}")
+    foreach(package IN LISTS opened)
+      if(NOT depends MATCHES "(^|, )${package}( |,|$)")
+        string(APPEND problems "the package does not depend on ${package}: ${depends}\n")
+      endif()
+    endforeach()
     execute_process(COMMAND ${LINTIAN} --fail-on error,warning ${debs}
                     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(NOT rc EQUAL 0)

@@ -93,6 +93,9 @@ if(VERFVONK_TESTS)
   if(CMAKE_CXX_FLAGS MATCHES "-fsanitize")
     set(lintian "")
   endif()
+  # The libraries the program opens by name, which the package must depend on itself.
+  get_property(opened_packages GLOBAL PROPERTY VERFVONK_RUNTIME_PACKAGES)
+  list(JOIN opened_packages "," opened_packages)
   add_test(NAME verfvonk_install
            COMMAND ${CMAKE_COMMAND}
                    -DBUILD=${CMAKE_BINARY_DIR}
@@ -107,5 +110,6 @@ if(VERFVONK_TESTS)
                    -DDATAROOTDIR=${VERFVONK_INSTALL_DATAROOTDIR}
                    -DAPPSTREAMCLI=${VERFVONK_APPSTREAMCLI}
                    -DDESKTOP_FILE_VALIDATE=${VERFVONK_DESKTOP_FILE_VALIDATE}
+                   -DOPENED_PACKAGES=${opened_packages}
                    -P ${CMAKE_SOURCE_DIR}/cmake/check_install.cmake)
 endif()

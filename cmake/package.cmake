@@ -19,10 +19,16 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tulpwerk.example/verfvonk/")
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 # The libraries the executable links come from dpkg-shlibdeps; what it only loads at run
 # time (platform plugins, the dialog buttons' Dutch, the sound font, the fonts, the Dutch
-# voice) is named here.
+# voice, and the music and speech libraries it opens by name) is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+get_property(opened_packages GLOBAL PROPERTY VERFVONK_RUNTIME_PACKAGES)
+list(REMOVE_DUPLICATES opened_packages)
+list(JOIN opened_packages ", " opened_packages)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, qt6-translations-l10n, timgm6mb-soundfont, fonts-liberation, espeak-ng-data")
+if(opened_packages)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${opened_packages}")
+endif()
 set(CPACK_STRIP_FILES ON)
 # Install with DESTDIR, so that the install-time script writing the desktop entry sees the
 # final prefix and not CPack's staging folder.
