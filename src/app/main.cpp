@@ -30,11 +30,12 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     vf::installDutchTranslations(app);
 
+    // What only music and reading aloud need is opened a second in, while the start-up screen
+    // stands drawn: neither that screen nor the menu after it then waits for it.
+    constexpr int kNaOpstartMs = 1000;
     Schermen schermen(vf::Paths::fromProcess(), [] { return std::make_unique<vf::music::FluidPlayer>(); });
-    schermen.setSpeechEngine(std::make_unique<vf::speech::EspeakEngine>());
+    schermen.setSpeechEngine(std::make_unique<vf::speech::EspeakEngine>(kNaOpstartMs));
     schermen.start();
-    // FluidSynth is opened while the start-up screen stands, once that has been drawn, so
-    // that neither the screen nor the menu after it waits for the library.
-    QTimer::singleShot(1000, [] { QThreadPool::globalInstance()->start([] { vf::music::fluidLib(); }); });
+    QTimer::singleShot(kNaOpstartMs, [] { QThreadPool::globalInstance()->start([] { vf::music::fluidLib(); }); });
     return QApplication::exec();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// FluidSynth, opened when the music first starts instead of with the program. The library
+// FluidSynth, opened on first use instead of with the program. The library
 // and the many it brings along (audio servers, sound file codecs, its own event loop) would
 // otherwise be loaded and linked before the start-up screen could appear.
 

@@ -16,8 +16,6 @@ namespace vf::speech {
 
 namespace {
 
-constexpr int kStartUitstelMs = 1000;
-
 // Only reached once the libraries are open.
 const EspeakLib& E() { return *espeakLib(); }
 
@@ -96,7 +94,7 @@ int speelGebeurtenissen(short*, int, espeak_EVENT* ev)
 }
 }  // namespace
 
-EspeakEngine::EspeakEngine()
+EspeakEngine::EspeakEngine(int startUitstelMs) : startUitstelMs_(startUitstelMs)
 {
     worker_ = new QObject;
     worker_->moveToThread(&thread_);
@@ -125,9 +123,7 @@ EspeakEngine::~EspeakEngine()
 
 void EspeakEngine::start()
 {
-    // Opening the libraries and the device waits until the start-up screen stands drawn: it
-    // would otherwise compete with it for the processor, and nothing is read aloud before.
-    QTimer::singleShot(kStartUitstelMs, worker_, [this] {
+    QTimer::singleShot(startUitstelMs_, worker_, [this] {
         if (gOpzet != Opzet::Geen) {
             emit ready(false, QStringLiteral("de spraakmotor is al in gebruik"));
             return;

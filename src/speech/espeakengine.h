@@ -21,7 +21,9 @@ inline constexpr int kSpraakLangzaam = 120;
 class EspeakEngine : public SpeechEngine {
     Q_OBJECT
 public:
-    EspeakEngine();
+    // `startUitstelMs`: how long start() waits before it opens the libraries and the device,
+    // so that a start-up screen being drawn meanwhile has the processor to itself.
+    explicit EspeakEngine(int startUitstelMs = 0);
     ~EspeakEngine() override;
 
     void start() override;
@@ -31,6 +33,7 @@ public:
 private:
     QThread thread_;
     QObject* worker_ = nullptr;  // lives on thread_
+    int startUitstelMs_;
     int lastId_ = 0;
 };
 

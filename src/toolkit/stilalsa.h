@@ -4,7 +4,7 @@
 
 namespace vf {
 
-// Gives libasound, when something loaded it, a handler that says nothing. Once per process.
+// Gives libasound, once something has loaded it, a handler that says nothing; later calls do nothing.
 void quietenAlsa();
 
 }  // namespace vf
