@@ -80,10 +80,11 @@ row() {
       if (limit == "") return "";
       return v <= limit + 0 ? "ok" : "OVER"
     }
+    function verdict(j) { return j ~ /OVER/ ? "OVER" : j == "" ? "" : "ok" }
     BEGIN {
       lim4k = b2160 == "" ? bval : b2160
       printf "| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", what, f(o), f(ob), f(x), f(xb), r(x, xb), f(y), btext,
-        (judge(o, ob, bval) judge(x, xb, bval) judge(y, yb, lim4k)) ~ /OVER/ ? "OVER" : "ok"
+        verdict(judge(o, ob, bval) judge(x, xb, bval) judge(y, yb, lim4k))
     }'
 }
 
@@ -104,7 +105,10 @@ table="$out/table.md"
   row "one hover, preview repainted (median)" ms 3 "<= 2 ms" 2 hover_ms "" ""
   row "10 x 10 puzzle load, click to first frame" ms 1 "<= 150 ms" 150 puzzle_load_ms "" ""
   row "one drag move, event to frame (median)" ms 3 "<= 4 ms" 4 drag_ms "" ""
-  row "CPU per 100 drag moves" s 3 "<= 0.03 s (1920x1080)" 0.03 drag_cpu100_s drag_cpu100_s drag_cpu100_s 1000
+  row "CPU per 100 drag moves (X11: steps of <= 8 px, as a hand moves)" s 3 "<= 0.03 s (1920x1080)" 0.03 drag_cpu100_s drag_cpu100_s drag_cpu100_s 1000
+  row "&nbsp;&nbsp;for reference: Qt's floor, one child moved per move" s 3 "" "" "" drag_floor_cpu100_s drag_floor_cpu100_s
+  row "&nbsp;&nbsp;for reference: drags of 8 jumps (a pick-up and drop every 8 moves)" s 3 "" "" "" drag_jumps_cpu100_s drag_jumps_cpu100_s
+  row "&nbsp;&nbsp;for reference: Qt's floor, drags of 8 jumps" s 3 "" "" "" drag_jumps_floor_cpu100_s drag_jumps_floor_cpu100_s
   row "idle menu, music off, CPU per 30 s" s 3 "<= 1.25 x baseline" x1.25 idle_cpu30_s idle_cpu30_s idle_cpu30_s
   row "idle menu, music playing, share of a core" % 2 "<= 3 %" 3 music_pct "" ""
   row "one scrolling help window, share of a core" % 2 "<= 2 % / 4 % at 4K" 2 "" help_pct help_pct 4

@@ -16,7 +16,8 @@ inline constexpr double kZwevenMs = 2;
 inline constexpr double kPuzzelLadenMs = 150;
 // One drag move on a 10 x 10 board at 1920 x 1080, event to repainted frame.
 inline constexpr double kSleepZetMs = 4;
-// CPU of 100 drag moves at 1920 x 1080, every thread, as /proc tells it.
+// CPU of 100 drag moves at 1920 x 1080, every thread, as /proc tells it; the pointer moves
+// as a hand moves a mouse, in steps of at most 8 px, so pick-ups and drops weigh as in play.
 inline constexpr double kSlepenCpu100S = 0.03;
 // Peak resident memory (VmHWM) over a whole session: menu, three puzzles, information,
 // help and maker screens.

@@ -5,7 +5,8 @@
 // board cost.
 //
 //   verfvonk_x11_bench --program build/release/verfvonk/verfvonk --bare build/dev/bench/x11/verfvonk_x11_bare
-//                      [--size 1920x1080] [--idle 30] [--help 10] [--drags 25] [--moves-per-drag 8]
+//                      [--size 1920x1080] [--idle 30] [--help 10] [--drags 10] [--step-px 8]
+//                      [--jump-drags 25] [--moves-per-drag 8]
 //
 // It prints one table and, for scripts, one "RESULT key value" line per figure.
 //
@@ -14,7 +15,11 @@
 //   screen's area), and the process's CPU at that moment;
 // - the peak resident memory (VmHWM) over a session of menu, three 10 x 10 puzzles, the
 //   painter information after each, one help window, the maker screen and the idle menu;
-// - CPU per 100 drag moves on the first puzzle, each move waiting for its frame;
+// - CPU per 100 drag moves on the first puzzle, each move waiting for its frame: the pointer
+//   travels as a hand moves a mouse, in steps of at most `--step-px` pixels (8: a 125 Hz
+//   mouse at 1000 px/s), so that pick-ups and drops weigh as often as in play; for
+//   reference, drags of `--moves-per-drag` long jumps, where every few moves are a pick-up
+//   and a drop;
 // - the idle menu's CPU over a real `--idle` seconds, music off, beside the bare program's
 //   over the same seconds;
 // - the CPU of one scrolling help window over the menu, as a share of one core.
@@ -507,9 +512,10 @@ Punt duimpje(const Venster& menu, int i, int verschuif = 0)
 enum KnopIndex { kInfo = 0, kMuziek = 1, kHelp = 3, kInstellen = 4 };
 Punt werkbalk(const Venster& menu, int knop) { return twips(menu, 240 + 720 * knop + 315, 7560 + 315); }
 
-// Drags over the middle of a maximised board window: `n` drags of `stappen` moves each, every
-// move waiting for its frame (at most 0.2 s). Returns the number of moves.
-int slepen(X& x, const Venster& venster, int n, int stappen)
+// Drags over the middle of a maximised board window: `n` drags, every move waiting for its
+// frame (at most 0.2 s). With `sprongen` > 0 each drag is that many equal jumps; otherwise
+// the pointer goes in steps of at most `stapPx` pixels. Returns the number of moves.
+int slepen(X& x, const Venster& venster, int n, int sprongen, int stapPx = 8)
 {
     const double mx = 6030, my = 4200;
     auto punt = [&](int i) {
@@ -519,6 +525,9 @@ int slepen(X& x, const Venster& venster, int n, int stappen)
     int zetten = 0, gemist = 0;
     for (int s = 0; s < n; ++s) {
         const Punt a = punt(2 * s), b = punt(2 * s + 1);
+        const int stappen =
+            sprongen > 0 ? sprongen
+                         : std::max(1, int(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / std::max(1, stapPx))));
         x.beweeg(a.x, a.y);
         x.verwerk(0.02);
         x.knop(true);
@@ -598,8 +607,10 @@ struct Opties {
     int breedte = 1920, hoogte = 1080;
     double stil = 30;
     double help = 10;
-    int sleeps = 25;
-    int stappen = 8;  // moves per drag
+    int sleeps = 10;        // drags as a hand makes them
+    int stapPx = 8;         // their largest step
+    int sprongSleeps = 25;  // drags of long jumps, for reference
+    int stappen = 8;        // jumps per such drag
     int display = -1;
     std::vector<std::string> omhulsel;  // --wrap: a profiler that starts the program
 };
@@ -628,6 +639,10 @@ Opties lees(int argc, char** argv)
             o.help = std::atof(waarde().c_str());
         else if (a == "--drags")
             o.sleeps = std::atoi(waarde().c_str());
+        else if (a == "--step-px")
+            o.stapPx = std::max(1, std::atoi(waarde().c_str()));
+        else if (a == "--jump-drags")
+            o.sprongSleeps = std::max(0, std::atoi(waarde().c_str()));
         else if (a == "--moves-per-drag")
             o.stappen = std::max(1, std::atoi(waarde().c_str()));
         else if (a == "--display")
@@ -641,7 +656,7 @@ Opties lees(int argc, char** argv)
             stop("unknown option " + a);
     }
     if (o.programma.empty() || o.bare.empty())
-        stop("usage: verfvonk_x11_bench --program PATH --bare PATH [--size WxH] [--idle S] [--help-seconds S] [--drags N] [--moves-per-drag N]");
+        stop("usage: verfvonk_x11_bench --program PATH --bare PATH [--size WxH] [--idle S] [--help-seconds S] [--drags N] [--step-px P] [--jump-drags N] [--moves-per-drag N]");
     // The program starts in its own folder: both paths must hold from there.
     for (std::string* pad : {&o.programma, &o.bare}) {
         char echt[4096];
@@ -799,10 +814,19 @@ int main(int argc, char** argv)
 
     // --- Three puzzles, each followed by its painter's information. --------------------
     const int schilders[3] = {1, 8, 16};
-    double cpu100 = -1;
-    double cpu100Bare = -1;
-    double cpu100Vloer = -1;
-    int zetten = 0;
+    double cpu100 = -1, cpu100Bare = -1, cpu100Vloer = -1;
+    double cpu100Sprong = -1, cpu100VloerSprong = -1;  // drags of long jumps
+    int zetten = 0, sprongZetten = 0;
+    // CPU per 100 moves of one program's drags.
+    auto perHonderd = [&](CpuMeter& meter, const Venster& v, int sleeps, int sprongen, int* aantal = nullptr) {
+        if (sleeps <= 0)
+            return -1.0;
+        const double voor = meter.seconden();
+        const int z = slepen(x, v, sleeps, sprongen, o.stapPx);
+        if (aantal)
+            *aantal = z;
+        return (meter.seconden() - voor) * 100.0 / z;
+    };
     for (int n = 0; n < 3; ++n) {
         bekend.clear();
         for (const Venster& v : x.vensters(pid))
@@ -822,11 +846,10 @@ int main(int argc, char** argv)
             // VERFVONK_X11_PROFILE_DRAGS="perf record -g -o FILE -p" profiles these drags alone
             // (VERFVONK_X11_PROFILE_IDLE the idle menu).
             const pid_t profiel = profielStarten("VERFVONK_X11_PROFILE_DRAGS", pid);
-            const double voor = cpu.seconden();
-            zetten = slepen(x, puzzel, o.sleeps, o.stappen);
-            cpu100 = (cpu.seconden() - voor) * 100.0 / zetten;
+            cpu100 = perHonderd(cpu, puzzel, o.sleeps, 0, &zetten);
             foto(display, "3-dragged");
             profielStoppen(profiel);
+            cpu100Sprong = perHonderd(cpu, puzzel, o.sprongSleeps, o.stappen, &sprongZetten);
 
             // The fair baseline over our puzzle: the same painting, the same drags, its own
             // window on the same server.
@@ -837,9 +860,7 @@ int main(int argc, char** argv)
                 x.wachtOpNieuw(bord, {}, 10, [&](const Venster& v) { return isMenu(v); }, "baseline board");
             x.kijkNaar(bv);
             x.verwerk(1.0);
-            const double bvoor = bordCpu.seconden();
-            const int bzetten = slepen(x, bv, o.sleeps, o.stappen);
-            cpu100Bare = (bordCpu.seconden() - bvoor) * 100.0 / bzetten;
+            cpu100Bare = perHonderd(bordCpu, bv, o.sleeps, 0);
             foto(display, "3-baseline");
             kill(bord, SIGTERM);
             waitpid(bord, nullptr, 0);
@@ -851,9 +872,8 @@ int main(int argc, char** argv)
                 x.wachtOpNieuw(vloer, {}, 10, [&](const Venster& v) { return isMenu(v); }, "floor board");
             x.kijkNaar(vv);
             x.verwerk(1.0);
-            const double vvoor = vloerCpu.seconden();
-            const int vzetten = slepen(x, vv, o.sleeps, o.stappen);
-            cpu100Vloer = (vloerCpu.seconden() - vvoor) * 100.0 / vzetten;
+            cpu100Vloer = perHonderd(vloerCpu, vv, o.sleeps, 0);
+            cpu100VloerSprong = perHonderd(vloerCpu, vv, o.sprongSleeps, o.stappen);
             kill(vloer, SIGTERM);
             waitpid(vloer, nullptr, 0);
             gestart.erase(std::find(gestart.begin(), gestart.end(), vloer));
@@ -965,11 +985,17 @@ int main(int argc, char** argv)
 
     tabel.push_back({"peak resident memory, whole session (VmHWM)", piek, -1, "MiB", budget::piekMiB(o.hoogte),
                      "<= " + getal(budget::piekMiB(o.hoogte), 0) + " MiB", "peak_mib"});
-    tabel.push_back({"CPU per 100 drag moves, each to its frame", cpu100, cpu100Bare, "s",
-                     o.hoogte < 2160 ? budget::kSlepenCpu100S : -1,
+    tabel.push_back({"CPU per 100 drag moves, steps of <= " + std::to_string(o.stapPx) + " px, to frames", cpu100,
+                     cpu100Bare, "s", o.hoogte < 2160 ? budget::kSlepenCpu100S : -1,
                      o.hoogte < 2160 ? "<= " + getal(budget::kSlepenCpu100S, 2) + " s" : "(1920 x 1080 only)",
                      "drag_cpu100_s"});
     tabel.push_back({"  for reference: Qt's floor, one child moved per move", cpu100Vloer, -1, "s", -1, "", "drag_floor_cpu100_s"});
+    if (cpu100Sprong >= 0) {
+        const std::string sprongen = std::to_string(o.stappen) + " jumps";
+        tabel.push_back({"  for reference: drags of " + sprongen, cpu100Sprong, -1, "s", -1, "", "drag_jumps_cpu100_s"});
+        tabel.push_back({"  for reference: Qt's floor, drags of " + sprongen, cpu100VloerSprong, -1, "s", -1, "",
+                         "drag_jumps_floor_cpu100_s"});
+    }
     tabel.push_back({"idle menu, music off, CPU per 30 s (real " + getal(stilW, 0) + " s)", stilOnze, stilBare, "s",
                      stilBare * budget::kStilFactor, "<= " + getal(budget::kStilFactor, 2) + " x bare", "idle_cpu30_s"});
     tabel.push_back({"one scrolling help window, share of one core", helpProcent, -1, "%", budget::helpProcent(o.hoogte),
@@ -990,6 +1016,7 @@ int main(int argc, char** argv)
             std::printf("RESULT %s_baseline %.6f\n", r.sleutel.c_str(), r.basis);
     }
     std::printf("RESULT drag_moves %d\n", zetten);
+    std::printf("RESULT drag_jump_moves %d\n", sprongZetten);
     for (const std::string& g : geheugen)
         std::printf("MEMORY %s\n", g.c_str());
     std::fflush(stdout);
