@@ -6,7 +6,7 @@
 //
 //   verfvonk_x11_bench --program build/release/verfvonk/verfvonk --bare build/dev/bench/x11/verfvonk_x11_bare
 //                      [--size 1920x1080] [--idle 30] [--help 10] [--drags 10] [--step-px 8]
-//                      [--jump-drags 25] [--moves-per-drag 8]
+//                      [--jump-drags 25] [--moves-per-drag 8] [--startup-only]
 //
 // It prints one table and, for scripts, one "RESULT key value" line per figure.
 //
@@ -612,6 +612,7 @@ struct Opties {
     int sprongSleeps = 25;  // drags of long jumps, for reference
     int stappen = 8;        // jumps per such drag
     int display = -1;
+    bool alleenOpstart = false;  // --startup-only: start-up figures, then stop
     std::vector<std::string> omhulsel;  // --wrap: a profiler that starts the program
 };
 
@@ -645,6 +646,8 @@ Opties lees(int argc, char** argv)
             o.sprongSleeps = std::max(0, std::atoi(waarde().c_str()));
         else if (a == "--moves-per-drag")
             o.stappen = std::max(1, std::atoi(waarde().c_str()));
+        else if (a == "--startup-only")
+            o.alleenOpstart = true;
         else if (a == "--display")
             o.display = std::atoi(waarde().c_str());
         else if (a == "--wrap") {
@@ -656,7 +659,7 @@ Opties lees(int argc, char** argv)
             stop("unknown option " + a);
     }
     if (o.programma.empty() || o.bare.empty())
-        stop("usage: verfvonk_x11_bench --program PATH --bare PATH [--size WxH] [--idle S] [--help-seconds S] [--drags N] [--step-px P] [--jump-drags N] [--moves-per-drag N]");
+        stop("usage: verfvonk_x11_bench --program PATH --bare PATH [--size WxH] [--idle S] [--help-seconds S] [--drags N] [--step-px P] [--jump-drags N] [--moves-per-drag N] [--startup-only]");
     // The program starts in its own folder: both paths must hold from there.
     for (std::string* pad : {&o.programma, &o.bare}) {
         char echt[4096];
@@ -738,6 +741,15 @@ int main(int argc, char** argv)
                      "<= " + getal(budget::kOpstartMs, 0) + " ms", "startup_ms"});
     tabel.push_back({"start-up to start-up screen drawn, CPU", opstartCpu, -1, "s", budget::kOpstartCpuS,
                      "<= " + getal(budget::kOpstartCpuS, 2) + " s", "startup_cpu_s"});
+    if (o.alleenOpstart) {
+        for (const Regel& r : tabel)
+            std::printf("%-44s %10s   %-12s %s\n", r.wat.c_str(), (getal(r.onze) + " " + r.eenheid).c_str(),
+                        r.grensTekst.c_str(), budget::oordeel(r.onze, r.grens));
+        for (const Regel& r : tabel)
+            std::printf("RESULT %s %.6f\n", r.sleutel.c_str(), r.onze);
+        std::fflush(stdout);
+        return 0;
+    }
 
     // --- The name, then the menu. -------------------------------------------------------
     std::set<Window> bekend;
