@@ -286,6 +286,10 @@ void Form::showEvent(QShowEvent* event)
         titelZonderKnoppen(this);
     if (kind_ != Kind::Maximised && size() != fixedPixelSize())
         setFixedSize(fixedPixelSize());
+    // A window of fixed size has its final size now: its image is made before it is mapped,
+    // in one go. A maximised one learns its size from the window manager later.
+    if (kind_ != Kind::Maximised && isWindow())
+        vensterbeeldKlaarzetten(this);
 }
 
 void Form::hideEvent(QHideEvent* event)

@@ -1,14 +1,21 @@
 #include "geheugen.h"
 
+#include <QBackingStore>
+#include <QImage>
 #include <QThreadPool>
+#include <QWidget>
 
 #include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
+#if defined(__linux__) && !defined(MADV_POPULATE_WRITE)
+#define MADV_POPULATE_WRITE 23  // Linux 5.14; older kernels refuse it and the pages come one by one
+#endif
 #if defined(__linux__) && !defined(MADV_COLLAPSE)
 #define MADV_COLLAPSE 25  // Linux 6.1; older kernels refuse it and nothing changes
 #endif
@@ -80,6 +87,30 @@ void grotePaginas()
             samenvoegen(rss);
     }
     std::fclose(f);
+#endif
+}
+
+void vensterbeeldKlaarzetten(QWidget* window)
+{
+    QBackingStore* store = window && window->isWindow() ? window->backingStore() : nullptr;
+    if (!store || window->size().isEmpty())
+        return;
+    if (store->size() != window->size())
+        store->resize(window->size());
+#if defined(__linux__)
+    // Before its first paint the image is only there unscaled; a scaled screen keeps the
+    // faults, and nothing else changes.
+    QPaintDevice* apparaat = store->paintDevice();
+    if (!apparaat || apparaat->devType() != QInternal::Image)
+        return;
+    const QImage& beeld = *static_cast<const QImage*>(apparaat);
+    const auto pagina = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(beeld.constBits());
+    const std::uintptr_t a = (begin + pagina - 1) & ~(pagina - 1);
+    const std::uintptr_t b = (begin + static_cast<std::uintptr_t>(beeld.sizeInBytes())) & ~(pagina - 1);
+    // Whole pages inside the image only; the contents stay as they are.
+    if (b > a)
+        madvise(reinterpret_cast<void*>(a), b - a, MADV_POPULATE_WRITE);
 #endif
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace vf {
 // Pictures are big and short-lived: a decode buffer, a board of the previous puzzle. The
 // allocator is told to hand such blocks back to the system when they are freed, instead of
@@ -16,4 +18,9 @@ void geefGeheugenTerug();
 void grotePaginas();
 // The same on a worker thread.
 void grotePaginasLater();
+// Makes a window's image at the window's size now, with all its pages laid in at once,
+// before the window first paints. A fresh image written page by page takes one fault per
+// 4 KiB (a 3840 x 2160 window: 8100), each dearer than writing the page: a tenth of the
+// start-up screen's time at 4K.
+void vensterbeeldKlaarzetten(QWidget* window);
 }  // namespace vf

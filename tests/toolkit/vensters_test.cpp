@@ -2,11 +2,13 @@
 // draw around them, and that a maximised screen cannot be lost by minimising or restoring it.
 // Runs on a virtual X display (the test command starts one); elsewhere it is skipped.
 
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QTest>
 
 #include <xcb/xcb.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -35,6 +37,24 @@ std::vector<std::uint32_t> motifHints(const QWidget& window)
     return {waarden, waarden + xcb_get_property_value_length(antwoord.get()) / 4};
 }
 
+// The colour the X server shows at `punt` of `window`.
+QRgb kleurOpScherm(const QWidget& window, QPoint punt)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    std::unique_ptr<xcb_get_image_reply_t, decltype(&free)> beeld(
+        xcb_get_image_reply(x11->connection(),
+                            xcb_get_image(x11->connection(), XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                          static_cast<xcb_window_t>(window.winId()), static_cast<std::int16_t>(punt.x()),
+                                          static_cast<std::int16_t>(punt.y()), 1, 1, ~0u),
+                            nullptr),
+        &free);
+    if (!beeld || xcb_get_image_data_length(beeld.get()) < 4)
+        return 0;
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, xcb_get_image_data(beeld.get()), 4);
+    return pixel & 0xffffffu;
+}
+
 constexpr std::uint32_t kFuncties = 1, kDecoraties = 2;
 constexpr std::uint32_t kSluiten = 32, kMinimaliseren = 8, kMaximaliseren = 16;
 constexpr std::uint32_t kRand = 2, kTitel = 8, kMinimaliseerKnop = 32, kMaximaliseerKnop = 64;
@@ -47,6 +67,7 @@ private slots:
     void maximisedScreensAskForATitleWithoutButtons();
     void helpWindowKeepsOnlyItsCloseButton();
     void minimisedOrRestoredScreenFillsTheScreenAgain();
+    void windowShownAgainIsDrawnWhole();
 };
 
 void VenstersTest::initTestCase()
@@ -91,6 +112,25 @@ void VenstersTest::minimisedOrRestoredScreenFillsTheScreenAgain()
     form.showNormal();
     QTRY_COMPARE(form.windowState(), Qt::WindowMaximized);
     QVERIFY(form.isVisible());
+}
+
+void VenstersTest::windowShownAgainIsDrawnWhole()
+{
+    // A hidden window gives up its image; shown again it makes a new one before it is mapped
+    // and must show every pixel of it, corners included.
+    vf::Form form(vf::Form::Kind::FixedCentred, QSizeF(7305, 5145));
+    form.setBackColor(QColor(0x12, 0x9a, 0x56));
+    for (int keer = 0; keer < 2; ++keer) {
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.backingStore()->size(), form.size());
+        const QRect r = form.rect();
+        for (const QPoint p : {r.topLeft(), r.topRight(), r.center(), r.bottomLeft(), r.bottomRight()})
+            QTRY_COMPARE(kleurOpScherm(form, p), QColor(0x12, 0x9a, 0x56).rgb() & 0xffffffu);
+        form.Hide();
+        QTRY_VERIFY(!form.isVisible());
+        QCOMPARE(form.backingStore()->size(), QSize(1, 1));
+    }
 }
 
 QTEST_MAIN(VenstersTest)
