@@ -6,6 +6,8 @@
 #   bash scripts/bench.sh --runs 5   more runs
 #   bash scripts/bench.sh --quick    1 run each, 10 s idle measurements: a look, not the table
 #                                    (the README is left alone)
+#   bash scripts/bench.sh --table    writes the table again from the last run's results
+#                                    (build/bench-results), running nothing
 #
 # The program under test on X11 is the Release build (build/release); the benchmark programs
 # and the offscreen runs, which link the program's libraries, are built by the dev preset
@@ -18,46 +20,65 @@ cd "$(dirname "$0")/.."
 runs=3
 idle=30
 quick=0
+table_only=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
     --quick) quick=1; runs=1; idle=10; shift ;;
+    --table) table_only=1; shift ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
 
-bash scripts/deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release
-cmake --preset dev >/dev/null
-cmake --build --preset dev --target verfvonk_session_bench verfvonk_menu_bench verfvonk_puzzel_screen_bench \
-  verfvonk_board_bench verfvonk_bench_music verfvonk_x11_bench verfvonk_x11_bare
-
 out=build/bench-results
-rm -rf "$out"
-mkdir -p "$out"
-bench=build/dev/bench
-program=build/release/verfvonk/verfvonk
-started=$(date -u '+%Y-%m-%d %H:%M UTC')
-load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+if [ "$table_only" = 0 ]; then
+  bash scripts/deps.sh
+  cmake --preset release >/dev/null
+  cmake --build --preset release
+  cmake --preset dev >/dev/null
+  cmake --build --preset dev --target verfvonk_session_bench verfvonk_menu_bench verfvonk_puzzel_screen_bench \
+    verfvonk_board_bench verfvonk_bench_music verfvonk_x11_bench verfvonk_x11_bare
 
-for r in $(seq 1 "$runs"); do
-  echo "== run $r of $runs"
-  "$bench/x11/verfvonk_x11_bench" --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
-    --size 1920x1080 --idle "$idle" | tee "$out/x11-1080-$r.txt"
-  "$bench/x11/verfvonk_x11_bench" --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
-    --size 3840x2160 --idle "$idle" | tee "$out/x11-2160-$r.txt"
-  "$bench/session/verfvonk_session_bench" --idle "$idle" | tee "$out/session-$r.txt"
-done
-"$bench/menu/verfvonk_menu_bench" | tee "$out/menu.txt"
-"$bench/puzzle/screen/verfvonk_puzzel_screen_bench" | tee "$out/puzzle.txt"
-"$bench/puzzle/verfvonk_board_bench" --benchmark_min_time=0.2 | tee "$out/board.txt"
-"$bench/music/verfvonk_bench_music" --driver file --seconds "$idle" | tee "$out/music.txt"
-load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+  rm -rf "$out"
+  mkdir -p "$out"
+  bench=build/dev/bench
+  program=build/release/verfvonk/verfvonk
+  started=$(date -u '+%Y-%m-%d %H:%M UTC')
+  load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+
+  for r in $(seq 1 "$runs"); do
+    echo "== run $r of $runs"
+    "$bench/x11/verfvonk_x11_bench" --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
+      --size 1920x1080 --idle "$idle" | tee "$out/x11-1080-$r.txt"
+    "$bench/x11/verfvonk_x11_bench" --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
+      --size 3840x2160 --idle "$idle" | tee "$out/x11-2160-$r.txt"
+    "$bench/session/verfvonk_session_bench" --idle "$idle" | tee "$out/session-$r.txt"
+  done
+  "$bench/menu/verfvonk_menu_bench" | tee "$out/menu.txt"
+  "$bench/puzzle/screen/verfvonk_puzzel_screen_bench" | tee "$out/puzzle.txt"
+  "$bench/puzzle/verfvonk_board_bench" --benchmark_min_time=0.2 | tee "$out/board.txt"
+  "$bench/music/verfvonk_bench_music" --driver file --seconds "$idle" | tee "$out/music.txt"
+  load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+  printf 'started=%q\nruns=%q\nquick=%q\nload_before=%q\nload_after=%q\n' "$started" "$runs" "$quick" "$load_before" "$load_after" > "$out/meta"
+fi
+[ -f "$out/meta" ] || { echo "no results in $out: run the benchmarks first" >&2; exit 1; }
+. "$out/meta"
 
 # The median of one RESULT key over the runs of one kind.
 median() {  # kind key
   cat "$out"/"$1"-*.txt 2>/dev/null | awk -v k="$2" '$1 == "RESULT" && $2 == k { print $3 }' | sort -g |
+    awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# The median over the runs of one kind of ours / baseline, each run's pair taken together:
+# the two are measured over the same seconds, while the machine's load moves between runs.
+ratio_median() {  # kind key
+  local f
+  for f in "$out"/"$1"-*.txt; do
+    [ -e "$f" ] || continue
+    awk -v k="$2" '$1 == "RESULT" && $2 == k { a = $3 } $1 == "RESULT" && $2 == k "_baseline" { b = $3 }
+      END { if (a != "" && b > 0) print a / b }' "$f"
+  done | sort -g |
     awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
@@ -71,34 +92,39 @@ row() {
       -v x="$( [ -n "$k1080" ] && median x11-1080 "$k1080" || echo -)" \
       -v xb="$( [ -n "$k1080" ] && median x11-1080 "${k1080}_baseline" || echo -)" \
       -v y="$( [ -n "$k2160" ] && median x11-2160 "$k2160" || echo -)" \
-      -v yb="$( [ -n "$k2160" ] && median x11-2160 "${k2160}_baseline" || echo -)" '
+      -v yb="$( [ -n "$k2160" ] && median x11-2160 "${k2160}_baseline" || echo -)" \
+      -v oq="$( [ -n "$kofs" ] && ratio_median session "$kofs" || echo -)" \
+      -v xq="$( [ -n "$k1080" ] && ratio_median x11-1080 "$k1080" || echo -)" \
+      -v yq="$( [ -n "$k2160" ] && ratio_median x11-2160 "$k2160" || echo -)" '
     function f(v) { return v == "-" ? "-" : sprintf("%." dec "f %s", v, unit) }
-    function r(a, b) { return (a == "-" || b == "-" || b <= 0) ? "-" : sprintf("%.2fx", a / b) }
-    function judge(v, base, limit) {
+    function r(q) { return q == "-" ? "-" : sprintf("%.2fx", q) }
+    # A budget of "xF" is F times the baseline of the same run: judged on the median ratio.
+    function judge(v, q, limit) {
       if (v == "-") return "";
-      if (limit ~ /^x/) { if (base == "-") return ""; limit = substr(limit, 2) * base }
+      if (limit ~ /^x/) return q == "-" ? "" : (q <= substr(limit, 2) + 0 ? "ok" : "OVER");
       if (limit == "") return "";
       return v <= limit + 0 ? "ok" : "OVER"
     }
     function verdict(j) { return j ~ /OVER/ ? "OVER" : j == "" ? "" : "ok" }
     BEGIN {
       lim4k = b2160 == "" ? bval : b2160
-      printf "| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", what, f(o), f(ob), f(x), f(xb), r(x, xb), f(y), btext,
-        verdict(judge(o, ob, bval) judge(x, xb, bval) judge(y, yb, lim4k))
+      printf "| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", what, f(o), f(ob), r(oq), f(x), f(xb), r(xq), f(y), f(yb),
+        r(yq), btext,
+        verdict(judge(o, oq, bval) judge(x, xq, bval) judge(y, yq, lim4k))
     }'
 }
 
 table="$out/table.md"
 {
-  echo "Measured by \`bash scripts/bench.sh\` on $started: $runs run(s), medians."
+  echo "Measured by \`bash scripts/bench.sh\` on $started: $runs run(s), medians; each ratio is the median of the runs' ratios (ours and baseline of one run measured over the same seconds)."
   echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), $(nproc) cores, $(awk '/MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo);"
   echo "$(. /etc/os-release && echo "$PRETTY_NAME"), Linux $(uname -r), Qt $(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null | cut -d+ -f1);"
   echo "load average $load_before before and $load_after after (the machine is shared: CPU figures move with it)."
   echo "X11: the Release build on Xvfb with openbox, driven through XTEST, /proc of the process; offscreen: bench/session (RelWithDebInfo)."
   echo "Baselines: offscreen, the fair ones of bench/support/eerlijk.h; on X11, the bare program (idle) and its board (drags)."
   echo
-  echo "| figure | offscreen ours | offscreen baseline | X11 1920x1080 ours | X11 1920x1080 baseline | ratio | X11 3840x2160 ours | budget | |"
-  echo "|---|---|---|---|---|---|---|---|---|"
+  echo "| figure | offscreen ours | offscreen baseline | ratio | X11 1920x1080 ours | X11 1920x1080 baseline | ratio | X11 3840x2160 ours | X11 3840x2160 baseline | ratio | budget | |"
+  echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
   row "start-up to start-up screen drawn, wall" ms 0 "<= 250 ms" 250 startup_ms startup_ms startup_ms
   row "start-up to start-up screen drawn, CPU" s 3 "<= 0.2 s" 0.2 startup_cpu_s startup_cpu_s startup_cpu_s
   row "tick to menu drawn, 19 thumbnails" ms 1 "<= 250 ms" 250 menu_ms "" ""
