@@ -64,10 +64,14 @@ fi
 [ -f "$out/meta" ] || { echo "no results in $out: run the benchmarks first" >&2; exit 1; }
 . "$out/meta"
 
+# The median of the numbers on standard input, "-" when there are none.
+middle() {
+  sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
 # The median of one RESULT key over the runs of one kind.
 median() {  # kind key
-  cat "$out"/"$1"-*.txt 2>/dev/null | awk -v k="$2" '$1 == "RESULT" && $2 == k { print $3 }' | sort -g |
-    awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+  cat "$out"/"$1"-*.txt 2>/dev/null | awk -v k="$2" '$1 == "RESULT" && $2 == k { print $3 }' | middle
 }
 
 # The median over the runs of one kind of ours / baseline, each run's pair taken together:
@@ -78,8 +82,7 @@ ratio_median() {  # kind key
     [ -e "$f" ] || continue
     awk -v k="$2" '$1 == "RESULT" && $2 == k { a = $3 } $1 == "RESULT" && $2 == k "_baseline" { b = $3 }
       END { if (a != "" && b > 0) print a / b }' "$f"
-  done | sort -g |
-    awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+  done | middle
 }
 
 # One row: what, unit, decimals, budget text, budget value (or "x1.25" for a factor of the

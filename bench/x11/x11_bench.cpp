@@ -601,6 +601,25 @@ std::string getal(double v, int decimalen = 3)
     return b;
 }
 
+// The table for people, then one "RESULT key value" line per figure for scripts.
+void drukTabel(const std::string& maat, const std::vector<Regel>& tabel)
+{
+    std::printf("%-56s %12s %12s %8s   %-18s\n", ("step (X11 " + maat + ", release build)").c_str(), "ours",
+                "baseline", "ratio", "budget");
+    for (const Regel& r : tabel) {
+        const std::string basis = r.basis < 0 ? "-" : getal(r.basis) + " " + r.eenheid;
+        const std::string ratio = r.basis <= 0 ? "-" : getal(r.onze / r.basis, 2) + "x";
+        std::printf("%-56s %12s %12s %8s   %-18s %s\n", r.wat.c_str(), (getal(r.onze) + " " + r.eenheid).c_str(),
+                    basis.c_str(), ratio.c_str(), r.grensTekst.c_str(),
+                    r.grens < 0 ? "" : budget::oordeel(r.onze, r.grens));
+    }
+    for (const Regel& r : tabel) {
+        std::printf("RESULT %s %.6f\n", r.sleutel.c_str(), r.onze);
+        if (r.basis >= 0)
+            std::printf("RESULT %s_baseline %.6f\n", r.sleutel.c_str(), r.basis);
+    }
+}
+
 struct Opties {
     std::string programma;
     std::string bare;
@@ -742,11 +761,7 @@ int main(int argc, char** argv)
     tabel.push_back({"start-up to start-up screen drawn, CPU", opstartCpu, -1, "s", budget::kOpstartCpuS,
                      "<= " + getal(budget::kOpstartCpuS, 2) + " s", "startup_cpu_s"});
     if (o.alleenOpstart) {
-        for (const Regel& r : tabel)
-            std::printf("%-44s %10s   %-12s %s\n", r.wat.c_str(), (getal(r.onze) + " " + r.eenheid).c_str(),
-                        r.grensTekst.c_str(), budget::oordeel(r.onze, r.grens));
-        for (const Regel& r : tabel)
-            std::printf("RESULT %s %.6f\n", r.sleutel.c_str(), r.onze);
+        drukTabel(maat, tabel);
         std::fflush(stdout);
         return 0;
     }
@@ -1013,20 +1028,7 @@ int main(int argc, char** argv)
     tabel.push_back({"one scrolling help window, share of one core", helpProcent, -1, "%", budget::helpProcent(o.hoogte),
                      "<= " + getal(budget::helpProcent(o.hoogte), 0) + " %", "help_pct"});
 
-    std::printf("%-56s %12s %12s %8s   %-18s\n", ("step (X11 " + maat + ", release build)").c_str(), "ours",
-                "baseline", "ratio", "budget");
-    for (const Regel& r : tabel) {
-        const std::string basis = r.basis < 0 ? "-" : getal(r.basis) + " " + r.eenheid;
-        const std::string ratio = r.basis <= 0 ? "-" : getal(r.onze / r.basis, 2) + "x";
-        std::printf("%-56s %12s %12s %8s   %-18s %s\n", r.wat.c_str(), (getal(r.onze) + " " + r.eenheid).c_str(),
-                    basis.c_str(), ratio.c_str(), r.grensTekst.c_str(),
-                    r.grens < 0 ? "" : budget::oordeel(r.onze, r.grens));
-    }
-    for (const Regel& r : tabel) {
-        std::printf("RESULT %s %.6f\n", r.sleutel.c_str(), r.onze);
-        if (r.basis >= 0)
-            std::printf("RESULT %s_baseline %.6f\n", r.sleutel.c_str(), r.basis);
-    }
+    drukTabel(maat, tabel);
     std::printf("RESULT drag_moves %d\n", zetten);
     std::printf("RESULT drag_jump_moves %d\n", sprongZetten);
     for (const std::string& g : geheugen)
