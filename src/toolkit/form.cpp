@@ -132,6 +132,9 @@ void Form::Show()
     }
     case Kind::ToolWindow:
         show();
+        // Window managers need not give a new tool window the keyboard; left with the menu,
+        // the Escape meant to close it would leave the program.
+        activateWindow();
         break;
     }
 }

@@ -2,6 +2,7 @@
 // draw around them, and that a maximised screen cannot be lost by minimising or restoring it.
 // Runs on a virtual X display (the test command starts one); elsewhere it is skipped.
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QTest>
@@ -68,6 +69,7 @@ private slots:
     void helpWindowKeepsOnlyItsCloseButton();
     void minimisedOrRestoredScreenFillsTheScreenAgain();
     void windowShownAgainIsDrawnWhole();
+    void toolWindowTakesTheKeyboardWhenOpened();
 };
 
 void VenstersTest::initTestCase()
@@ -131,6 +133,21 @@ void VenstersTest::windowShownAgainIsDrawnWhole()
         QTRY_VERIFY(!form.isVisible());
         QCOMPARE(form.backingStore()->size(), QSize(1, 1));
     }
+}
+
+void VenstersTest::toolWindowTakesTheKeyboardWhenOpened()
+{
+    // A help window opened from the menu must have the keyboard: Escape meant for it would
+    // otherwise reach the menu, where it leaves the program.
+    vf::Form menu(vf::Form::Kind::Maximised, vf::kScreenArea);
+    menu.Show();
+    menu.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    auto* help = new vf::Form(vf::Form::Kind::ToolWindow, QSizeF(8415, 4920));
+    help->setParent(&menu, help->windowFlags());
+    help->Show();
+    // Not qWaitForWindowActive: a tool window counts as active while its parent is.
+    QTRY_COMPARE(QApplication::activeWindow(), help);
 }
 
 QTEST_MAIN(VenstersTest)
