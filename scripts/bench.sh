@@ -63,6 +63,7 @@ if [ "$table_only" = 0 ]; then
 fi
 [ -f "$out/meta" ] || { echo "no results in $out: run the benchmarks first" >&2; exit 1; }
 . "$out/meta"
+if [ "$quick" = 1 ]; then idle=10; fi
 
 # The median of the numbers on standard input, "-" when there are none.
 middle() {
@@ -76,13 +77,21 @@ median() {  # kind key
 
 # The median over the runs of one kind of ours / baseline, each run's pair taken together:
 # the two are measured over the same seconds, while the machine's load moves between runs.
+# Where a run measured its pair in several windows (KEY_window_ratio), every window counts.
 ratio_median() {  # kind key
   local f
   for f in "$out"/"$1"-*.txt; do
     [ -e "$f" ] || continue
     awk -v k="$2" '$1 == "RESULT" && $2 == k { a = $3 } $1 == "RESULT" && $2 == k "_baseline" { b = $3 }
-      END { if (a != "" && b > 0) print a / b }' "$f"
+      $1 == "RESULT" && $2 == k "_window_ratio" { print $3; w = 1 }
+      END { if (!w && a != "" && b > 0) print a / b }' "$f"
   done | middle
+}
+
+# Every window's ratio of one kind, lowest first, for the spread under the table.
+window_ratios() {  # kind key
+  cat "$out"/"$1"-*.txt 2>/dev/null | awk -v k="$2" '$1 == "RESULT" && $2 == k "_window_ratio" { print $3 }' |
+    sort -g | awk '{ printf "%s%.2f", (NR > 1 ? ", " : ""), $1 }'
 }
 
 # One row: what, unit, decimals, budget text, budget value (or "x1.25" for a factor of the
@@ -119,7 +128,7 @@ row() {
 
 table="$out/table.md"
 {
-  echo "Measured by \`bash scripts/bench.sh\` on $started: $runs run(s), medians; each ratio is the median of the runs' ratios (ours and baseline of one run measured over the same seconds)."
+  echo "Measured by \`bash scripts/bench.sh\` on $started: $runs run(s), medians; each ratio is the median of the runs' ratios (ours and baseline of one run measured over the same seconds; the idle menu on X11 is measured in several 30 s windows per run, and its ratio is the median of all of them)."
   echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), $(nproc) cores, $(awk '/MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo);"
   echo "$(. /etc/os-release && echo "$PRETTY_NAME"), Linux $(uname -r), Qt $(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null | cut -d+ -f1);"
   echo "load average $load_before before and $load_after after (the machine is shared: CPU figures move with it)."
@@ -143,6 +152,13 @@ table="$out/table.md"
   row "one scrolling help window, share of a core" % 2 "<= 2 % / 4 % at 4K" 2 "" help_pct help_pct 4
   row "peak resident memory, whole session (VmHWM)" MiB 1 "<= 100 MiB / 200 MiB at 4K" 100 peak_mib peak_mib peak_mib 200
   echo
+  for size in 1920x1080 3840x2160; do
+    w=$(window_ratios "x11-${size#*x}" idle_cpu30_s)
+    if [ -n "$w" ]; then
+      echo "Idle menu on X11 at $size, every ${idle} s window's ratio to the baseline: $w."
+      echo
+    fi
+  done
   echo "The other benchmarks of the same run (their own lines, in \`$out\`):"
   echo
   echo '```'

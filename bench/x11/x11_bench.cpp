@@ -5,8 +5,8 @@
 // board cost.
 //
 //   verfvonk_x11_bench --program build/release/verfvonk/verfvonk --bare build/dev/bench/x11/verfvonk_x11_bare
-//                      [--size 1920x1080] [--idle 30] [--help 10] [--drags 10] [--step-px 8]
-//                      [--jump-drags 25] [--moves-per-drag 8] [--startup-only]
+//                      [--size 1920x1080] [--idle 30] [--idle-windows 3] [--help 10] [--drags 10]
+//                      [--step-px 8] [--jump-drags 25] [--moves-per-drag 8] [--startup-only]
 //
 // It prints one table and, for scripts, one "RESULT key value" line per figure.
 //
@@ -21,7 +21,9 @@
 //   reference, drags of `--moves-per-drag` long jumps, where every few moves are a pick-up
 //   and a drop;
 // - the idle menu's CPU over a real `--idle` seconds, music off, beside the bare program's
-//   over the same seconds;
+//   over the same seconds, in `--idle-windows` windows one after the other: the figure is
+//   the median window, the ratio the median of the windows' own ratios (on a shared machine
+//   one window's ratio moves by a third either way);
 // - the CPU of one scrolling help window over the menu, as a share of one core.
 // CPU is the sum of every thread's run time (/proc/PID/task/*/schedstat, nanoseconds),
 // threads that end keeping what they had used.
@@ -592,7 +594,19 @@ struct Regel {
     double grens;  // < 0: none
     std::string grensTekst;
     std::string sleutel;
+    // >= 0: the ratio measured pair by pair, shown and judged against `grens` instead of
+    // the figure itself.
+    double verhouding = -1;
 };
+
+double mediaan(std::vector<double> v)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
 std::string getal(double v, int decimalen = 3)
 {
@@ -608,10 +622,11 @@ void drukTabel(const std::string& maat, const std::vector<Regel>& tabel)
                 "baseline", "ratio", "budget");
     for (const Regel& r : tabel) {
         const std::string basis = r.basis < 0 ? "-" : getal(r.basis) + " " + r.eenheid;
-        const std::string ratio = r.basis <= 0 ? "-" : getal(r.onze / r.basis, 2) + "x";
+        const double q = r.verhouding >= 0 ? r.verhouding : r.basis > 0 ? r.onze / r.basis : -1;
+        const std::string ratio = q < 0 ? "-" : getal(q, 2) + "x";
         std::printf("%-56s %12s %12s %8s   %-18s %s\n", r.wat.c_str(), (getal(r.onze) + " " + r.eenheid).c_str(),
                     basis.c_str(), ratio.c_str(), r.grensTekst.c_str(),
-                    r.grens < 0 ? "" : budget::oordeel(r.onze, r.grens));
+                    r.grens < 0 ? "" : budget::oordeel(r.verhouding >= 0 ? r.verhouding : r.onze, r.grens));
     }
     for (const Regel& r : tabel) {
         std::printf("RESULT %s %.6f\n", r.sleutel.c_str(), r.onze);
@@ -625,6 +640,7 @@ struct Opties {
     std::string bare;
     int breedte = 1920, hoogte = 1080;
     double stil = 30;
+    int stilVensters = 3;  // idle windows, one after the other
     double help = 10;
     int sleeps = 10;        // drags as a hand makes them
     int stapPx = 8;         // their largest step
@@ -655,6 +671,8 @@ Opties lees(int argc, char** argv)
                 stop("--size wants WIDTHxHEIGHT");
         } else if (a == "--idle")
             o.stil = std::atof(waarde().c_str());
+        else if (a == "--idle-windows")
+            o.stilVensters = std::max(1, std::atoi(waarde().c_str()));
         else if (a == "--help-seconds")
             o.help = std::atof(waarde().c_str());
         else if (a == "--drags")
@@ -678,7 +696,7 @@ Opties lees(int argc, char** argv)
             stop("unknown option " + a);
     }
     if (o.programma.empty() || o.bare.empty())
-        stop("usage: verfvonk_x11_bench --program PATH --bare PATH [--size WxH] [--idle S] [--help-seconds S] [--drags N] [--step-px P] [--jump-drags N] [--moves-per-drag N] [--startup-only]");
+        stop("usage: verfvonk_x11_bench --program PATH --bare PATH [--size WxH] [--idle S] [--idle-windows N] [--help-seconds S] [--drags N] [--step-px P] [--jump-drags N] [--moves-per-drag N] [--startup-only]");
     // The program starts in its own folder: both paths must hold from there.
     for (std::string* pad : {&o.programma, &o.bare}) {
         char echt[4096];
@@ -992,18 +1010,26 @@ int main(int argc, char** argv)
         x.verwerk(3.0);
     }
     const pid_t profiel = profielStarten("VERFVONK_X11_PROFILE_IDLE", pid);
-    const double s0 = cpu.seconden(), b0 = bareCpu.seconden(), w0 = nu();
-    while (nu() - w0 < o.stil) {
-        x.verwerk(0.5);
-        cpu.seconden();
-        bareCpu.seconden();
+    std::vector<double> stilOnzeV, stilBareV, stilVerhoudingen;
+    double stilW = 0;
+    for (int venster = 0; venster < o.stilVensters; ++venster) {
+        const double s0 = cpu.seconden(), b0 = bareCpu.seconden(), w0 = nu();
+        while (nu() - w0 < o.stil) {
+            x.verwerk(0.5);
+            cpu.seconden();
+            bareCpu.seconden();
+        }
+        stilW = nu() - w0;
+        stilOnzeV.push_back((cpu.seconden() - s0) * 30.0 / stilW);
+        stilBareV.push_back((bareCpu.seconden() - b0) * 30.0 / stilW);
+        if (stilBareV.back() > 0)
+            stilVerhoudingen.push_back(stilOnzeV.back() / stilBareV.back());
     }
-    const double stilW = nu() - w0;
     profielStoppen(profiel);
     foto(display, "7-idle");
     geheugen.push_back("idle menu: " + geheugenOpbouw(pid));
-    const double stilOnze = (cpu.seconden() - s0) * 30.0 / stilW;
-    const double stilBare = (bareCpu.seconden() - b0) * 30.0 / stilW;
+    const double stilOnze = mediaan(stilOnzeV);
+    const double stilBare = mediaan(stilBareV);
 
 
     const double piek = statusMiB(pid, "VmHWM:");
@@ -1023,12 +1049,20 @@ int main(int argc, char** argv)
         tabel.push_back({"  for reference: Qt's floor, drags of " + sprongen, cpu100VloerSprong, -1, "s", -1, "",
                          "drag_jumps_floor_cpu100_s"});
     }
-    tabel.push_back({"idle menu, music off, CPU per 30 s (real " + getal(stilW, 0) + " s)", stilOnze, stilBare, "s",
-                     stilBare * budget::kStilFactor, "<= " + getal(budget::kStilFactor, 2) + " x bare", "idle_cpu30_s"});
+    tabel.push_back({"idle menu, music off, CPU per 30 s (" + std::to_string(o.stilVensters) + " x real " +
+                         getal(stilW, 0) + " s)",
+                     stilOnze, stilBare, "s", budget::kStilFactor,
+                     "<= " + getal(budget::kStilFactor, 2) + " x bare", "idle_cpu30_s", mediaan(stilVerhoudingen)});
     tabel.push_back({"one scrolling help window, share of one core", helpProcent, -1, "%", budget::helpProcent(o.hoogte),
                      "<= " + getal(budget::helpProcent(o.hoogte), 0) + " %", "help_pct"});
 
     drukTabel(maat, tabel);
+    // Every window's own pair, for a median over the windows of several runs.
+    for (size_t i = 0; i < stilOnzeV.size(); ++i)
+        std::printf("IDLE window %zu: ours %.3f s, bare %.3f s, ratio %.2fx\n", i + 1, stilOnzeV[i], stilBareV[i],
+                    stilBareV[i] > 0 ? stilOnzeV[i] / stilBareV[i] : 0.0);
+    for (const double q : stilVerhoudingen)
+        std::printf("RESULT idle_cpu30_s_window_ratio %.6f\n", q);
     std::printf("RESULT drag_moves %d\n", zetten);
     std::printf("RESULT drag_jump_moves %d\n", sprongZetten);
     for (const std::string& g : geheugen)
