@@ -24,7 +24,9 @@ frmEinde::frmEinde(Schermen& schermen) : Form(Kind::Maximised, vf::kScreenArea),
     setWindowTitle(QStringLiteral("  VERFVONK"));
     setBackColor(vf::vbColor(kGrijs));
 
-    imgEinde = place(new vf::Image(this), {240, 120, 6480, 7920});
+    // The box ends short of the thanks at 6480: a painting fitted whole fills its width, and
+    // one the full 6480 wide would run 240 twips under the text.
+    imgEinde = place(new vf::Image(this), {240, 120, 6120, 7920});
 
     Label2 = place(new vf::Label(QStringLiteral("Bedankt,"), this), {6480, 1920, 1815, 495},
                    {QStringLiteral("Arial"), 20.25, true});

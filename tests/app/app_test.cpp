@@ -27,6 +27,8 @@ private slots:
     void nameStandsOnTheLineOfTheThanks_data();
     void nameStandsOnTheLineOfTheThanks();
     void closingWithoutPictureStillEnds();
+    void thanksStandBesideThePainting_data();
+    void thanksStandBesideThePainting();
 };
 
 void AppTest::nameBoxAsksOnceWithTheExactTexts()
@@ -201,6 +203,31 @@ void AppTest::closingWithoutPictureStillEnds()
     QVERIFY(sessie.dialogs.notices.first().contains(QStringLiteral("schilder.gif")));
     tick(einde->Timer1);
     QCOMPARE(sessie.ended, 1);
+}
+
+void AppTest::thanksStandBesideThePainting_data()
+{
+    QTest::addColumn<QSize>("venster");
+    QTest::newRow("1920 x 1080") << QSize(1920, 1050);
+    QTest::newRow("small screen") << QSize(1024, 570);
+    QTest::newRow("4K") << QSize(3840, 2130);
+}
+
+void AppTest::thanksStandBesideThePainting()
+{
+    // A painting wider than its box fills the box's width: the thanks must not start on it.
+    QFETCH(QSize, venster);
+    Sessie sessie;
+    sessie.opstarten(QStringLiteral("Sam"));
+    sessie.schermen->toonEinde();
+    frmEinde* einde = sessie.schermen->einde();
+    einde->resize(venster);
+    const QRectF schilderij = einde->imgEinde->pictureRect().translated(einde->imgEinde->pos());
+    QVERIFY(schilderij.width() > 0);
+    for (const QLabel* tekst : {static_cast<QLabel*>(einde->Label2), static_cast<QLabel*>(einde->Label1)})
+        QVERIFY2(schilderij.right() <= tekst->x(), qPrintable(QStringLiteral("painting ends at %1, text starts at %2")
+                                                                  .arg(schilderij.right())
+                                                                  .arg(tekst->x())));
 }
 
 QTEST_MAIN(AppTest)
