@@ -70,9 +70,14 @@ middle() {
   sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+# Every value of one RESULT key over the runs of one kind, a line each.
+values() {  # kind key
+  cat "$out"/"$1"-*.txt 2>/dev/null | awk -v k="$2" '$1 == "RESULT" && $2 == k { print $3 }'
+}
+
 # The median of one RESULT key over the runs of one kind.
 median() {  # kind key
-  cat "$out"/"$1"-*.txt 2>/dev/null | awk -v k="$2" '$1 == "RESULT" && $2 == k { print $3 }' | middle
+  values "$1" "$2" | middle
 }
 
 # The median over the runs of one kind of ours / baseline, each run's pair taken together:
@@ -90,8 +95,7 @@ ratio_median() {  # kind key
 
 # Every window's ratio of one kind, lowest first, for the spread under the table.
 window_ratios() {  # kind key
-  cat "$out"/"$1"-*.txt 2>/dev/null | awk -v k="$2" '$1 == "RESULT" && $2 == k "_window_ratio" { print $3 }' |
-    sort -g | awk '{ printf "%s%.2f", (NR > 1 ? ", " : ""), $1 }'
+  values "$1" "$2_window_ratio" | sort -g | awk '{ printf "%s%.2f", (NR > 1 ? ", " : ""), $1 }'
 }
 
 # One row: what, unit, decimals, budget text, budget value (or "x1.25" for a factor of the
