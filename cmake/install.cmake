@@ -4,7 +4,6 @@
 # metadata, the manual page, the copyright file and the changelog. Every destination is
 # relative to the prefix, so `cmake --install <build> --prefix X` puts everything under X,
 # and with the prefix /usr the layout is the Debian package's.
-set(VERFVONK_APP_ID "example.tulpwerk.verfvonk")
 set(VERFVONK_INSTALL_PROGRAMDIR "lib/verfvonk" CACHE STRING
     "The program folder, relative to the install prefix")
 set(VERFVONK_INSTALL_BINDIR "bin" CACHE STRING

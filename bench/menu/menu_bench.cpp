@@ -118,7 +118,7 @@ int main(int argc, char* argv[])
     const qint64 loadNaive = clock.nsecsElapsed();
 
     // The hover sweep: every move over a thumbnail shows its painter and repaints the preview.
-    QWindow* window = menu.windowHandle();
+    QWindow* window = menu.window()->windowHandle();
     int moves = 0;
     // The player needs a moment to reach the grid; background work may finish meanwhile.
     QElapsedTimer settle;

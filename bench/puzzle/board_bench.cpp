@@ -117,6 +117,17 @@ Rechthoek RechthoekAfgerond(int k, int blokjes, Afmeting vlak) {
             afgerond(vlak.breedte / blokjes), afgerond(vlak.hoogte / blokjes)};
 }
 
+// A run that failed or was skipped has no time to compare. Google Benchmark 1.8 replaced the
+// flag `error_occurred` with `skipped` (Debian 12 ships 1.7, Debian 13 1.9).
+template <class R>
+bool zonderTijd(const R& run)
+{
+    if constexpr (requires { run.skipped; })
+        return static_cast<int>(run.skipped) != 0;
+    else
+        return run.error_occurred;
+}
+
 // The console report, and at the end naive time / our time per pair, in
 // CPU time, so that other work on the machine does not tilt the ratios.
 class VerhoudingReporter final : public benchmark::ConsoleReporter {
@@ -127,7 +138,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+            if (run.run_type == Run::RT_Iteration && !zonderTijd(run)) {
                 tijden_[run.benchmark_name()] = run.GetAdjustedCPUTime();
             }
         }

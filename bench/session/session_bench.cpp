@@ -366,7 +366,7 @@ int main(int argc, char* argv[])
 
     // --- Solving it with drags: each pointer move to its repainted frame. ---------------
     frmPuzzel& p = *driver.puzzel();
-    QWindow* venster = p.windowHandle();
+    QWindow* venster = p.window()->windowHandle();
     std::vector<double> zetten;
     int bewegingen = 0;
     const double cpuSlepenVoor = cpuVanBuiten();

@@ -25,6 +25,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Verfvonk"));
     QApplication::setApplicationVersion(QLatin1String(vf::app::kVersie));
+    // On Wayland the windows' app id: docks match it to the desktop entry and show its icon.
+    QGuiApplication::setDesktopFileName(QLatin1String(vf::app::kAppId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icoon.svg")));
     // Only the closing screen ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

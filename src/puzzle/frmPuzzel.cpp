@@ -204,7 +204,7 @@ bool frmPuzzel::eventFilter(QObject* object, QEvent* event)
         const auto soort = event->type();
         auto* widget = qobject_cast<QWidget*>(object);
         if ((soort == QEvent::MouseButtonPress || soort == QEvent::TouchBegin || soort == QEvent::KeyPress) && widget &&
-            widget->window() == this) {
+            (widget == this || isAncestorOf(widget))) {
             naspelenStoppen();
             return true;
         }

@@ -9,7 +9,6 @@
 
 #include "board/board.h"
 #include "toolkit/form.h"
-#include "toolkit/geheugen.h"
 #include "toolkit/pictures.h"
 
 namespace vf::puzzle {
@@ -172,11 +171,8 @@ bool Speelbord::beeldKlaar() const
 
 const QImage& Speelbord::beeld()
 {
-    if (!beeldKlaar()) {
+    if (!beeldKlaar())
         opbouwen();
-        // The painting and the image at the board's size are most of what a puzzle holds.
-        vf::grotePaginasLater();
-    }
     return beeld_;
 }
 

@@ -53,7 +53,9 @@ void zetTitel(QWidget* window, const QString& titel)
     if (!window)
         return;
     window->setWindowTitle(titel);
-    if (!window->isWindow() || !window->testAttribute(Qt::WA_WState_Created) ||
+    // A screen shown as a page passes its caption on to the window that holds it.
+    window = window->window();
+    if (!window->testAttribute(Qt::WA_WState_Created) ||
         QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

@@ -13,7 +13,7 @@ namespace vf {
 // Call once the native window exists (from the first show on) and again after its flags change.
 void titelZonderKnoppen(QWidget* window);
 
-// Sets the window's caption. On X11 the caption is two properties, and Qt sends the second
+// Sets the caption of a window or of a page of the main window. On X11 the caption is two properties, and Qt sends the second
 // only with whatever goes to the server next: arriving apart, each makes the window manager
 // rename the window and wakes this program twice over. Here both leave at once.
 void zetTitel(QWidget* window, const QString& titel);

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "fensterrand.h"
+#include "hoofdvenster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,7 @@ Qt::WindowFlags flagsFor(Form::Kind kind)
 {
     switch (kind) {
     case Form::Kind::Maximised:
-        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        return Qt::Widget;  // a page of the one main window
     case Form::Kind::FixedCentred:
         return Qt::Tool | Qt::FramelessWindowHint;
     case Form::Kind::ToolWindow:
@@ -65,11 +66,14 @@ double screenPixelsPerTwip(const QWidget* widget)
 }
 
 Form::Form(Kind kind, QSizeF areaTwips, QWidget* parent)
-    : QWidget(parent, flagsFor(kind)), kind_(kind), area_(areaTwips)
+    : QWidget(kind == Kind::Maximised && !parent ? &Hoofdvenster::instance() : parent, flagsFor(kind)), kind_(kind),
+      area_(areaTwips)
 {
     setAutoFillBackground(true);
     if (kind_ != Kind::Maximised)
         setFixedSize(fixedPixelSize());
+    else if (auto* host = qobject_cast<Hoofdvenster*>(parentWidget()))
+        setGeometry(host->paginaVlak());
     fit_ = fitArea(area_, size());
 }
 
@@ -121,7 +125,10 @@ void Form::Show()
     ensureLoaded();
     switch (kind_) {
     case Kind::Maximised:
-        showMaximized();
+        if (auto* host = qobject_cast<Hoofdvenster*>(parentWidget()))
+            host->toon(this);
+        else
+            showMaximized();
         break;
     case Kind::FixedCentred: {
         const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -249,15 +256,9 @@ void Form::closeEvent(QCloseEvent* event) { event->ignore(); }
 void Form::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    // Some window managers keep minimise and restore buttons whatever the hints say. A
-    // screen of this program minimised leaves the child before an empty desktop, restored
-    // it is a small loose window: it fills the screen again at once.
-    if (event->type() == QEvent::WindowStateChange && kind_ == Kind::Maximised && isVisible() && !unloading_ &&
-        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) != Qt::WindowMaximized)
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible() && !unloading_)
-                setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) | Qt::WindowMaximized);
-        });
+    if (event->type() == QEvent::WindowTitleChange)
+        if (auto* host = qobject_cast<Hoofdvenster*>(parentWidget()))
+            host->titelVeranderd(this);
 }
 
 void Form::keyPressEvent(QKeyEvent* event)
@@ -285,23 +286,27 @@ void Form::showEvent(QShowEvent* event)
     // Space would act on a control nobody chose.
     if (!focusWidget())
         setFocus(Qt::OtherFocusReason);
-    if (kind_ == Kind::Maximised)
-        titelZonderKnoppen(this);
     if (kind_ != Kind::Maximised && size() != fixedPixelSize())
         setFixedSize(fixedPixelSize());
-    // A window of fixed size has its final size now: its image is made before it is mapped,
-    // in one go. A maximised one learns its size from the window manager later.
-    if (kind_ != Kind::Maximised && isWindow())
-        vensterbeeldKlaarzetten(this);
+    // The image given up when the window hid (see hideEvent) is made again at its size, and
+    // the window drawn whole into it.
+    if (isWindow() && QGuiApplication::platformName() == QLatin1String("xcb"))
+        if (QBackingStore* store = backingStore(); store && store->size() != size() && !size().isEmpty()) {
+            store->resize(size());
+            update();
+        }
 }
 
 void Form::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    if (auto* host = qobject_cast<Hoofdvenster*>(parentWidget()))
+        host->paginaVerborgen(this);
     // A hidden screen keeps no image of itself: a full-screen window's is as large as the
     // screen (8 MiB at 1920 x 1080, 32 MiB at 3840 x 2160). The toolkit makes it again at the
-    // window's size, and paints the window whole, when it shows again.
-    if (isWindow() && !event->spontaneous())
+    // window's size, and paints the window whole, when it shows again. Measured on X11 only;
+    // elsewhere the platform's own backing store is left to do as it does.
+    if (isWindow() && !event->spontaneous() && QGuiApplication::platformName() == QLatin1String("xcb"))
         if (QBackingStore* store = backingStore(); store && store->size().width() * store->size().height() > 1)
             store->resize(QSize(1, 1));
 }
@@ -315,7 +320,7 @@ Label::Label(const QString& caption, QWidget* parent) : QLabel(parent)
 void Label::setCaption(const QString& caption)
 {
     setText(caption);
-    if (auto* form = qobject_cast<Form*>(window()))
+    if (Form* form = formVan(this))
         form->refit(this);
 }
 

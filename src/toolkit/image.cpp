@@ -1,5 +1,8 @@
 #include "image.h"
 
+#include "form.h"
+#include "hoofdvenster.h"
+
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -156,8 +159,8 @@ void Image::focusInEvent(QFocusEvent* event)
         // The window got active again: the ring comes back where the keyboard left it. A
         // place the keyboard never chose is no place at all: the window keeps the focus, so
         // Enter or Space cannot click a picture nobody sees chosen.
-        if (!keyboard_ && window() != this) {
-            window()->setFocus(Qt::ActiveWindowFocusReason);
+        if (Form* form = formVan(this); !keyboard_ && form) {
+            form->setFocus(Qt::ActiveWindowFocusReason);
             return;
         }
         break;

@@ -5,6 +5,9 @@
 #include <QStyleHints>
 #include <QWindow>
 
+#include "form.h"
+#include "hoofdvenster.h"
+
 namespace vf {
 
 KlikWacht::KlikWacht(QObject* parent) : QObject(parent) {}
@@ -33,10 +36,14 @@ bool KlikWacht::eventFilter(QObject* watched, QEvent* event)
         const auto* muis = static_cast<QMouseEvent*>(event);
         const QPointF plek = muis->globalPosition();
         const auto& hints = *QGuiApplication::styleHints();
-        const bool tweede = vorigVenster_ && vorigVenster_ != venster && muis->button() == vorigeKnop_ &&
+        // The screens shown as pages share one window: there the page on top is the screen.
+        const QObject* scherm = venster;
+        if (Hoofdvenster* host = Hoofdvenster::bestaand(); host && host->windowHandle() == venster)
+            scherm = host->bovenste();
+        const bool tweede = vorigScherm_ && vorigScherm_ != scherm && muis->button() == vorigeKnop_ &&
                             muis->timestamp() - vorigeTijd_ < static_cast<quint64>(hints.mouseDoubleClickInterval()) &&
                             (plek - vorigePlek_).manhattanLength() <= hints.mouseDoubleClickDistance();
-        vorigVenster_ = venster;
+        vorigScherm_ = scherm;
         vorigePlek_ = plek;
         vorigeTijd_ = muis->timestamp();
         vorigeKnop_ = muis->button();

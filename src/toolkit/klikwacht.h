@@ -23,7 +23,8 @@ private:
     explicit KlikWacht(QObject* parent);
 
     // Only compared, never used: the window of the first click is often gone by the second.
-    const QWindow* vorigVenster_ = nullptr;
+    // The screen of the last press: a window, or the page shown in the main window.
+    const QObject* vorigScherm_ = nullptr;
     QPointF vorigePlek_;
     quint64 vorigeTijd_ = 0;
     Qt::MouseButton vorigeKnop_ = Qt::NoButton;

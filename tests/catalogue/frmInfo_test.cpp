@@ -304,15 +304,15 @@ void FrmInfoTest::secondClickOfADoubleClickOnTheDoorIsNotTheMenus()
             QCoreApplication::sendEvent(venster, &muis);
         }
     };
-    klik(info.windowHandle(), plek);
+    klik(info.window()->windowHandle(), plek);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(menu.isVisible());
     // The second click of the double-click comes at once, on the menu now under the pointer.
-    klik(menu.windowHandle(), opMenu);
+    klik(menu.window()->windowHandle(), opMenu);
     QCOMPARE(sessie_->schermen->gebruik(), nullptr);
     // A click of its own, later, is the menu's.
     tijd += 2000;
-    klik(menu.windowHandle(), opMenu);
+    klik(menu.window()->windowHandle(), opMenu);
     QVERIFY(sessie_->schermen->gebruik() != nullptr);
 }
 

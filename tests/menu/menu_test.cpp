@@ -138,7 +138,7 @@ void MenuTest::hoverShowsThePainter()
 void MenuTest::leavingTheGridKeepsThePreview()
 {
     wijs(menu->imgKlein[4]);
-    QTest::mouseMove(menu->windowHandle(), QPoint(menu->width() - 5, menu->height() - 5));
+    QTest::mouseMove(menu->window()->windowHandle(), QPoint(menu->width() - 5, menu->height() - 5));
     QCOMPARE(gKeuze, qint16(5));
     QCOMPARE(menu->imgGroot->picturePath(), sessie->beeld(hoofdBestand(5)));
 }
@@ -436,7 +436,7 @@ void MenuTest::helpWindowsStayAboveTheMenuEachInItsOwnPlace()
         // A window of the menu's: the window manager keeps it above the menu.
         QCOMPARE(w->parentWidget(), menu);
         QVERIFY(w->isWindow());
-        QCOMPARE(w->windowHandle()->transientParent(), menu->windowHandle());
+        QCOMPARE(w->windowHandle()->transientParent(), menu->window()->windowHandle());
     }
     QVERIFY(help[0]->pos() != help[1]->pos());
     QTest::keyClick(help[0], Qt::Key_Escape);

@@ -121,7 +121,7 @@ QString SessieDriver::wijs(int index)
     vf::Image* duimpje = menu->imgKlein[static_cast<size_t>(index)];
     // Off the centre by the index, so two moves over one thumbnail still move the pointer.
     const QPoint waar = duimpje->mapTo(menu, duimpje->rect().center() + QPoint(index % 7, index % 5));
-    QTest::mouseMove(menu->windowHandle(), waar);
+    QTest::mouseMove(menu->window()->windowHandle(), waar);
     const int k = index + 1;
     if (gKeuze != k)
         return fout(QStringLiteral("wijs"), QStringLiteral("schilder %1 gekozen in plaats van %2").arg(gKeuze).arg(k));
@@ -192,7 +192,7 @@ QString SessieDriver::sleep(int van, int naar)
     if (!p)
         return fout(QStringLiteral("slepen"), QStringLiteral("geen puzzel"));
     const std::vector<int> voor = p->bord().Vakjes();
-    QWindow* venster = p->windowHandle();
+    QWindow* venster = p->window()->windowHandle();
     // The piece's centre travels from slot to slot, wherever it was taken.
     const QPoint a = vrijPunt(*p, van);
     const QPoint b = a + punt(*p, naar) - punt(*p, van);
@@ -232,8 +232,8 @@ QString SessieDriver::oplossen(bool spieken)
             // Shift with the right button: the piece under the pointer goes home.
             const int fouten = p->bord().AantalFout();
             const QPoint waar = vrijPunt(*p, s);
-            QTest::mousePress(p->windowHandle(), Qt::RightButton, Qt::ShiftModifier, waar);
-            QTest::mouseRelease(p->windowHandle(), Qt::RightButton, Qt::ShiftModifier, waar);
+            QTest::mousePress(p->window()->windowHandle(), Qt::RightButton, Qt::ShiftModifier, waar);
+            QTest::mouseRelease(p->window()->windowHandle(), Qt::RightButton, Qt::ShiftModifier, waar);
             ++verslag_.zetten;
             if (p->bord().AantalFout() >= fouten)
                 return fout(QStringLiteral("spieken"), QStringLiteral("spieken op vakje %1 hielp niet").arg(s));

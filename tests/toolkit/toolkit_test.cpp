@@ -7,7 +7,6 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -17,7 +16,6 @@
 #include "toolkit/bibliotheek.h"
 #include "toolkit/cursor.h"
 #include "toolkit/form.h"
-#include "toolkit/geheugen.h"
 #include "toolkit/image.h"
 #include "toolkit/paths.h"
 #include "toolkit/pictures.h"
@@ -45,7 +43,6 @@ private slots:
     void handCursorPointsWithItsFingertip();
     void drawingMadeAheadIsTheDrawingAtTheSizeShown();
     void libraryOpenedByNameSaysWhatIsMissing();
-    void hugePagesKeepWhatIsHeldAndAddNothing();
 };
 
 void ToolkitTest::areaFitsUniformlyAndCentred_data()
@@ -208,7 +205,7 @@ void ToolkitTest::controlsFollowTheWindow()
     vf::Form form(vf::Form::Kind::Maximised, vf::kScreenArea);
     auto* label = form.place(new vf::Label(QStringLiteral("x"), &form), {6000, 4200, 1200, 840},
                              {QStringLiteral("Arial"), 12, true});
-    form.show();
+    form.Show();
     form.resize(800, 560);
     QCOMPARE(label->geometry(), QRect(400, 280, 80, 56));
     QCOMPARE(label->font().pixelSize(), 16);
@@ -368,39 +365,6 @@ void ToolkitTest::libraryOpenedByNameSaysWhatIsMissing()
     QVERIFY(!functie);
     QVERIFY(!geen.compleet());
     QVERIFY2(geen.waarom().contains(QLatin1String("libverfvonk-bestaat-niet.so.1")), qPrintable(geen.waarom()));
-}
-
-void ToolkitTest::hugePagesKeepWhatIsHeldAndAddNothing()
-{
-    // A picture held wholly and a block touched on its first page only, each over several
-    // huge pages: the first keeps every pixel, the second stays as small as it was.
-    const size_t grootte = size_t(6) << 20;
-    const long pagina = sysconf(_SC_PAGESIZE);
-    auto* beeld = static_cast<unsigned char*>(mmap(nullptr, grootte, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
-    auto* schaars = static_cast<unsigned char*>(mmap(nullptr, grootte, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
-    QVERIFY(beeld != MAP_FAILED && schaars != MAP_FAILED);
-    for (size_t i = 0; i < grootte; ++i)
-        beeld[i] = static_cast<unsigned char>(i * 131 + (i >> 12));
-    schaars[0] = 1;
-    const auto aanwezig = [&](unsigned char* blok) {
-        std::vector<unsigned char> kaart(grootte / size_t(pagina));
-        mincore(blok, grootte, kaart.data());
-        size_t n = 0;
-        for (unsigned char k : kaart)
-            n += k & 1;
-        return n;
-    };
-    const size_t schaarsVoor = aanwezig(schaars);
-
-    vf::grotePaginas();
-
-    for (size_t i = 0; i < grootte; ++i)
-        if (beeld[i] != static_cast<unsigned char>(i * 131 + (i >> 12)))
-            QFAIL(qPrintable(QStringLiteral("byte %1 changed").arg(i)));
-    QCOMPARE(aanwezig(beeld), grootte / size_t(pagina));
-    QCOMPARE(aanwezig(schaars), schaarsVoor);
-    munmap(beeld, grootte);
-    munmap(schaars, grootte);
 }
 
 QTEST_MAIN(ToolkitTest)

@@ -84,7 +84,7 @@ void VenstersTest::maximisedScreensAskForATitleWithoutButtons()
     form.setWindowTitle(QStringLiteral("VERFVONK"));
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const std::vector<std::uint32_t> hints = motifHints(form);
+    const std::vector<std::uint32_t> hints = motifHints(*form.window());
     QCOMPARE(hints.size(), size_t{5});
     QVERIFY(hints[0] & kDecoraties);
     QCOMPARE(hints[2], kRand | kTitel);
@@ -109,10 +109,11 @@ void VenstersTest::minimisedOrRestoredScreenFillsTheScreenAgain()
     vf::Form form(vf::Form::Kind::Maximised, vf::kScreenArea);
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.setWindowState(Qt::WindowMinimized);
-    QTRY_COMPARE(form.windowState(), Qt::WindowMaximized);
-    form.showNormal();
-    QTRY_COMPARE(form.windowState(), Qt::WindowMaximized);
+    QWidget* venster = form.window();
+    venster->setWindowState(Qt::WindowMinimized);
+    QTRY_COMPARE(venster->windowState(), Qt::WindowMaximized);
+    venster->showNormal();
+    QTRY_COMPARE(venster->windowState(), Qt::WindowMaximized);
     QVERIFY(form.isVisible());
 }
 

@@ -225,7 +225,7 @@ int main(int argc, char* argv[])
     Verfteller stukTeller;
     p->pic02->installEventFilter(&bordTeller);
     p->pic03->installEventFilter(&stukTeller);
-    QWindow* venster = p->windowHandle();
+    QWindow* venster = p->window()->windowHandle();
     const QPoint start = p->pic02->geometry().topLeft() + QPoint(p->pic02->width() / 20, p->pic02->height() / 20);
     QTest::mousePress(venster, Qt::LeftButton, {}, start);
     auto baan = [&](int i) {
@@ -297,7 +297,7 @@ int main(int argc, char* argv[])
     p = schermen.puzzel();
     if (!QTest::qWaitForWindowExposed(p))
         return 1;
-    venster = p->windowHandle();
+    venster = p->window()->windowHandle();
     const auto midden = [p](int s) {
         const vf::board::Rechthoek v = p->maten().VakRechthoek(s);
         const int rand = p->pic02->randPixels();

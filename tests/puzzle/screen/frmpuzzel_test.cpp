@@ -196,7 +196,7 @@ QPoint PuzzelSchermTest::punt(frmPuzzel& p, int s, double fx, double fy)
 
 void PuzzelSchermTest::slepen(frmPuzzel& p, QPoint van, QPoint naar, Qt::KeyboardModifiers loslaten)
 {
-    QWindow* venster = p.windowHandle();
+    QWindow* venster = p.window()->windowHandle();
     QTest::mousePress(venster, Qt::LeftButton, {}, van);
     for (int stap = 1; stap <= 4; ++stap)
         QTest::mouseMove(venster, van + (naar - van) * stap / 4);
@@ -205,8 +205,8 @@ void PuzzelSchermTest::slepen(frmPuzzel& p, QPoint van, QPoint naar, Qt::Keyboar
 
 void PuzzelSchermTest::klik(frmPuzzel& p, QPoint waar, Qt::MouseButton knop, Qt::KeyboardModifiers toetsen)
 {
-    QTest::mousePress(p.windowHandle(), knop, toetsen, waar);
-    QTest::mouseRelease(p.windowHandle(), knop, toetsen, waar);
+    QTest::mousePress(p.window()->windowHandle(), knop, toetsen, waar);
+    QTest::mouseRelease(p.window()->windowHandle(), knop, toetsen, waar);
 }
 
 void PuzzelSchermTest::naarHuis(frmPuzzel& p, int s, int methode)
@@ -374,7 +374,7 @@ void PuzzelSchermTest::dragAndRelease()
     QFETCH(int, verwacht);
     frmPuzzel* p = openPuzzel(n, 1);
     QVERIFY(p);
-    QWindow* venster = p->windowHandle();
+    QWindow* venster = p->window()->windowHandle();
     const std::vector<int> voor = p->bord().Vakjes();
     const QPoint start = punt(*p, van, greep.x(), greep.y());
     const QPointF vakje(punt(*p, 2).x() - punt(*p, 1).x(), punt(*p, n + 1).y() - punt(*p, 1).y());
@@ -427,17 +427,17 @@ void PuzzelSchermTest::backAtThePressPoint()
     QVERIFY(p);
     const std::vector<int> voor = p->bord().Vakjes();
     const QPoint start = punt(*p, 1);
-    QTest::mousePress(p->windowHandle(), Qt::LeftButton, {}, start);
+    QTest::mousePress(p->window()->windowHandle(), Qt::LeftButton, {}, start);
     const QPointF bijOppakken = p->zwevendePositie();
     const QPoint stap = punt(*p, 2) - start;
-    QTest::mouseMove(p->windowHandle(), start + stap);
+    QTest::mouseMove(p->window()->windowHandle(), start + stap);
     const QPointF naStap = p->zwevendePositie();
     QVERIFY(naStap.x() > bijOppakken.x() + 100);
     // Back exactly at the press point: the piece stays where the last move put it...
-    QTest::mouseMove(p->windowHandle(), start);
+    QTest::mouseMove(p->window()->windowHandle(), start);
     QCOMPARE(p->zwevendePositie(), naStap);
     // ...and so the drop lands by the piece's centre, not by the pointer.
-    QTest::mouseRelease(p->windowHandle(), Qt::LeftButton, {}, start);
+    QTest::mouseRelease(p->window()->windowHandle(), Qt::LeftButton, {}, start);
     std::vector<int> verwacht = voor;
     std::swap(verwacht[1], verwacht[2]);
     QCOMPARE(p->bord().Vakjes(), verwacht);
@@ -447,7 +447,7 @@ void PuzzelSchermTest::releasingAnotherButtonEndsTheDrag()
 {
     frmPuzzel* p = openPuzzel(3, 1);
     QVERIFY(p);
-    QWindow* venster = p->windowHandle();
+    QWindow* venster = p->window()->windowHandle();
     const std::vector<int> voor = p->bord().Vakjes();
     QTest::mousePress(venster, Qt::LeftButton, {}, punt(*p, 1));
     QTest::mouseMove(venster, punt(*p, 3));
@@ -494,7 +494,7 @@ void PuzzelSchermTest::ignoredPresses()
     QVERIFY(p);
     const std::vector<int> voor = p->bord().Vakjes();
     const QString bijschrift = p->windowTitle();
-    QWindow* venster = p->windowHandle();
+    QWindow* venster = p->window()->windowHandle();
     const auto k = static_cast<Qt::MouseButton>(knop);
     const auto t = static_cast<Qt::KeyboardModifiers>(toetsen);
     QTest::mousePress(venster, k, t, punt(*p, 2));
@@ -651,7 +651,7 @@ void PuzzelSchermTest::peekWhileDragging()
     frmPuzzel* p = openPuzzel(3, 1);
     QVERIFY(p);
     gSpieken = Algemeen::kWaar;
-    QWindow* venster = p->windowHandle();
+    QWindow* venster = p->window()->windowHandle();
     const int a = 1;
     const int stukje = p->bord().vakje(a);
     QTest::mousePress(venster, Qt::LeftButton, {}, punt(*p, a));
@@ -727,14 +727,14 @@ void PuzzelSchermTest::solvedByAPeekWhileDragging()
     while (p->bord().vakje(a) == a)
         ++a;
     gSpieken = Algemeen::kWaar;
-    QTest::mousePress(p->windowHandle(), Qt::LeftButton, {}, punt(*p, a));
-    QTest::mouseMove(p->windowHandle(), punt(*p, a, 0.8, 0.8));
+    QTest::mousePress(p->window()->windowHandle(), Qt::LeftButton, {}, punt(*p, a));
+    QTest::mouseMove(p->window()->windowHandle(), punt(*p, a, 0.8, 0.8));
     klik(*p, punt(*p, a, 0.8, 0.8), Qt::RightButton, Qt::ShiftModifier);
     QVERIFY(p->bord().opgelost());
     // The held copy does not stay floating over the finished painting.
     QVERIFY(!p->pic03->isVisible());
     QVERIFY(!p->slepen());
-    QTest::mouseRelease(p->windowHandle(), Qt::LeftButton, {}, punt(*p, a, 0.8, 0.8));
+    QTest::mouseRelease(p->window()->windowHandle(), Qt::LeftButton, {}, punt(*p, a, 0.8, 0.8));
     QVERIFY(p->pic02->beeld() == p->pic02->schilderij());
     QCOMPARE(p->windowTitle(), frmPuzzel::kProficiat);
 }
@@ -867,12 +867,12 @@ void PuzzelSchermTest::touch()
     const std::vector<int> voor = p->bord().Vakjes();
     const QPoint van = punt(*p, 2);
     const QPoint naar = punt(*p, 8);
-    QTest::touchEvent(p->windowHandle(), scherm).press(0, van);
+    QTest::touchEvent(p->window()->windowHandle(), scherm).press(0, van);
     QVERIFY(p->slepen());
-    QTest::touchEvent(p->windowHandle(), scherm).move(0, (van + naar) / 2);
-    QTest::touchEvent(p->windowHandle(), scherm).move(0, naar);
+    QTest::touchEvent(p->window()->windowHandle(), scherm).move(0, (van + naar) / 2);
+    QTest::touchEvent(p->window()->windowHandle(), scherm).move(0, naar);
     QVERIFY(p->pic03->geometry().contains(naar));
-    QTest::touchEvent(p->windowHandle(), scherm).release(0, naar);
+    QTest::touchEvent(p->window()->windowHandle(), scherm).release(0, naar);
     std::vector<int> verwacht = voor;
     std::swap(verwacht[2], verwacht[8]);
     QCOMPARE(p->bord().Vakjes(), verwacht);
@@ -1009,7 +1009,7 @@ void PuzzelSchermTest::drawsOnlyWhatChanges()
     frmPuzzel* p = openPuzzel(5, 1);
     QVERIFY(p);
     VerfTeller teller(p->pic02);
-    QWindow* venster = p->windowHandle();
+    QWindow* venster = p->window()->windowHandle();
     const qint64 bord = static_cast<qint64>(p->pic02->width()) * p->pic02->height();
     auto vakjeOpBord = [&](int s) {
         const vf::board::Rechthoek v = p->maten().VakRechthoek(s);
@@ -1074,11 +1074,11 @@ void PuzzelSchermTest::resizing()
 
     // A piece held while the window changes size stays over its slot and still drops.
     const std::vector<int> voor = p->bord().Vakjes();
-    QTest::mousePress(p->windowHandle(), Qt::LeftButton, {}, punt(*p, 3));
+    QTest::mousePress(p->window()->windowHandle(), Qt::LeftButton, {}, punt(*p, 3));
     p->resize(p->width() + 60, p->height() + 40);
     QTRY_VERIFY(p->pic03->geometry().contains(punt(*p, 3)));
-    QTest::mouseMove(p->windowHandle(), punt(*p, 4));
-    QTest::mouseRelease(p->windowHandle(), Qt::LeftButton, {}, punt(*p, 4));
+    QTest::mouseMove(p->window()->windowHandle(), punt(*p, 4));
+    QTest::mouseRelease(p->window()->windowHandle(), Qt::LeftButton, {}, punt(*p, 4));
     std::vector<int> verwacht = voor;
     std::swap(verwacht[3], verwacht[4]);
     QCOMPARE(p->bord().Vakjes(), verwacht);
@@ -1091,7 +1091,7 @@ void PuzzelSchermTest::resizing()
 void PuzzelSchermTest::toets(frmPuzzel& p, Qt::Key toets, Qt::KeyboardModifiers toetsen)
 {
     QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus && focus->window() == &p ? focus : &p, toets, toetsen);
+    QTest::keyClick(focus && (focus == &p || p.isAncestorOf(focus)) ? focus : &p, toets, toetsen);
 }
 
 void PuzzelSchermTest::cursorNaar(frmPuzzel& p, int s)
