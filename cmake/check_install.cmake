@@ -112,6 +112,12 @@ if(LINTIAN)
         string(APPEND problems "the package does not depend on ${package}: ${depends}\n")
       endif()
     endforeach()
+    # On a Wayland desktop the program runs as a Wayland client only with Qt's plugin for it.
+    execute_process(COMMAND dpkg-deb --field ${debs} Recommends OUTPUT_VARIABLE recommends
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT recommends MATCHES "(^|, )qt6-wayland( |,|$)")
+      string(APPEND problems "the package does not recommend qt6-wayland: ${recommends}\n")
+    endif()
     execute_process(COMMAND ${LINTIAN} --fail-on error,warning ${debs}
                     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(NOT rc EQUAL 0)

@@ -29,6 +29,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 if(opened_packages)
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${opened_packages}")
 endif()
+# Desktops on Wayland (GNOME and KDE on Debian 13) run the program as a Wayland client with
+# Qt's Wayland plugin; without it Qt falls back to X11 through Xwayland, where there is one.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 # Install with DESTDIR, so that the install-time script writing the desktop entry sees the
 # final prefix and not CPack's staging folder.

@@ -1,11 +1,16 @@
-// The screens' windows as the window system sees them: what the window manager is asked to
-// draw around them, and that a maximised screen cannot be lost by minimising or restoring it.
-// Runs on a virtual X display (the test command starts one); elsewhere it is skipped.
+// The screens' windows as the window system sees them: the one main window that holds the
+// screens, what is drawn around it, where the keyboard goes when screens change, the help
+// window above the menu, and that a maximised screen cannot be lost by minimising it. Runs
+// twice: on a virtual X display and as a client of a Wayland compositor (the test command
+// starts each); on other platforms it is skipped.
 
 #include <QApplication>
 #include <QBackingStore>
 #include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -14,6 +19,7 @@
 #include <vector>
 
 #include "toolkit/form.h"
+#include "toolkit/hoofdvenster.h"
 #include "toolkit/twips.h"
 
 namespace {
@@ -56,6 +62,21 @@ QRgb kleurOpScherm(const QWidget& window, QPoint punt)
     return pixel & 0xffffffu;
 }
 
+bool opX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// A maximised screen with a button and a caption, whose Escape is counted.
+struct Scherm {
+    explicit Scherm(const QString& titel) : form(vf::Form::Kind::Maximised, vf::kScreenArea)
+    {
+        form.setWindowTitle(titel);
+        knop = form.place(new QPushButton(titel, &form), {1000, 1000, 2000, 600});
+        form.setEscapeAction([this] { ++escapes; });
+    }
+    vf::Form form;
+    QPushButton* knop;
+    int escapes = 0;
+};
+
 constexpr std::uint32_t kFuncties = 1, kDecoraties = 2;
 constexpr std::uint32_t kSluiten = 32, kMinimaliseren = 8, kMaximaliseren = 16;
 constexpr std::uint32_t kRand = 2, kTitel = 8, kMinimaliseerKnop = 32, kMaximaliseerKnop = 64;
@@ -65,21 +86,131 @@ class VenstersTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void screensArePagesOfOneMaximisedWindow();
+    void captionIsThatOfTheScreenOnTop();
+    void keyboardFollowsAScreenSwitchAndComesBack();
+    void helpWindowStaysAboveTheMenuAndTakesEscape();
     void maximisedScreensAskForATitleWithoutButtons();
     void helpWindowKeepsOnlyItsCloseButton();
     void minimisedOrRestoredScreenFillsTheScreenAgain();
     void windowShownAgainIsDrawnWhole();
-    void toolWindowTakesTheKeyboardWhenOpened();
 };
 
 void VenstersTest::initTestCase()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs an X display");
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland")))
+        QSKIP("needs an X display or a Wayland compositor");
+}
+
+void VenstersTest::screensArePagesOfOneMaximisedWindow()
+{
+    Scherm a(QStringLiteral("A"));
+    Scherm b(QStringLiteral("B"));
+    a.form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&a.form));
+    QWidget* venster = a.form.window();
+    QVERIFY(venster != &a.form);
+    QCOMPARE(b.form.window(), venster);
+    QTRY_VERIFY(venster->windowState() & Qt::WindowMaximized);
+    // It fills the screen but for what the desktop keeps for itself (a panel, a frame).
+    const QRect vrij = venster->screen()->availableGeometry();
+    QTRY_VERIFY2(venster->width() >= vrij.width() - 16 && venster->height() >= vrij.height() - 48,
+                 qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                                .arg(venster->width()).arg(venster->height()).arg(vrij.width()).arg(vrij.height())));
+    QCOMPARE(a.form.geometry(), static_cast<vf::Hoofdvenster*>(venster)->paginaVlak());
+    QWindow* handvat = venster->windowHandle();
+
+    // The next screen comes before the last one goes, in the same window: nothing in between.
+    b.form.Show();
+    a.form.Hide();
+    QVERIFY(venster->isVisible());
+    QCOMPARE(venster->windowHandle(), handvat);
+    QVERIFY(b.form.isVisible() && !a.form.isVisible());
+    QCOMPARE(b.form.geometry(), a.form.geometry());
+    if (!opX11()) {
+        // The toolkit's Wayland frame would draw minimise and maximise buttons: the window
+        // has none and draws its caption above the screens itself.
+        QVERIFY(venster->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(b.form.geometry().top() >= 30);
+    }
+    b.form.Hide();
+    QTRY_VERIFY(!venster->isVisible());
+}
+
+void VenstersTest::captionIsThatOfTheScreenOnTop()
+{
+    Scherm a(QStringLiteral("VERFVONK - A"));
+    Scherm b(QStringLiteral("VERFVONK - B"));
+    a.form.Show();
+    QWidget* venster = a.form.window();
+    QCOMPARE(venster->windowTitle(), QStringLiteral("VERFVONK - A"));
+    b.form.Show();
+    QCOMPARE(venster->windowTitle(), QStringLiteral("VERFVONK - B"));
+    QCOMPARE(venster->windowHandle()->title(), QStringLiteral("VERFVONK - B"));
+    // A screen below changes its caption unseen, as a hidden window's would.
+    a.form.setWindowTitle(QStringLiteral("ERONDER"));
+    QCOMPARE(venster->windowTitle(), QStringLiteral("VERFVONK - B"));
+    b.form.setWindowTitle(QStringLiteral("  XXX"));
+    QCOMPARE(venster->windowTitle(), QStringLiteral("  XXX"));
+    b.form.Hide();
+    QCOMPARE(venster->windowTitle(), QStringLiteral("ERONDER"));
+}
+
+void VenstersTest::keyboardFollowsAScreenSwitchAndComesBack()
+{
+    Scherm menu(QStringLiteral("MENU"));
+    Scherm puzzel(QStringLiteral("PUZZEL"));
+    menu.form.Show();
+    QWidget* venster = menu.form.window();
+    venster->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), venster->windowHandle());
+    menu.knop->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), menu.knop);
+
+    puzzel.form.Show();
+    menu.form.Hide();
+    // The window keeps the keyboard, and it lies on the new screen: Escape is the puzzle's.
+    QCOMPARE(QGuiApplication::focusWindow(), venster->windowHandle());
+    QVERIFY(QApplication::focusWidget() == &puzzel.form || puzzel.form.isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(puzzel.escapes, 1);
+    QCOMPARE(menu.escapes, 0);
+
+    // Back on the menu, the keyboard is where the child left it.
+    menu.form.Show();
+    puzzel.form.Hide();
+    QCOMPARE(QApplication::focusWidget(), menu.knop);
+    QCOMPARE(QGuiApplication::focusWindow(), venster->windowHandle());
+}
+
+void VenstersTest::helpWindowStaysAboveTheMenuAndTakesEscape()
+{
+    Scherm menu(QStringLiteral("MENU"));
+    menu.form.Show();
+    QWidget* venster = menu.form.window();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), venster->windowHandle());
+    auto* help = new vf::Form(vf::Form::Kind::ToolWindow, QSizeF(8415, 4920));
+    int escapes = 0;
+    help->setEscapeAction([&escapes] { ++escapes; });
+    help->setParent(&menu.form, help->windowFlags());
+    help->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QVERIFY(help->isWindow());
+    QCOMPARE(help->windowHandle()->transientParent(), venster->windowHandle());
+    // The compositor or window manager gives the new window the keyboard: Escape meant for it
+    // would otherwise reach the menu, where it leaves the program.
+    QTRY_COMPARE(QGuiApplication::focusWindow(), help->windowHandle());
+    QCOMPARE(QApplication::activeWindow(), help);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(escapes, 1);
+    QCOMPARE(menu.escapes, 0);
 }
 
 void VenstersTest::maximisedScreensAskForATitleWithoutButtons()
 {
+    if (!opX11())
+        QSKIP("window manager hints are X11's");
     vf::Form form(vf::Form::Kind::Maximised, vf::kScreenArea);
     form.setWindowTitle(QStringLiteral("VERFVONK"));
     form.Show();
@@ -94,6 +225,8 @@ void VenstersTest::maximisedScreensAskForATitleWithoutButtons()
 
 void VenstersTest::helpWindowKeepsOnlyItsCloseButton()
 {
+    if (!opX11())
+        QSKIP("window manager hints are X11's");
     vf::Form form(vf::Form::Kind::ToolWindow, QSizeF(8415, 4920));
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -112,6 +245,7 @@ void VenstersTest::minimisedOrRestoredScreenFillsTheScreenAgain()
     QWidget* venster = form.window();
     venster->setWindowState(Qt::WindowMinimized);
     QTRY_COMPARE(venster->windowState(), Qt::WindowMaximized);
+    QTRY_VERIFY(venster->windowHandle() && venster->windowHandle()->isExposed());
     venster->showNormal();
     QTRY_COMPARE(venster->windowState(), Qt::WindowMaximized);
     QVERIFY(form.isVisible());
@@ -121,6 +255,8 @@ void VenstersTest::windowShownAgainIsDrawnWhole()
 {
     // A hidden window gives up its image; shown again it makes a new one before it is mapped
     // and must show every pixel of it, corners included.
+    if (!opX11())
+        QSKIP("the image is given up on X11 only");
     vf::Form form(vf::Form::Kind::FixedCentred, QSizeF(7305, 5145));
     form.setBackColor(QColor(0x12, 0x9a, 0x56));
     for (int keer = 0; keer < 2; ++keer) {
@@ -134,21 +270,6 @@ void VenstersTest::windowShownAgainIsDrawnWhole()
         QTRY_VERIFY(!form.isVisible());
         QCOMPARE(form.backingStore()->size(), QSize(1, 1));
     }
-}
-
-void VenstersTest::toolWindowTakesTheKeyboardWhenOpened()
-{
-    // A help window opened from the menu must have the keyboard: Escape meant for it would
-    // otherwise reach the menu, where it leaves the program.
-    vf::Form menu(vf::Form::Kind::Maximised, vf::kScreenArea);
-    menu.Show();
-    menu.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&menu));
-    auto* help = new vf::Form(vf::Form::Kind::ToolWindow, QSizeF(8415, 4920));
-    help->setParent(&menu, help->windowFlags());
-    help->Show();
-    // Not qWaitForWindowActive: a tool window counts as active while its parent is.
-    QTRY_COMPARE(QApplication::activeWindow(), help);
 }
 
 QTEST_MAIN(VenstersTest)
