@@ -52,6 +52,10 @@ if [ "$table_only" = 0 ]; then
       --size 1920x1080 --idle "$idle" | tee "$out/x11-1080-$r.txt"
     "$bench/x11/verfvonk_x11_bench" --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
       --size 3840x2160 --idle "$idle" | tee "$out/x11-2160-$r.txt"
+    "$bench/x11/verfvonk_x11_bench" --wayland --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
+      --size 1920x1080 --idle "$idle" | tee "$out/wl-1080-$r.txt"
+    "$bench/x11/verfvonk_x11_bench" --wayland --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
+      --size 3840x2160 --idle "$idle" | tee "$out/wl-2160-$r.txt"
     "$bench/session/verfvonk_session_bench" --idle "$idle" | tee "$out/session-$r.txt"
   done
   "$bench/menu/verfvonk_menu_bench" | tee "$out/menu.txt"
@@ -99,19 +103,22 @@ window_ratios() {  # kind key
 }
 
 # One row: what, unit, decimals, budget text, budget value (or "x1.25" for a factor of the
-# baseline), then the keys for offscreen, X11 at 1920 x 1080 and at 3840 x 2160 ("" for none).
+# baseline), then the keys for offscreen, the desktop at 1920 x 1080 and at 3840 x 2160 ("" for
+# none). The desktop is X11; with desktop=wl Wayland, and the offscreen columns left out.
+desktop=x11
 row() {
   local what="$1" unit="$2" dec="$3" btext="$4" bval="$5" kofs="$6" k1080="$7" k2160="$8" b2160="${9:-}"
   awk -v what="$what" -v unit="$unit" -v dec="$dec" -v btext="$btext" -v bval="$bval" -v b2160="$b2160" \
+      -v alleen="$( [ "$desktop" = x11 ] && echo 0 || echo 1)" \
       -v o="$( [ -n "$kofs" ] && median session "$kofs" || echo -)" \
       -v ob="$( [ -n "$kofs" ] && median session "${kofs}_baseline" || echo -)" \
-      -v x="$( [ -n "$k1080" ] && median x11-1080 "$k1080" || echo -)" \
-      -v xb="$( [ -n "$k1080" ] && median x11-1080 "${k1080}_baseline" || echo -)" \
-      -v y="$( [ -n "$k2160" ] && median x11-2160 "$k2160" || echo -)" \
-      -v yb="$( [ -n "$k2160" ] && median x11-2160 "${k2160}_baseline" || echo -)" \
+      -v x="$( [ -n "$k1080" ] && median "$desktop-1080" "$k1080" || echo -)" \
+      -v xb="$( [ -n "$k1080" ] && median "$desktop-1080" "${k1080}_baseline" || echo -)" \
+      -v y="$( [ -n "$k2160" ] && median "$desktop-2160" "$k2160" || echo -)" \
+      -v yb="$( [ -n "$k2160" ] && median "$desktop-2160" "${k2160}_baseline" || echo -)" \
       -v oq="$( [ -n "$kofs" ] && ratio_median session "$kofs" || echo -)" \
-      -v xq="$( [ -n "$k1080" ] && ratio_median x11-1080 "$k1080" || echo -)" \
-      -v yq="$( [ -n "$k2160" ] && ratio_median x11-2160 "$k2160" || echo -)" '
+      -v xq="$( [ -n "$k1080" ] && ratio_median "$desktop-1080" "$k1080" || echo -)" \
+      -v yq="$( [ -n "$k2160" ] && ratio_median "$desktop-2160" "$k2160" || echo -)" '
     function f(v) { return v == "-" ? "-" : sprintf("%." dec "f %s", v, unit) }
     function r(q) { return q == "-" ? "-" : sprintf("%.2fx", q) }
     # A budget of "xF" is F times the baseline of the same run: judged on the median ratio.
@@ -124,9 +131,13 @@ row() {
     function verdict(j) { return j ~ /OVER/ ? "OVER" : j == "" ? "" : "ok" }
     BEGIN {
       lim4k = b2160 == "" ? bval : b2160
-      printf "| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", what, f(o), f(ob), r(oq), f(x), f(xb), r(xq), f(y), f(yb),
-        r(yq), btext,
-        verdict(judge(o, oq, bval) judge(x, xq, bval) judge(y, yq, lim4k))
+      if (alleen)
+        printf "| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", what, f(x), f(xb), r(xq), f(y), f(yb), r(yq), btext,
+          verdict(judge(x, xq, bval) judge(y, yq, lim4k))
+      else
+        printf "| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", what, f(o), f(ob), r(oq), f(x), f(xb), r(xq), f(y), f(yb),
+          r(yq), btext,
+          verdict(judge(o, oq, bval) judge(x, xq, bval) judge(y, yq, lim4k))
     }'
 }
 
@@ -156,12 +167,29 @@ table="$out/table.md"
   row "one scrolling help window, share of a core" % 2 "<= 2 % / 4 % at 4K" 2 "" help_pct help_pct 4
   row "peak resident memory, whole session (VmHWM)" MiB 1 "<= 100 MiB / 200 MiB at 4K" 100 peak_mib peak_mib peak_mib 200
   echo
-  for size in 1920x1080 3840x2160; do
-    w=$(window_ratios "x11-${size#*x}" idle_cpu30_s)
-    if [ -n "$w" ]; then
-      echo "Idle menu on X11 at $size, every ${idle} s window's ratio to the baseline: $w."
-      echo
-    fi
+  if ls "$out"/wl-1080-*.txt >/dev/null 2>&1; then
+    echo "Wayland: the same Release build and session as a client of weston (desktop shell, no panel), which draws into an Xvfb whose keyboard and pointer are its seat; driven through XTEST, /proc of the process. The baseline is the same bare program, also a Wayland client; the drags have none there (their boards' windows cannot be found from outside)."
+    echo
+    echo "| figure | Wayland 1920x1080 ours | baseline | ratio | Wayland 3840x2160 ours | baseline | ratio | budget | |"
+    echo "|---|---|---|---|---|---|---|---|---|"
+    desktop=wl
+    row "start-up to start-up screen drawn, wall" ms 0 "<= 250 ms" 250 "" startup_ms startup_ms
+    row "start-up to start-up screen drawn, CPU" s 3 "<= 0.2 s" 0.2 "" startup_cpu_s startup_cpu_s
+    row "CPU per 100 drag moves, steps of <= 8 px" s 3 "<= 0.03 s (1920x1080)" 0.03 "" drag_cpu100_s drag_cpu100_s 1000
+    row "idle menu, music off, CPU per 30 s" s 3 "<= 1.25 x baseline" x1.25 "" idle_cpu30_s idle_cpu30_s
+    row "one scrolling help window, share of a core" % 2 "<= 2 % / 4 % at 4K" 2 "" help_pct help_pct 4
+    row "peak resident memory, whole session (VmHWM)" MiB 1 "<= 100 MiB / 200 MiB at 4K" 100 "" peak_mib peak_mib 200
+    desktop=x11
+    echo
+  fi
+  for kind in x11 wl; do
+    for size in 1920x1080 3840x2160; do
+      w=$(window_ratios "$kind-${size#*x}" idle_cpu30_s)
+      if [ -n "$w" ]; then
+        echo "Idle menu on $( [ $kind = x11 ] && echo X11 || echo Wayland) at $size, every ${idle} s window's ratio to the baseline: $w."
+        echo
+      fi
+    done
   done
   echo "The other benchmarks of the same run (their own lines, in \`$out\`):"
   echo

@@ -48,6 +48,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -87,6 +88,15 @@ void slaap(double s)
 
 std::vector<pid_t> gestart;
 
+// Where the programs measured run: X11 (the default), or a Wayland compositor (--wayland),
+// whose socket lies in its own runtime folder.
+struct Platform {
+    bool wayland = false;
+    std::string runtime;  // XDG_RUNTIME_DIR of the compositor
+    std::string socket;   // WAYLAND_DISPLAY
+};
+Platform gPlatform;
+
 void allesBeeindigen()
 {
     for (auto it = gestart.rbegin(); it != gestart.rend(); ++it) {
@@ -116,6 +126,13 @@ pid_t starten(const std::vector<std::string>& args, const std::string& display, 
         if (!display.empty())
             setenv("DISPLAY", display.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // The compositor itself draws into the X display; the programs measured are its clients.
+        if (gPlatform.wayland && args[0] != "weston") {
+            unsetenv("DISPLAY");
+            setenv("QT_QPA_PLATFORM", "wayland", 1);
+            setenv("XDG_RUNTIME_DIR", gPlatform.runtime.c_str(), 1);
+            setenv("WAYLAND_DISPLAY", gPlatform.socket.c_str(), 1);
+        }
         // A session bus or an input method would add their own wake-ups to both programs alike;
         // neither is there where this runs, so neither is asked for.
         unsetenv("DBUS_SESSION_BUS_ADDRESS");
@@ -648,6 +665,7 @@ struct Opties {
     int stappen = 8;        // jumps per such drag
     int display = -1;
     bool alleenOpstart = false;  // --startup-only: start-up figures, then stop
+    bool wayland = false;        // --wayland: the programs run under weston, drawn into the Xvfb
     std::vector<std::string> omhulsel;  // --wrap: a profiler that starts the program
 };
 
@@ -685,6 +703,8 @@ Opties lees(int argc, char** argv)
             o.stappen = std::max(1, std::atoi(waarde().c_str()));
         else if (a == "--startup-only")
             o.alleenOpstart = true;
+        else if (a == "--wayland")
+            o.wayland = true;
         else if (a == "--display")
             o.display = std::atoi(waarde().c_str());
         else if (a == "--wrap") {
@@ -696,7 +716,7 @@ Opties lees(int argc, char** argv)
             stop("unknown option " + a);
     }
     if (o.programma.empty() || o.bare.empty())
-        stop("usage: verfvonk_x11_bench --program PATH --bare PATH [--size WxH] [--idle S] [--idle-windows N] [--help-seconds S] [--drags N] [--step-px P] [--jump-drags N] [--moves-per-drag N] [--startup-only]");
+        stop("usage: verfvonk_x11_bench --program PATH --bare PATH [--size WxH] [--idle S] [--idle-windows N] [--help-seconds S] [--drags N] [--step-px P] [--jump-drags N] [--moves-per-drag N] [--startup-only] [--wayland]");
     // The program starts in its own folder: both paths must hold from there.
     for (std::string* pad : {&o.programma, &o.bare}) {
         char echt[4096];
@@ -739,8 +759,42 @@ int main(int argc, char** argv)
     const std::string scherm = std::to_string(o.breedte) + "x" + std::to_string(o.hoogte) + "x24";
     starten({"Xvfb", display, "-screen", "0", scherm, "-nolisten", "tcp", "-noreset", "-ac"}, {});
     X x(display);
-    starten({"openbox", "--sm-disable"}, display);
-    {
+    if (o.wayland) {
+        // Weston with its desktop shell draws into the Xvfb, whose keyboard and pointer are its
+        // seat: XTEST input reaches the programs through the compositor, and every frame it
+        // shows is a drawing on the X screen. No panel: a maximised window covers the output.
+        gPlatform.wayland = true;
+        char map[] = "/tmp/verfvonk-bench-wayland.XXXXXX";
+        if (!mkdtemp(map))
+            stop("no folder for the compositor");
+        gPlatform.runtime = map;
+        std::atexit([] { std::filesystem::remove_all(gPlatform.runtime); });
+        gPlatform.socket = "verfvonk-bench";
+        setenv("XDG_RUNTIME_DIR", map, 1);
+        std::ofstream(gPlatform.runtime + "/weston.ini") << "[core]\nidle-time=0\n[shell]\npanel-position=none\n";
+        // Weston 12 and later name the renderer with --renderer; older ones with --use-pixman.
+        std::string renderer = "--use-pixman";
+        if (FILE* hulp = popen("weston --help 2>&1", "r")) {
+            char regel[512];
+            while (std::fgets(regel, sizeof regel, hulp))
+                if (std::strstr(regel, "--renderer"))
+                    renderer = "--renderer=pixman";
+            pclose(hulp);
+        }
+        starten({"weston", "--config=" + gPlatform.runtime + "/weston.ini", "--backend=x11-backend.so", renderer,
+                 "--socket=" + gPlatform.socket, "--width=" + std::to_string(o.breedte),
+                 "--height=" + std::to_string(o.hoogte), "--log=" + gPlatform.runtime + "/weston.log"},
+                display);
+        const double eind = nu() + 15;
+        while (!bestaat(gPlatform.runtime + "/" + gPlatform.socket) && nu() < eind)
+            slaap(0.05);
+        if (!bestaat(gPlatform.runtime + "/" + gPlatform.socket))
+            stop("weston did not start");
+        // Its shell's background is drawn before the first client maps a window.
+        x.kijkNaarScherm();
+        x.verwerk(1.5);
+    } else {
+        starten({"openbox", "--sm-disable"}, display);
         const double eind = nu() + 10;
         while (!x.heeftWindowManager() && nu() < eind)
             slaap(0.05);
@@ -748,8 +802,12 @@ int main(int argc, char** argv)
             stop("openbox did not start");
         slaap(0.3);
     }
+    // On Wayland nothing outside the compositor knows a client's windows: the screens lie where
+    // a maximised window puts them, below the caption strip the program draws there itself.
+    const int strook = std::max(30, o.hoogte / 36);
+    const Venster pagina{0, 0, strook, o.breedte, o.hoogte - strook, {}, true};
     std::vector<Regel> tabel;
-    const std::string maat = std::to_string(o.breedte) + " x " + std::to_string(o.hoogte);
+    const std::string maat = std::to_string(o.breedte) + " x " + std::to_string(o.hoogte) + (o.wayland ? ", Wayland" : "");
 
     // --- Start-up: the fork to the last drawing into the start-up screen. ---------------
     const std::string programma = o.programma;
@@ -766,11 +824,11 @@ int main(int argc, char** argv)
     CpuMeter cpu(pid);
     double cpuBijTekening = 0;
     x.opTekening([&] { cpuBijTekening = cpu.seconden(); });
-    const Venster intro =
-        x.wachtOpNieuw(pid, {}, o.omhulsel.empty() ? 10 : 60, [](const Venster& v) { return v.titel == "Verfvonk"; }, "start-up screen");
-    (void)intro;
+    if (!o.wayland)
+        x.wachtOpNieuw(pid, {}, o.omhulsel.empty() ? 10 : 60, [](const Venster& v) { return v.titel == "Verfvonk"; },
+                       "start-up screen");
     // The start-up screen stays 3 s; it is drawn once nothing has changed on it for 0.5 s.
-    const double getekend = x.wachtTotGetekend(0.5, 2.5, "the start-up screen");
+    const double getekend = x.wachtTotGetekend(0.5, o.wayland ? 10 : 2.5, "the start-up screen");
     const double opstartMs = (getekend - t0) * 1000;
     const double opstartCpu = cpuBijTekening;
     x.opTekening(nullptr);
@@ -786,17 +844,37 @@ int main(int argc, char** argv)
 
     // --- The name, then the menu. -------------------------------------------------------
     std::set<Window> bekend;
-    for (const Venster& v : x.vensters(pid))
-        bekend.insert(v.id);
-    const Venster vraag = x.wachtOpNieuw(
-        pid, bekend, 10, [](const Venster& v) { return v.titel.find("NAAM") != std::string::npos; }, "name box");
-    bekend.insert(vraag.id);
+    Venster vraag;
+    if (o.wayland) {
+        // The menu and the name box over it come 3 s after the start.
+        x.verwerk(std::max(0.0, t0 + 3.0 - nu()));
+        x.kijkNaar(pagina);
+        x.wachtTotGetekend(0.4, 10, "the menu with the name box");
+    } else {
+        for (const Venster& v : x.vensters(pid))
+            bekend.insert(v.id);
+        vraag = x.wachtOpNieuw(
+            pid, bekend, 10, [](const Venster& v) { return v.titel.find("NAAM") != std::string::npos; }, "name box");
+        bekend.insert(vraag.id);
+    }
     x.verwerk(0.3);
+    x.kijkNaar(pagina);
     x.typ("Anneke");
     x.toets(XK_Return);
+    // The maximised screens are pages of one window: which one is on top its caption tells.
     auto isMenu = [&](const Venster& v) { return v.w >= o.breedte * 9 / 10 && v.h >= o.hoogte * 8 / 10; };
-    Venster menu;
-    {
+    auto isPuzzel = [&](const Venster& v) { return isMenu(v) && v.titel.find(" juist - ") != std::string::npos; };
+    auto isMaker = [&](const Venster& v) { return isMenu(v) && v.titel.find("TULPWERK") != std::string::npos; };
+    // The menu's caption runs round: it is a turn of a text that holds "HOOFDMENU".
+    auto isHoofdmenu = [&](const Venster& v) { return isMenu(v) && (v.titel + v.titel).find("HOOFDMENU") != std::string::npos; };
+    auto isInfo = [&](const Venster& v) {
+        return isMenu(v) && !v.titel.empty() && !isPuzzel(v) && !isMaker(v) && !isHoofdmenu(v);
+    };
+    Venster menu = pagina;
+    if (o.wayland) {
+        x.wachtTotGetekend(0.4, 10, "the menu without the name box");
+    } else {
+        menu = Venster{};
         const double eind = nu() + 10;
         while (nu() < eind && !menu.id) {
             for (const Venster& v : x.vensters(pid))
@@ -822,10 +900,16 @@ int main(int argc, char** argv)
     std::vector<std::string> geheugen;
     geheugen.push_back("menu: " + geheugenOpbouw(pid));
     auto terugNaarMenu = [&](const char* wat) {
+        if (o.wayland) {
+            x.wachtTotGetekend(0.3, 10, wat);
+            x.kijkNaar(menu);
+            x.verwerk(0.5);
+            return;
+        }
         const double eind = nu() + 10;
         for (;;) {
             for (const Venster& v : x.vensters(pid))
-                if (v.id == menu.id && v.zichtbaar) {
+                if (v.id == menu.id && v.zichtbaar && isHoofdmenu(v)) {
                     x.kijkNaar(menu);
                     x.verwerk(0.5);
                     return;
@@ -873,19 +957,19 @@ int main(int argc, char** argv)
         return (meter.seconden() - voor) * 100.0 / z;
     };
     for (int n = 0; n < 3; ++n) {
-        bekend.clear();
-        for (const Venster& v : x.vensters(pid))
-            bekend.insert(v.id);
         const Punt p = duimpje(menu, schilders[n] - 1);
         x.beweeg(p.x, p.y);
         x.verwerk(0.2);
         x.kijkNaarScherm();
         x.klik(p.x, p.y);
-        const Venster puzzel = x.wachtOpNieuw(pid, bekend, 10, isMenu, "puzzle");
-        bekend.insert(puzzel.id);
+        const Venster puzzel = o.wayland ? pagina : x.wachtOpNieuw(pid, {}, 10, isPuzzel, "puzzle");
         x.wachtTotGetekend(0.3, 5, "the puzzle");
         x.kijkNaar(puzzel);
-        if (n == 0) {
+        if (n == 0 && o.wayland) {
+            // On Wayland without the baselines, which would need their windows found.
+            cpu100 = perHonderd(cpu, puzzel, o.sleeps, 0, &zetten);
+            foto(display, "3-dragged");
+        } else if (n == 0) {
             // Drags between points of the board's middle, which every painting's shape covers;
             // each move waits for its frame, as the player's eye does.
             // VERFVONK_X11_PROFILE_DRAGS="perf record -g -o FILE -p" profiles these drags alone
@@ -930,11 +1014,13 @@ int main(int argc, char** argv)
         x.verwerk(0.5);
         x.kijkNaarScherm();
         x.toets(XK_Return);
-        x.wachtOpNieuw(pid, bekend, 10, isMenu, "painter information");
+        if (!o.wayland)
+            x.wachtOpNieuw(pid, {}, 10, isInfo, "painter information");
         x.wachtTotGetekend(0.3, 5, "the painter information");
         foto(display, "4-info" + std::to_string(n));
         x.verwerk(0.5);
         geheugen.push_back("information " + std::to_string(n + 1) + ": " + geheugenOpbouw(pid));
+        x.kijkNaarScherm();
         x.toets(XK_Escape);
         terugNaarMenu("the painter information");
         geheugen.push_back("menu again: " + geheugenOpbouw(pid));
@@ -942,17 +1028,16 @@ int main(int argc, char** argv)
 
     // --- The maker screen. ---------------------------------------------------------------
     {
-        bekend.clear();
-        for (const Venster& v : x.vensters(pid))
-            bekend.insert(v.id);
         const Punt k = werkbalk(menu, kInfo);
         x.kijkNaarScherm();
         x.klik(k.x, k.y);
-        x.wachtOpNieuw(pid, bekend, 10, isMenu, "maker screen");
+        if (!o.wayland)
+            x.wachtOpNieuw(pid, {}, 10, isMaker, "maker screen");
         x.wachtTotGetekend(0.3, 5, "the maker screen");
         foto(display, "5-maker");
         geheugen.push_back("maker: " + geheugenOpbouw(pid));
         x.verwerk(0.5);
+        x.kijkNaarScherm();
         x.toets(XK_Escape);
         terugNaarMenu("the maker screen");
     }
@@ -975,7 +1060,11 @@ int main(int argc, char** argv)
             bekend.insert(v.id);
         const Punt k = werkbalk(menu, kHelp);
         x.klik(k.x, k.y);
-        const Venster help = x.wachtOpNieuw(pid, bekend, 10, [](const Venster& v) { return v.titel.find("UITLEG") != std::string::npos; }, "help window");
+        // On Wayland the compositor places the window: the whole screen is watched, where
+        // the menu's caption adds its own drawing less than twice a second.
+        const Venster help =
+            o.wayland ? Venster{0, 0, 0, o.breedte, o.hoogte, {}, true}
+                      : x.wachtOpNieuw(pid, bekend, 10, [](const Venster& v) { return v.titel.find("UITLEG") != std::string::npos; }, "help window");
         const Punt rust = twips(menu, 11800, 300);
         x.beweeg(rust.x, rust.y);
         x.kijkNaar(help);
@@ -992,8 +1081,9 @@ int main(int argc, char** argv)
         helpProcent = 100.0 * (cpu.seconden() - c0) / w;
         if (x.getekend() - t0Tekeningen < int(w * 3))
             stop("the help window did not scroll");
-        // Closed as a player does: a click on it, then Escape.
-        x.klik(help.x + help.w / 2, help.y + help.h / 4);
+        // Closed as a player does: a click on it, then Escape (on Wayland it has the keyboard).
+        if (!o.wayland)
+            x.klik(help.x + help.w / 2, help.y + help.h / 4);
         x.toets(XK_Escape);
         x.verwerk(0.5);
         x.beweeg(rust.x, rust.y);
@@ -1004,11 +1094,11 @@ int main(int argc, char** argv)
     // --- The idle menu beside the bare program, over the same real seconds. --------------
     const pid_t bare = starten({o.bare, "--title"}, display);
     CpuMeter bareCpu(bare);
-    {
+    if (!o.wayland) {
         std::set<Window> geen;
         x.wachtOpNieuw(bare, geen, 10, [](const Venster&) { return true; }, "bare program");
-        x.verwerk(3.0);
     }
+    x.verwerk(3.0);
     const pid_t profiel = profielStarten("VERFVONK_X11_PROFILE_IDLE", pid);
     std::vector<double> stilOnzeV, stilBareV, stilVerhoudingen;
     double stilW = 0;
