@@ -24,8 +24,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 get_property(opened_packages GLOBAL PROPERTY VERFVONK_RUNTIME_PACKAGES)
 list(REMOVE_DUPLICATES opened_packages)
 list(JOIN opened_packages ", " opened_packages)
+# Qt's SVG icon engine (the window icon) is part of libqt6svg6 up to Debian 12 and a package
+# of its own from Debian 13 on: either satisfies it, so one package installs on both.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-translations-l10n, timgm6mb-soundfont, fonts-liberation, espeak-ng-data")
+    "qt6-qpa-plugins, qt6-svg-plugins | libqt6svg6 (<< 6.5), qt6-translations-l10n, timgm6mb-soundfont, fonts-liberation, espeak-ng-data")
 if(opened_packages)
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${opened_packages}")
 endif()

@@ -71,5 +71,6 @@ mount_root "$root2"
 cp "$deb" "$root2/tmp/"
 in_root "$root2" bash -c "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/$(basename "$deb") >/dev/null &&
   verfvonk --version && dpkg-query -W -f='Recommends: \${Recommends}\n' verfvonk &&
+  ls /usr/lib/x86_64-linux-gnu/qt6/plugins/iconengines/libqsvgicon.so &&
   cd /tmp && (QT_QPA_PLATFORM=offscreen timeout 8 verfvonk; rc=\$?; [ \$rc -eq 124 ] && echo 'started and still running after 8 s' || { echo \"ended with \$rc\"; exit 1; })"
 echo "OK: Debian 13 builds, passes every test, and installs and starts the package"

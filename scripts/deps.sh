@@ -5,13 +5,16 @@
 # and the sanitizers) for the fuzz targets.
 set -euo pipefail
 
-# Both releases name every package alike; what differs is their versions (Qt 6.4 and 6.8,
-# Google Benchmark 1.7 and 1.9), which the code reads either way. A release added here gets
-# its own names where they differ.
+# The two releases name almost every package alike; where their versions differ (Qt 6.4 and
+# 6.8, Google Benchmark 1.7 and 1.9) the code reads either. Debian 13 moved Qt's SVG icon
+# engine, which draws the window icon, out of libqt6svg6 into a package of its own.
 release=$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")
+only_13=()
 case "$release" in
-  bookworm|trixie) ;;
-  *) echo "deps.sh: made for Debian 12 (bookworm) and 13 (trixie), not '${release:-unknown}'; trying the same packages" >&2 ;;
+  bookworm) ;;
+  trixie) only_13=(qt6-svg-plugins) ;;
+  *) echo "deps.sh: made for Debian 12 (bookworm) and 13 (trixie), not '${release:-unknown}'; trying Debian 13's packages" >&2
+     only_13=(qt6-svg-plugins) ;;
 esac
 
 packages=(
@@ -24,6 +27,7 @@ packages=(
   xvfb xauth openbox x11-utils xdotool libx11-dev libxtst-dev libxdamage-dev
   weston
   appstream desktop-file-utils lintian
+  "${only_13[@]}"
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-dev)

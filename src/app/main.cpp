@@ -13,24 +13,6 @@
 #include "toolkit/geheugen.h"
 #include "toolkit/translations.h"
 
-namespace {
-QtMessageHandler gVorigeMelder = nullptr;
-
-// Qt's Wayland plugin says twice that it loads no OpenGL buffer integration, which is what
-// main asks of it; everything else goes on as before.
-void meldingen(QtMsgType soort, const QMessageLogContext& plaats, const QString& tekst)
-{
-    if (plaats.category && std::strcmp(plaats.category, "qt.qpa.wayland") == 0 &&
-        (tekst.startsWith(QLatin1String("Failed to load client buffer integration")) ||
-         tekst.startsWith(QLatin1String("Available client buffer integrations"))))
-        return;
-    if (gVorigeMelder)
-        gVorigeMelder(soort, plaats, tekst);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(soort, plaats, tekst)));
-}
-}  // namespace
-
 int main(int argc, char* argv[])
 {
     // Answered before any window system is asked for, so it works without a display.
@@ -40,14 +22,6 @@ int main(int argc, char* argv[])
     }
 
     vf::gebruikGeheugenZuinig();
-    // Nothing here draws with OpenGL. On Wayland Qt would otherwise open the EGL driver at
-    // start (with Mesa about 50 MiB of mapped libraries) only to hand widgets over in shared
-    // memory, as it does without it. Only Qt's Wayland plugin reads this; a value the user set
-    // stays.
-    if (!qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION")) {
-        qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
-        gVorigeMelder = qInstallMessageHandler(meldingen);
-    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Verfvonk"));
     QApplication::setApplicationVersion(QLatin1String(vf::app::kVersie));
