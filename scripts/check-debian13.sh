@@ -20,7 +20,7 @@ root=$work/root
 mounted=()
 cleanup() {
   for m in "${mounted[@]}"; do umount -l "$m" 2>/dev/null || true; done
-  [ -z "$keep" ] && rm -rf "$work"
+  if [ -z "$keep" ]; then rm -rf "$work"; fi
 }
 trap cleanup EXIT
 
