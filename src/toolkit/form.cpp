@@ -1,7 +1,6 @@
 #include "form.h"
 
 #include <QAbstractScrollArea>
-#include <QBackingStore>
 #include <QTimer>
 #include <QFontMetrics>
 #include <QScrollBar>
@@ -288,27 +287,15 @@ void Form::showEvent(QShowEvent* event)
         setFocus(Qt::OtherFocusReason);
     if (kind_ != Kind::Maximised && size() != fixedPixelSize())
         setFixedSize(fixedPixelSize());
-    // The image given up when the window hid (see hideEvent) is made again at its size, and
-    // the window drawn whole into it.
-    if (isWindow() && QGuiApplication::platformName() == QLatin1String("xcb"))
-        if (QBackingStore* store = backingStore(); store && store->size() != size() && !size().isEmpty()) {
-            store->resize(size());
-            update();
-        }
 }
 
 void Form::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    // A hidden screen holds no image of itself: only the main window has one, and it stays
+    // while any screen is shown.
     if (auto* host = qobject_cast<Hoofdvenster*>(parentWidget()))
         host->paginaVerborgen(this);
-    // A hidden screen keeps no image of itself: a full-screen window's is as large as the
-    // screen (8 MiB at 1920 x 1080, 32 MiB at 3840 x 2160). The toolkit makes it again at the
-    // window's size, and paints the window whole, when it shows again. Measured on X11 only;
-    // elsewhere the platform's own backing store is left to do as it does.
-    if (isWindow() && !event->spontaneous() && QGuiApplication::platformName() == QLatin1String("xcb"))
-        if (QBackingStore* store = backingStore(); store && store->size().width() * store->size().height() > 1)
-            store->resize(QSize(1, 1));
 }
 
 Label::Label(const QString& caption, QWidget* parent) : QLabel(parent)

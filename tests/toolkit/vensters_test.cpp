@@ -5,7 +5,6 @@
 // starts each); on other platforms it is skipped.
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -253,22 +252,19 @@ void VenstersTest::minimisedOrRestoredScreenFillsTheScreenAgain()
 
 void VenstersTest::windowShownAgainIsDrawnWhole()
 {
-    // A hidden window gives up its image; shown again it makes a new one before it is mapped
-    // and must show every pixel of it, corners included.
+    // A window hidden and shown again shows every pixel of itself, corners included.
     if (!opX11())
-        QSKIP("the image is given up on X11 only");
+        QSKIP("reads the X server's pixels");
     vf::Form form(vf::Form::Kind::FixedCentred, QSizeF(7305, 5145));
     form.setBackColor(QColor(0x12, 0x9a, 0x56));
     for (int keer = 0; keer < 2; ++keer) {
         form.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.backingStore()->size(), form.size());
         const QRect r = form.rect();
         for (const QPoint p : {r.topLeft(), r.topRight(), r.center(), r.bottomLeft(), r.bottomRight()})
             QTRY_COMPARE(kleurOpScherm(form, p), QColor(0x12, 0x9a, 0x56).rgb() & 0xffffffu);
         form.Hide();
         QTRY_VERIFY(!form.isVisible());
-        QCOMPARE(form.backingStore()->size(), QSize(1, 1));
     }
 }
 
