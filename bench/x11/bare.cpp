@@ -27,7 +27,12 @@ int main(int argc, char* argv[])
         venster->showMaximized();
     } else {
         venster = std::make_unique<KaalVenster>(600);
-        venster->show();
+        // On Wayland a window draws its own title, at a cost that grows with the window:
+        // there it is as large as the menu it stands beside.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            venster->showMaximized();
+        else
+            venster->show();
     }
     return app.exec();
 }
