@@ -117,6 +117,11 @@ void Hoofdvenster::toon(Form* page)
     titelBijwerken();
     if (!isVisible())
         showMaximized();
+    focusTerug(page);
+}
+
+void Hoofdvenster::focusTerug(Form* page)
+{
     // Back where the keyboard was on this page; a page the keyboard never reached holds it
     // itself, so that Enter or Space act on nothing that nobody chose.
     const QPointer<QWidget> terug = laatsteFocus_.value(page);
@@ -137,13 +142,8 @@ void Hoofdvenster::paginaVerborgen(Form* page)
         return;
     }
     titelBijwerken();
-    if (QWidget* nu = QApplication::focusWidget(); !nu || !boven->isAncestorOf(nu)) {
-        const QPointer<QWidget> terug = laatsteFocus_.value(boven);
-        if (terug && terug->isVisibleTo(boven))
-            terug->setFocus(Qt::ActiveWindowFocusReason);
-        else
-            boven->setFocus(Qt::OtherFocusReason);
-    }
+    if (QWidget* nu = QApplication::focusWidget(); !nu || !boven->isAncestorOf(nu))
+        focusTerug(boven);
 }
 
 void Hoofdvenster::titelVeranderd(Form* page)

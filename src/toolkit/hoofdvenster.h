@@ -45,6 +45,8 @@ protected:
 private:
     Hoofdvenster();
     void focusVeranderd(QWidget* nu);
+    // Gives `page` the keyboard where it last had it.
+    void focusTerug(Form* page);
     void titelBijwerken();
 
     Titelbalk* titelbalk_ = nullptr;
