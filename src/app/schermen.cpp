@@ -13,6 +13,9 @@
 #include "music/frmMuziek.h"
 #include "music/mediaplayer.h"
 #include "board/random.h"
+#include "flow/algemeen.h"
+#include "flow/kinderen.h"
+#include "music/muziek.h"
 #include "speech/voorlezer.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/klikwacht.h"
@@ -29,6 +32,7 @@ public:
     void toonGebruik() override { schermen_.toonGebruik(); }
     void toonEinde() override { schermen_.toonEinde(); }
     void eindeProgramma() override { schermen_.eindeProgramma(); }
+    void schilderijOpgelost(int schilderij, int blokjes) override { schermen_.schilderijOpgelost(schilderij, blokjes); }
 
 private:
     Schermen& schermen_;
@@ -45,10 +49,13 @@ Schermen::Schermen(vf::Paths paths, PlayerFactory makePlayer)
     // A double-click on a screen's door must not click the menu that appears under it.
     vf::KlikWacht::installeer();
     setSpeechEngine(nullptr);
-    // The music host's tune box mirrors the chosen tune.
+    // The music host's tune box mirrors the chosen tune, reading aloud its speed, and the
+    // child's album her settings.
     connect(&instellingen_, &vf::flow::Instellingen::veranderd, this, [this] {
         if (auto* host = muziekIfLoaded())
             host->txtMuziek->setText(QString::number(instellingen_.muziek()));
+        voorlezer_->setLangzaam(instellingen_.langzaam());
+        kindBewaren(false);
     });
 }
 
@@ -65,11 +72,68 @@ void Schermen::setSpeechEngine(std::unique_ptr<vf::speech::SpeechEngine> engine)
         if (auto* muziek = muziekIfLoaded())
             muziek->MediaPlayer1().setDucked(aan);
     });
+    voorlezer_->setLangzaam(instellingen_.langzaam());
     voorlezer_->start();
+}
+
+void Schermen::setKinderen(std::unique_ptr<vf::flow::Kinderen> kinderen)
+{
+    kinderen_ = std::move(kinderen);
+    if (kinderen_)
+        connect(kinderen_.get(), &vf::flow::Kinderen::nietBewaard, this, [](const QString& melding) {
+            vf::dialogs().notice(QApplication::activeWindow(), melding, QStringLiteral("VERFVONK"));
+        });
+}
+
+QStringList Schermen::bekendeKinderen() const { return kinderen_ ? kinderen_->bekendeNamen() : QStringList(); }
+
+void Schermen::kindGekozen(const QString& naam)
+{
+    // A child who gives no name is everybody's friend, and nobody's album.
+    if (!kinderen_ || naam.isEmpty() || vf::flow::naamSleutel(naam).isEmpty())
+        return;
+    vf::flow::Kinderen::Geopend geopend = kinderen_->open(naam);
+    kind_ = std::move(geopend.kind);
+    // The name as typed this time is how she writes it now.
+    kind_.naam = naam;
+    kind_.laatstGespeeld = QDateTime::currentDateTimeUtc();
+    // Saved only once all of her settings are back.
+    const vf::flow::KindInstellingen haar = kind_.instellingen;
+    vf::flow::pasToe(haar, instellingen_);
+    kindBekend_ = true;
+    if (auto* host = muziekIfLoaded()) {
+        // Her own tune, and silence if she had switched the music off.
+        if (haar.muziekGekozen)
+            Muziek::GekozenMuziek(*host);
+        if (!instellingen_.muziekAan())
+            host->MediaPlayer1().stop();
+    }
+    kindBewaren(true);
+    if (!geopend.melding.isEmpty())
+        vf::dialogs().notice(QApplication::activeWindow(), geopend.melding, QStringLiteral("VERFVONK"));
+}
+
+void Schermen::schilderijOpgelost(int schilderij, int blokjes)
+{
+    if (!kindBekend_)
+        return;
+    if (const auto bestand = vf::catalogue::Catalogus::schilderijBestandsnaam(gKeuze, schilderij)) {
+        kind_.opgelost[QString::fromUtf8(bestand->data(), static_cast<qsizetype>(bestand->size()))].insert(blokjes);
+        kindBewaren(true);
+    }
+}
+
+void Schermen::kindBewaren(bool nu)
+{
+    if (!kindBekend_ || !kinderen_)
+        return;
+    kind_.instellingen = vf::flow::uit(instellingen_);
+    kinderen_->bewaar(kind_, nu ? vf::flow::Kinderen::Wanneer::Nu : vf::flow::Kinderen::Wanneer::Straks);
 }
 
 Schermen::~Schermen()
 {
+    kindBewaren(true);
     // Forms still loaded at the end go without their unload handlers, as at any end.
     for (const auto& help : helpWindows_)
         delete help;
@@ -174,6 +238,9 @@ void Schermen::toonEinde()
 
 void Schermen::eindeProgramma()
 {
+    kindBewaren(true);
+    if (kinderen_)
+        kinderen_->wachtTotBewaard();
     if (muziek_)
         muziekIfLoaded()->MediaPlayer1().stop();
     endAction_();

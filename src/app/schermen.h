@@ -11,6 +11,7 @@
 
 #include "catalogue/catalogus.h"
 #include "flow/instellingen.h"
+#include "flow/kind.h"
 #include "flow/navigatie.h"
 #include "toolkit/paths.h"
 
@@ -20,6 +21,9 @@ class Form;
 
 namespace vf::board {
 class Willekeur;
+}
+namespace vf::flow {
+class Kinderen;
 }
 namespace vf::music {
 class MediaPlayer;
@@ -65,6 +69,15 @@ public:
     // Program start: load and show the start-up screen.
     void start();
 
+    // Where the children who play are remembered; without it nothing is kept (tests).
+    void setKinderen(std::unique_ptr<vf::flow::Kinderen> kinderen);
+    vf::flow::Kinderen* kinderen() const { return kinderen_.get(); }
+    // The names of the children who played here, most recent first.
+    QStringList bekendeKinderen() const;
+    // The child who gave her name: her settings come back, and what she does is kept.
+    void kindGekozen(const QString& naam);
+    const vf::flow::Kind& kind() const { return kind_; }
+
     // The music host, loaded hidden on first use (its load starts the start tune).
     frmMuziek& muziek();
     frmMuziek* muziekIfLoaded() const;
@@ -100,6 +113,8 @@ public:
 private:
     class Navigator;
     void reportMissingPicture(const QString& path);
+    void schilderijOpgelost(int schilderij, int blokjes);
+    void kindBewaren(bool nu);
 
     vf::Paths paths_;
     vf::flow::Instellingen instellingen_;
@@ -119,4 +134,8 @@ private:
     std::unique_ptr<vf::speech::Voorlezer> voorlezer_;
     std::function<void()> endAction_;
     bool missingReported_ = false;
+    std::unique_ptr<vf::flow::Kinderen> kinderen_;
+    // The child playing, when she is one to remember.
+    vf::flow::Kind kind_;
+    bool kindBekend_ = false;
 };

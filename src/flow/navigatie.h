@@ -36,6 +36,9 @@ public:
     virtual void toonEinde() = 0;
     // Ends the program at once, whatever is still loaded.
     virtual void eindeProgramma() = 0;
+    // The painter in gKeuze's painting 1..4 was solved at `blokjes` pieces per side: the
+    // child's album keeps it.
+    virtual void schilderijOpgelost(int schilderij, int blokjes) = 0;
 
 protected:
     ~Navigatie() = default;

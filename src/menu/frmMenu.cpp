@@ -203,6 +203,7 @@ void frmMenu::bouwVerborgen()
             txtAantalBlokjes->setText(QString::number(nu.aantalBlokjes()));
         if (txtMethode->text() != vf::flow::Instellingen::tekst(nu.methode()))
             txtMethode->setText(vf::flow::Instellingen::tekst(nu.methode()));
+        instellingenTonen();
     });
     tmrTitel = new QTimer(this);
     tmrTitel->setInterval(kTitelMs);
@@ -263,10 +264,9 @@ void frmMenu::bouwInstellingen()
     optLangzaam = place(new QRadioButton(QStringLiteral("langzaam"), fraInstellen4), {1800, 360, 1815, 375}, arial1575);
     for (QRadioButton* opt : {optGewoon, optLangzaam})
         kleur(opt, rood, geel);
-    vf::speech::Voorlezer& voorlezer = omgeving_.voorlezer;
-    (voorlezer.langzaam() ? optLangzaam : optGewoon)->setChecked(true);
-    connect(optGewoon, &QRadioButton::clicked, this, [&voorlezer] { voorlezer.setLangzaam(false); });
-    connect(optLangzaam, &QRadioButton::clicked, this, [&voorlezer] { voorlezer.setLangzaam(true); });
+    (omgeving_.instellingen.langzaam() ? optLangzaam : optGewoon)->setChecked(true);
+    connect(optGewoon, &QRadioButton::clicked, this, [this] { omgeving_.instellingen.setLangzaam(false); });
+    connect(optLangzaam, &QRadioButton::clicked, this, [this] { omgeving_.instellingen.setLangzaam(true); });
 
     cmdInstellen = place(new QPushButton(QStringLiteral("Sluiten"), fraInstellen2), {1320, 1320, 1215, 495},
                          {QStringLiteral("Arial"), 15.75, false});
@@ -692,12 +692,39 @@ void frmMenu::optAantal_Click(int index)
     txtAantalBlokjes->setText(optAantal[static_cast<size_t>(index)]->property("Tag").toString());
 }
 
+void frmMenu::instellingenTonen()
+{
+    // The panel shows the settings as they are, also when a child's own came back.
+    const vf::flow::Instellingen& nu = omgeving_.instellingen;
+    const auto kies = [](QAbstractButton* knop) {
+        if (knop && !knop->isChecked())
+            knop->setChecked(true);
+    };
+    for (QRadioButton* opt : optAantal)
+        if (opt && opt->property("Tag").toInt() == nu.aantalBlokjes())
+            kies(opt);
+    kies(nu.methode() == vf::flow::Instellingen::Methode::Slepen ? opt1 : opt2);
+    if (chkSpieken && chkSpieken->isChecked() != nu.spieken())
+        chkSpieken->setChecked(nu.spieken());
+    kies(nu.langzaam() ? optLangzaam : optGewoon);
+    if (nu.muziekGekozen())
+        for (QRadioButton* opt : optMuziek)
+            if (opt && opt->property("Tag").toInt() == nu.muziek())
+                kies(opt);
+}
+
 void frmMenu::chkSpieken_Click()
 {
     omgeving_.instellingen.setSpieken(chkSpieken->isChecked());
 }
 
-void frmMenu::imgMuziek_Click() { Muziek::MuziekAanUit(omgeving_.muziek()); }
+void frmMenu::imgMuziek_Click()
+{
+    frmMuziek& host = omgeving_.muziek();
+    const bool speelde = host.MediaPlayer1().playState() == vf::music::MediaPlayer::kPlaying;
+    Muziek::MuziekAanUit(host);
+    omgeving_.instellingen.setMuziekAan(!speelde);
+}
 
 void frmMenu::imgMuziek2_Click()
 {
@@ -728,6 +755,7 @@ void frmMenu::cmdMuziekKeuze_Click()
     frmMuziek& host = omgeving_.muziek();
     Muziek::MuziekAanUit(host);
     Muziek::GekozenMuziek(host);
+    omgeving_.instellingen.setMuziekAan(true);
 }
 
 void frmMenu::imgSluiten_Click() { omgeving_.navigatie.toonEinde(); }

@@ -83,6 +83,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void instellingenTonen();
     // The control table, built in stacking order.
     void bouwVoorbeeld();
     void bouwRooster();

@@ -487,6 +487,7 @@ void frmPuzzel::opgelost()
     toetsOpgepakt_ = false;
     // A game the shuffle left whole has nothing to show again.
     cmdBekijken->setVisible(!spel_->zetten().empty());
+    omgeving_.navigatie.schilderijOpgelost(schilderij_, bord().Blokjes());
 }
 
 void frmPuzzel::SchilderijTonen() { pic02->schilderijTekenen(); }

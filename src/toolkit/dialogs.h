@@ -2,6 +2,7 @@
 // The modal message box and input box, behind one interface so that tests answer them.
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,6 +21,13 @@ public:
     virtual int msgBox(QWidget* parent, const QString& prompt, int buttons, const QString& title) = 0;
     // Modal; the typed text, or an empty string on Cancel.
     virtual QString inputBox(QWidget* parent, const QString& prompt, const QString& title) = 0;
+    // The input box for a name, with a large button for each of `namen` that gives that
+    // name at once. Without names it is the plain input box.
+    virtual QString naamBox(QWidget* parent, const QString& prompt, const QString& title, const QStringList& namen)
+    {
+        (void)namen;
+        return inputBox(parent, prompt, title);
+    }
     // A notice that does not hold up the screen behind it.
     virtual void notice(QWidget* parent, const QString& text, const QString& title) = 0;
 };

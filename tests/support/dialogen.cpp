@@ -17,6 +17,12 @@ QString ScriptedDialogs::inputBox(QWidget*, const QString& prompt, const QString
     return inputAnswers.isEmpty() ? inputDefault : inputAnswers.takeFirst();
 }
 
+QString ScriptedDialogs::naamBox(QWidget* parent, const QString& prompt, const QString& title, const QStringList& namen)
+{
+    namesOffered = namen;
+    return inputBox(parent, prompt, title);
+}
+
 void ScriptedDialogs::notice(QWidget*, const QString& text, const QString&) { notices << text; }
 
 QList<ScriptedDialogs::Box> ScriptedDialogs::messages() const
