@@ -6,6 +6,7 @@
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"
 #include "about/frmGebruik.h"
+#include "album/frmAlbum.h"
 #include "info/frmInfo.h"
 #include "help/frmHelp.h"
 #include "puzzle/frmPuzzel.h"
@@ -30,6 +31,7 @@ public:
     void toonInfo(int schilderij) override { schermen_.toonInfo(schilderij); }
     void toonHelp() override { schermen_.toonHelp(); }
     void toonGebruik() override { schermen_.toonGebruik(); }
+    void toonAlbum() override { schermen_.toonAlbum(); }
     void toonEinde() override { schermen_.toonEinde(); }
     void eindeProgramma() override { schermen_.eindeProgramma(); }
     void schilderijOpgelost(int schilderij, int blokjes) override { schermen_.schilderijOpgelost(schilderij, blokjes); }
@@ -61,7 +63,9 @@ Schermen::Schermen(vf::Paths paths, PlayerFactory makePlayer)
 
 vf::flow::Omgeving Schermen::omgeving()
 {
-    return {*navigator_, instellingen_, paths_, catalogus_, *voorlezer_, [this]() -> frmMuziek& { return muziek(); }};
+    return {*navigator_, instellingen_, paths_,
+            catalogus_, *voorlezer_, [this]() -> frmMuziek& { return muziek(); },
+            kind_};
 }
 
 void Schermen::setSpeechEngine(std::unique_ptr<vf::speech::SpeechEngine> engine)
@@ -93,9 +97,8 @@ void Schermen::kindGekozen(const QString& naam)
     if (!kinderen_ || naam.isEmpty() || vf::flow::naamSleutel(naam).isEmpty())
         return;
     vf::flow::Kinderen::Geopend geopend = kinderen_->open(naam);
+    // Known, she keeps her name as she first wrote it, and her button with it.
     kind_ = std::move(geopend.kind);
-    // The name as typed this time is how she writes it now.
-    kind_.naam = naam;
     kind_.laatstGespeeld = QDateTime::currentDateTimeUtc();
     // Saved only once all of her settings are back.
     const vf::flow::KindInstellingen haar = kind_.instellingen;
@@ -137,6 +140,7 @@ Schermen::~Schermen()
     // Forms still loaded at the end go without their unload handlers, as at any end.
     for (const auto& help : helpWindows_)
         delete help;
+    delete album_;
     delete gebruik_;
     delete info_;
     delete puzzel_;
@@ -155,6 +159,7 @@ frmEinde* Schermen::einde() const { return static_cast<frmEinde*>(einde_.data())
 frmPuzzel* Schermen::puzzel() const { return static_cast<frmPuzzel*>(puzzel_.data()); }
 frmInfo* Schermen::info() const { return static_cast<frmInfo*>(info_.data()); }
 frmGebruik* Schermen::gebruik() const { return static_cast<frmGebruik*>(gebruik_.data()); }
+frmAlbum* Schermen::album() const { return static_cast<frmAlbum*>(album_.data()); }
 
 frmPuzzel& Schermen::toonPuzzel(int schilderij)
 {
@@ -191,15 +196,21 @@ frmHelp& Schermen::toonHelp()
     return *help;
 }
 
-frmGebruik& Schermen::toonGebruik()
+// A screen that stands in the menu's place until it closes.
+template <class Scherm>
+Scherm& Schermen::toonVoorMenu(QPointer<vf::Form>& plek)
 {
-    auto* gebruik = new frmGebruik(omgeving());
-    gebruik_ = gebruik;
-    gebruik->Show();
+    auto* scherm = new Scherm(omgeving());
+    plek = scherm;
+    scherm->Show();
     if (menu_)
         menu_->Hide();
-    return *gebruik;
+    return *scherm;
 }
+
+frmGebruik& Schermen::toonGebruik() { return toonVoorMenu<frmGebruik>(gebruik_); }
+
+frmAlbum& Schermen::toonAlbum() { return toonVoorMenu<frmAlbum>(album_); }
 
 void Schermen::start()
 {

@@ -40,6 +40,7 @@ class frmPuzzel;
 class frmInfo;
 class frmHelp;
 class frmGebruik;
+class frmAlbum;
 
 class Schermen : public QObject {
     Q_OBJECT
@@ -102,6 +103,9 @@ public:
     // The maker information; the menu hides behind it.
     frmGebruik& toonGebruik();
     frmGebruik* gebruik() const;
+    // The child's album; the menu hides behind it.
+    frmAlbum& toonAlbum();
+    frmAlbum* album() const;
 
     // The closing sequence: the closing screen, then the menu unloads.
     void toonEinde();
@@ -114,6 +118,8 @@ private:
     class Navigator;
     void reportMissingPicture(const QString& path);
     void schilderijOpgelost(int schilderij, int blokjes);
+    template <class Scherm>
+    Scherm& toonVoorMenu(QPointer<vf::Form>& plek);
     void kindBewaren(bool nu);
 
     vf::Paths paths_;
@@ -129,6 +135,7 @@ private:
     QPointer<vf::Form> puzzel_;
     QPointer<vf::Form> info_;
     QPointer<vf::Form> gebruik_;
+    QPointer<vf::Form> album_;
     std::vector<QPointer<vf::Form>> helpWindows_;
     vf::catalogue::Catalogus catalogus_;
     std::unique_ptr<vf::speech::Voorlezer> voorlezer_;

@@ -18,6 +18,7 @@ class Voorlezer;
 namespace vf::flow {
 
 class Instellingen;
+struct Kind;
 
 class Navigatie {
 public:
@@ -32,6 +33,8 @@ public:
     virtual void toonHelp() = 0;
     // The maker information; the menu hides behind it.
     virtual void toonGebruik() = 0;
+    // The child's album; the menu hides behind it.
+    virtual void toonAlbum() = 0;
     // The closing sequence.
     virtual void toonEinde() = 0;
     // Ends the program at once, whatever is still loaded.
@@ -53,6 +56,8 @@ struct Omgeving {
     vf::speech::Voorlezer& voorlezer;
     // The hidden music host, loaded on first use.
     std::function<frmMuziek&()> muziek;
+    // The child playing: her album. Nameless when she is not one to remember.
+    const Kind& kind;
 };
 
 }  // namespace vf::flow

@@ -103,7 +103,8 @@ frmMenu::frmMenu(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
 void frmMenu::bouwVoorbeeld()
 {
     const vf::FontSpec arial12{QStringLiteral("Arial"), 12, true};
-    shp1 = place(new vf::Shape(vf::vbColor(kLichtgeel), Qt::black, this), {120, 7440, 4455, 855});
+    // Wide enough for the album's button too.
+    shp1 = place(new vf::Shape(vf::vbColor(kLichtgeel), Qt::black, this), {120, 7440, 5190, 855});
     imgKader = place(new vf::Image(this), {5160, 2040, 6855, 5250});
     imgKader->setStretched(true);
     imgGroot = place(new vf::Image(this), {5640, 2400, 5940, 4425});
@@ -147,15 +148,17 @@ void frmMenu::bouwRooster()
 // The toolbar: one drawn button per row of its table.
 void frmMenu::bouwWerkbalk()
 {
-    const std::array<Knop, 6> knoppen = {{
+    // The album's button is ours; the closing door stays last.
+    const std::array<Knop, kAantalKnoppen> knoppen = {{
         {":/pictures/knop_info.svg", "Over TULPWERK", 240},
         {":/pictures/knop_muziek.svg", "MUZIEK : aan / uit", 960},
         {":/pictures/knop_muziekkeuze.svg", "ACHTERGRONDMUZIEK : maak je keuze", 1680},
         {":/pictures/knop_help.svg", "HELP : Uitleg", 2400},
         {":/pictures/knop_instellen.svg", "INSTELLINGEN", 3120},
-        {":/pictures/knop_sluiten.svg", "AFSLUITEN", 3840},
+        {":/pictures/knop_album.svg", "MIJN ALBUM", 3840},
+        {":/pictures/knop_sluiten.svg", "AFSLUITEN", 4560},
     }};
-    std::array<vf::Image*, 6> toolbar{};
+    std::array<vf::Image*, kAantalKnoppen> toolbar{};
     for (size_t i = 0; i < knoppen.size(); ++i) {
         auto* img = place(new vf::Image(this), {knoppen[i].left, kKnopTop, kKnop, kKnop});
         img->setDrawing(QString::fromLatin1(knoppen[i].drawing));
@@ -169,7 +172,8 @@ void frmMenu::bouwWerkbalk()
     imgMuziek2 = toolbar[2];
     imgHelp = toolbar[3];
     imgInstellen = toolbar[4];
-    imgSluiten = toolbar[5];
+    imgAlbum = toolbar[5];
+    imgSluiten = toolbar[6];
 }
 
 // The hidden text boxes and timers, and the nameplate read aloud.
@@ -336,12 +340,13 @@ void frmMenu::verbind()
     connect(imgMuziek2, &vf::Image::clicked, this, &frmMenu::imgMuziek2_Click);
     connect(imgHelp, &vf::Image::clicked, this, [this] { omgeving_.navigatie.toonHelp(); });
     connect(imgInstellen, &vf::Image::clicked, this, &frmMenu::imgInstellen_Click);
+    connect(imgAlbum, &vf::Image::clicked, this, [this] { omgeving_.navigatie.toonAlbum(); });
     connect(imgSluiten, &vf::Image::clicked, this, &frmMenu::imgSluiten_Click);
 }
 
-std::array<vf::Image*, 6> frmMenu::werkbalk() const
+std::array<vf::Image*, frmMenu::kAantalKnoppen> frmMenu::werkbalk() const
 {
-    return {imgInfo, imgMuziek, imgMuziek2, imgHelp, imgInstellen, imgSluiten};
+    return {imgInfo, imgMuziek, imgMuziek2, imgHelp, imgInstellen, imgAlbum, imgSluiten};
 }
 
 void frmMenu::Load()
