@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"
@@ -22,6 +23,8 @@
 #include "toolkit/klikwacht.h"
 #include "toolkit/pictures.h"
 
+const QString Schermen::kVerderPuzzelen = QStringLiteral("Verder puzzelen?");
+
 // The screens' view of the flow: the screens themselves stay hidden behind it.
 class Schermen::Navigator final : public vf::flow::Navigatie {
 public:
@@ -35,6 +38,8 @@ public:
     void toonEinde() override { schermen_.toonEinde(); }
     void eindeProgramma() override { schermen_.eindeProgramma(); }
     void schilderijOpgelost(int schilderij, int blokjes) override { schermen_.schilderijOpgelost(schilderij, blokjes); }
+    void puzzelBezig(const vf::flow::Puzzelstand& stand) override { schermen_.puzzelBezig(stand); }
+    void puzzelBeeindigd() override { schermen_.puzzelBeeindigd(); }
 
 private:
     Schermen& schermen_;
@@ -114,6 +119,53 @@ void Schermen::kindGekozen(const QString& naam)
     kindBewaren(true);
     if (!geopend.melding.isEmpty())
         vf::dialogs().notice(QApplication::activeWindow(), geopend.melding, QStringLiteral("VERFVONK"));
+    // Asked once the menu stands alone, with the name box and the start-up screen gone.
+    if (kind_.puzzel)
+        QTimer::singleShot(0, this, &Schermen::puzzelAanbieden);
+}
+
+void Schermen::puzzelAanbieden()
+{
+    if (!kind_.puzzel || !menu() || puzzel())
+        return;
+    const vf::flow::Puzzelstand stand = *kind_.puzzel;
+    // The painting is known by its file name, wherever the catalogue lists it now.
+    for (int k = 1; k <= vf::catalogue::Catalogus::kAantalSchilders; ++k)
+        for (int j = 1; j <= vf::catalogue::Catalogus::kSchilderijenPerSchilder; ++j) {
+            const auto bestand = vf::catalogue::Catalogus::schilderijBestandsnaam(k, j);
+            if (!bestand || QString::fromUtf8(bestand->data(), static_cast<qsizetype>(bestand->size())) != stand.schilderij)
+                continue;
+            const auto titel = vf::catalogue::Catalogus::SchilderijTitel(k, j).value_or("");
+            const auto schilder = vf::catalogue::Catalogus::SchilderNaam(k).value_or("");
+            const QString vraag = kVerderPuzzelen + QStringLiteral("\n\n%1\n%2\n%3 x %3 stukjes")
+                                                        .arg(QString::fromUtf8(titel.data(), static_cast<qsizetype>(titel.size())),
+                                                             QString::fromUtf8(schilder.data(), static_cast<qsizetype>(schilder.size())))
+                                                        .arg(stand.blokjes);
+            const QString pad = QString::fromStdString(catalogus_.SchilderijBestand(k, j).value_or(""));
+            if (vf::dialogs().vraagMetSchilderij(menu(), vraag, QStringLiteral("VERFVONK"), pad) == vf::vbYes) {
+                gKeuze = static_cast<qint16>(k);
+                toonPuzzel(j, stand);
+            } else {
+                // She chose something else: the puzzle is not asked about again.
+                puzzelBeeindigd();
+            }
+            return;
+        }
+    puzzelBeeindigd();
+}
+
+void Schermen::puzzelBezig(const vf::flow::Puzzelstand& stand)
+{
+    kind_.puzzel = stand;
+    kindBewaren(false);
+}
+
+void Schermen::puzzelBeeindigd()
+{
+    if (!kind_.puzzel)
+        return;
+    kind_.puzzel.reset();
+    kindBewaren(true);
 }
 
 void Schermen::schilderijOpgelost(int schilderij, int blokjes)
@@ -161,10 +213,12 @@ frmInfo* Schermen::info() const { return static_cast<frmInfo*>(info_.data()); }
 frmGebruik* Schermen::gebruik() const { return static_cast<frmGebruik*>(gebruik_.data()); }
 frmAlbum* Schermen::album() const { return static_cast<frmAlbum*>(album_.data()); }
 
-frmPuzzel& Schermen::toonPuzzel(int schilderij)
+frmPuzzel& Schermen::toonPuzzel(int schilderij, std::optional<vf::flow::Puzzelstand> hervatten)
 {
     auto* puzzel = new frmPuzzel(omgeving(), makeWillekeur_ ? makeWillekeur_() : nullptr);
     puzzel->zetSchilderij(schilderij);
+    if (hervatten)
+        puzzel->zetHervatten(std::move(*hervatten));
     puzzel_ = puzzel;
     puzzel->Show();
     if (menu_)

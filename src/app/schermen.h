@@ -70,6 +70,8 @@ public:
     // Program start: load and show the start-up screen.
     void start();
 
+    static const QString kVerderPuzzelen;
+
     // Where the children who play are remembered; without it nothing is kept (tests).
     void setKinderen(std::unique_ptr<vf::flow::Kinderen> kinderen);
     vf::flow::Kinderen* kinderen() const { return kinderen_.get(); }
@@ -92,7 +94,7 @@ public:
 
     // A new puzzle of the painter in gKeuze, of painting `schilderij` (1..4; 0 for the main
     // painting); the menu hides behind it.
-    frmPuzzel& toonPuzzel(int schilderij = 0);
+    frmPuzzel& toonPuzzel(int schilderij = 0, std::optional<vf::flow::Puzzelstand> hervatten = std::nullopt);
     frmPuzzel* puzzel() const;
     // The painter information screen, loaded afresh; after a puzzle it stands in its place,
     // showing the puzzle's painting large (`schilderij`, 0 for the main painting).
@@ -118,6 +120,10 @@ private:
     class Navigator;
     void reportMissingPicture(const QString& path);
     void schilderijOpgelost(int schilderij, int blokjes);
+    void puzzelBezig(const vf::flow::Puzzelstand& stand);
+    void puzzelBeeindigd();
+    // Asks the child who comes back whether she goes on with the puzzle she left.
+    void puzzelAanbieden();
     template <class Scherm>
     Scherm& toonVoorMenu(QPointer<vf::Form>& plek);
     void kindBewaren(bool nu);

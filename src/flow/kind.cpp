@@ -12,6 +12,30 @@ namespace {
 const QString kFormaat = QStringLiteral("verfvonk-kind");
 constexpr int kMinBlokjes = Instellingen::kMinBlokjes;
 constexpr int kMaxBlokjes = Instellingen::kMaxBlokjes;
+
+// The unfinished puzzle, when the record has the shape of one; whether it fits its board is
+// for the board to judge when it is taken up.
+std::optional<Puzzelstand> puzzelUit(const QJsonObject& p)
+{
+    Puzzelstand stand;
+    stand.schilderij = p.value(QStringLiteral("schilderij")).toString();
+    stand.blokjes = p.value(QStringLiteral("blokjes")).toInt(0);
+    stand.methode = p.value(QStringLiteral("methode")).toInt(0);
+    if (stand.schilderij.isEmpty() || stand.blokjes < kMinBlokjes || stand.blokjes > kMaxBlokjes ||
+        (stand.methode != 1 && stand.methode != 2))
+        return std::nullopt;
+    for (const QJsonValue stukje : p.value(QStringLiteral("begin")).toArray())
+        stand.begin.push_back(stukje.toInt(0));
+    if (stand.begin.size() != static_cast<std::size_t>(stand.blokjes * stand.blokjes))
+        return std::nullopt;
+    for (const QJsonValue zet : p.value(QStringLiteral("zetten")).toArray()) {
+        const QJsonArray paar = zet.toArray();
+        if (paar.size() != 2)
+            return std::nullopt;
+        stand.zetten.emplace_back(paar[0].toInt(0), paar[1].toInt(0));
+    }
+    return stand;
+}
 }  // namespace
 
 QString naamSleutel(const QString& naam)
@@ -38,7 +62,7 @@ QByteArray naarJson(const Kind& kind)
             lijst.append(n);
         album.insert(bestand, QJsonObject{{QStringLiteral("opgelost"), lijst}});
     }
-    const QJsonObject wortel{
+    QJsonObject wortel{
         {QStringLiteral("formaat"), kFormaat},
         {QStringLiteral("versie"), Kind::kVersie},
         {QStringLiteral("naam"), kind.naam},
@@ -46,6 +70,21 @@ QByteArray naarJson(const Kind& kind)
         {QStringLiteral("instellingen"), instellingen},
         {QStringLiteral("album"), album},
     };
+    if (const auto& p = kind.puzzel) {
+        QJsonArray begin;
+        for (int stukje : p->begin)
+            begin.append(stukje);
+        QJsonArray zetten;
+        for (const auto& [van, naar] : p->zetten)
+            zetten.append(QJsonArray{van, naar});
+        wortel.insert(QStringLiteral("puzzel"), QJsonObject{
+                                                     {QStringLiteral("schilderij"), p->schilderij},
+                                                     {QStringLiteral("blokjes"), p->blokjes},
+                                                     {QStringLiteral("methode"), p->methode},
+                                                     {QStringLiteral("begin"), begin},
+                                                     {QStringLiteral("zetten"), zetten},
+                                                 });
+    }
     return QJsonDocument(wortel).toJson(QJsonDocument::Indented);
 }
 
@@ -95,6 +134,7 @@ GelezenKind uitJson(const QByteArray& json)
         if (!maten.empty())
             kind.opgelost.emplace(it.key(), std::move(maten));
     }
+    kind.puzzel = puzzelUit(wortel.value(QStringLiteral("puzzel")).toObject());
     return {std::move(kind), {}};
 }
 

@@ -10,8 +10,14 @@
 //     "instellingen": { "blokjes": 5, "methode": 1, "spieken": false,
 //                       "muziek": 7, "muziekAan": true, "langzaam": false },
 //                       ("muziek" is left out while she never chose a tune)
-//     "album": { "Vermeer-Het melkmeisje.jpg": { "opgelost": [3, 5] } }
+//     "album": { "Vermeer-Het melkmeisje.jpg": { "opgelost": [3, 5] } },
+//     "puzzel": { "schilderij": "Vermeer-Het melkmeisje.jpg", "blokjes": 3, "methode": 1,
+//                 "begin": [2, 1, 8, 7, 6, 5, 4, 3, 9], "zetten": [[1, 2], [3, 8]] }
 //   }
+//
+// "puzzel" is the unfinished puzzle, there only while one is: the board as the shuffle laid
+// it (the piece in each slot, in reading order) and every swap made since, so that it opens
+// again exactly as it was and its solve can still be watched.
 //
 // The album is keyed by a painting's file name, which stays the same when the catalogue's
 // order changes. Members this version does not know are ignored, so an older program reads
@@ -22,7 +28,10 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "flow/instellingen.h"
 
@@ -40,6 +49,17 @@ struct KindInstellingen {
     bool operator==(const KindInstellingen&) const = default;
 };
 
+struct Puzzelstand {
+    QString schilderij;  // the painting's file name
+    int blokjes = 0;
+    int methode = 1;
+    // The piece in slot s is begin[s - 1].
+    std::vector<int> begin;
+    std::vector<std::pair<int, int>> zetten;
+
+    bool operator==(const Puzzelstand&) const = default;
+};
+
 struct Kind {
     static constexpr int kVersie = 1;
 
@@ -48,6 +68,7 @@ struct Kind {
     KindInstellingen instellingen;
     // Painting file name -> the board sizes (pieces per side) at which she solved it.
     std::map<QString, std::set<int>> opgelost;
+    std::optional<Puzzelstand> puzzel;
 
     bool operator==(const Kind&) const = default;
 };

@@ -19,6 +19,7 @@ namespace vf::flow {
 
 class Instellingen;
 struct Kind;
+struct Puzzelstand;
 
 class Navigatie {
 public:
@@ -42,6 +43,10 @@ public:
     // The painter in gKeuze's painting 1..4 was solved at `blokjes` pieces per side: the
     // child's album keeps it.
     virtual void schilderijOpgelost(int schilderij, int blokjes) = 0;
+    // The puzzle as it lies after a move, kept for the child to go on with later; ended when
+    // it is solved or closed.
+    virtual void puzzelBezig(const Puzzelstand& stand) = 0;
+    virtual void puzzelBeeindigd() = 0;
 
 protected:
     ~Navigatie() = default;

@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +108,35 @@ public:
         if (dialog.exec() != QDialog::Accepted)
             return {};
         return dialog.textValue();
+    }
+
+    int vraagMetSchilderij(QWidget* parent, const QString& prompt, const QString& title,
+                           const QString& schilderij) override
+    {
+        QMessageBox box(parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowTitle(title);
+        box.setText(prompt);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        growFont(box, parent);
+        keepLines(box, parent);
+        // The painting small, whole, decoded at the size it is shown at.
+        QImageReader lezer(schilderij);
+        const QSize bron = lezer.size();
+        if (bron.isValid()) {
+            const qreal ratio = box.devicePixelRatioF();
+            const int zijde = static_cast<int>(QFontMetrics(box.font()).height() * 8 * ratio);
+            lezer.setScaledSize(bron.scaled(zijde, zijde, Qt::KeepAspectRatio));
+            QImage plaatje = lezer.read();
+            if (!plaatje.isNull()) {
+                plaatje.setDevicePixelRatio(ratio);
+                box.setIconPixmap(QPixmap::fromImage(plaatje));
+            }
+        }
+        centre(box, parent);
+        return box.exec() == QMessageBox::Yes ? vbYes : vbNo;
     }
 
     QString naamBox(QWidget* parent, const QString& prompt, const QString& title, const QStringList& namen) override

@@ -28,6 +28,12 @@ public:
         (void)namen;
         return inputBox(parent, prompt, title);
     }
+    // A yes-or-no question with a small picture of the painting at `schilderij` beside it.
+    virtual int vraagMetSchilderij(QWidget* parent, const QString& prompt, const QString& title, const QString& schilderij)
+    {
+        (void)schilderij;
+        return msgBox(parent, prompt, vbYesNo, title);
+    }
     // A notice that does not hold up the screen behind it.
     virtual void notice(QWidget* parent, const QString& text, const QString& title) = 0;
 };

@@ -50,6 +50,8 @@ private slots:
         k.instellingen = {10, 2, true, 3, true, false, true};
         k.opgelost[QStringLiteral("Vermeer-Het melkmeisje.jpg")] = {3, 5};
         k.opgelost[QStringLiteral("Mondriaan-Broadway Boogie Woogie.jpg")] = {10};
+        k.puzzel = vf::flow::Puzzelstand{QStringLiteral("Vermeer-Het melkmeisje.jpg"), 3, 2, {2, 1, 8, 7, 6, 5, 4, 3, 9},
+                                         {{1, 2}, {3, 8}}};
         const vf::flow::GelezenKind gelezen = vf::flow::uitJson(vf::flow::naarJson(k));
         QCOMPARE(gelezen.fout, QString());
         QVERIFY(gelezen.kind == k);
@@ -78,10 +80,12 @@ private slots:
         const auto gelezen = vf::flow::uitJson(
             R"({"formaat":"verfvonk-kind","versie":1,"naam":"Noor",)"
             R"("instellingen":{"blokjes":42,"methode":7,"muziek":0,"spieken":"ja"},)"
-            R"("album":{"a.jpg":{"opgelost":[1,5,99]},"b.jpg":{"opgelost":[]}}})");
+            R"("album":{"a.jpg":{"opgelost":[1,5,99]},"b.jpg":{"opgelost":[]}},)"
+            R"("puzzel":{"schilderij":"a.jpg","blokjes":3,"methode":1,"begin":[1,2,3],"zetten":[]}})");
         QCOMPARE(gelezen.fout, QString());
         QVERIFY(gelezen.kind.instellingen == vf::flow::KindInstellingen{});
         QCOMPARE(gelezen.kind.opgelost.size(), std::size_t{1});
+        QVERIFY(!gelezen.kind.puzzel);
         QVERIFY(gelezen.kind.opgelost.at(QStringLiteral("a.jpg")) == std::set<int>{5});
     }
 

@@ -7,9 +7,11 @@
 #include <QTest>
 
 #include "catalogue/catalogus.h"
+#include "flow/algemeen.h"
 #include "flow/instellingen.h"
 #include "flow/kinderen.h"
 #include "menu/frmMenu.h"
+#include "puzzle/frmPuzzel.h"
 #include "music/frmMuziek.h"
 #include "music/mediaplayer.h"
 #include "sessie.h"
@@ -23,7 +25,7 @@ namespace {
 // A session whose children are kept in `map`.
 std::unique_ptr<Sessie> sessie(const QString& map, bool deuntjes = false)
 {
-    auto s = deuntjes ? std::make_unique<Sessie>(Programmamap::Inhoud{.grootte = QSize(160, 120), .help = false})
+    auto s = deuntjes ? std::make_unique<Sessie>(Programmamap::Inhoud{.echteMap = {}, .grootte = QSize(160, 120), .schilderij = {}, .help = false})
                       : std::make_unique<Sessie>();
     s->schermen->setKinderen(std::make_unique<Kinderen>(map));
     return s;
@@ -36,9 +38,102 @@ vf::flow::Kind gelezen(const QString& map, const QString& naam)
 }
 }  // namespace
 
+// Noor plays a puzzle in `map` at 3 x 3 by clicking and makes one move, then the program
+// ends (or is lost) with the puzzle open; what the board was is returned.
+struct Verlaten {
+    std::vector<int> vakjes;
+    std::vector<vf::board::Puzzelbord::Zet> zetten;
+};
+
+Verlaten puzzelVerlaten(const QString& map, bool verloren)
+{
+    auto s = sessie(map);
+    SessieDriver driver(*s->schermen, s->dialogs);
+    Verlaten verlaten;
+    if (!driver.introTonen().isEmpty() || !driver.introTik(QStringLiteral("Noor")).isEmpty() ||
+        !driver.instellen(3, false).isEmpty() || !driver.puzzelOpenen(2).isEmpty() || !driver.sleep(3, 8).isEmpty())
+        return verlaten;
+    const frmPuzzel& p = *s->schermen->puzzel();
+    verlaten = {p.bord().Vakjes(), p.spel().zetten()};
+    if (verloren) {
+        // Lost with the program: what is on disk is what the last second left.
+        const QString pad = s->schermen->kinderen()->bestand(QStringLiteral("Noor"));
+        QTest::qWait(Kinderen::kBewaarPauzeMs + 200);
+        s->schermen->kinderen()->wachtTotBewaard();
+        QTemporaryDir kopie;
+        QFile::copy(pad, kopie.filePath(QStringLiteral("kopie")));
+        s.reset();
+        QFile::remove(pad);
+        QFile::copy(kopie.filePath(QStringLiteral("kopie")), pad);
+    }
+    return verlaten;
+}
+
 class OnthoudenTest : public QObject {
     Q_OBJECT
 private slots:
+    void aPuzzleLeftOpenIsOfferedAndOpensAsItWas_data()
+    {
+        QTest::addColumn<bool>("verloren");
+        QTest::newRow("the program ended") << false;
+        QTest::newRow("the program was lost") << true;
+    }
+    void aPuzzleLeftOpenIsOfferedAndOpensAsItWas()
+    {
+        QFETCH(bool, verloren);
+        QTemporaryDir dir;
+        const Verlaten verlaten = puzzelVerlaten(dir.path(), verloren);
+        QCOMPARE(verlaten.zetten.size(), std::size_t{1});
+
+        auto s = sessie(dir.path());
+        // Since then her setting changed: the puzzle keeps its own.
+        s->dialogs.msgAnswers << vf::vbYes;
+        s->opstarten(QStringLiteral("Noor"));
+        QTRY_VERIFY(s->schermen->puzzel() != nullptr);
+        QCOMPARE(s->dialogs.msgCount(), 1);
+        QVERIFY(s->dialogs.messages().front().prompt.startsWith(QStringLiteral("Verder puzzelen?")));
+        const frmPuzzel& p = *s->schermen->puzzel();
+        QCOMPARE(gKeuze, 2);
+        QCOMPARE(p.bord().Blokjes(), 3);
+        QCOMPARE(p.bord().Vakjes(), verlaten.vakjes);
+        QCOMPARE(p.spel().zetten(), verlaten.zetten);
+        QCOMPARE(p.lblFout->caption(), QString::number(p.bord().AantalFout()));
+    }
+
+    void aPuzzleSheDeclinesOrEndsIsNotOfferedAgain_data()
+    {
+        QTest::addColumn<QString>("hoe");
+        QTest::newRow("declined") << "nee";
+        QTest::newRow("closed unfinished") << "sluiten";
+        QTest::newRow("solved") << "oplossen";
+    }
+    void aPuzzleSheDeclinesOrEndsIsNotOfferedAgain()
+    {
+        QFETCH(QString, hoe);
+        QTemporaryDir dir;
+        puzzelVerlaten(dir.path(), false);
+        {
+            auto s = sessie(dir.path());
+            SessieDriver driver(*s->schermen, s->dialogs);
+            s->dialogs.msgAnswers << (hoe == QStringLiteral("nee") ? vf::vbNo : vf::vbYes) << vf::vbYes;
+            s->opstarten(QStringLiteral("Noor"));
+            QTRY_COMPARE(s->dialogs.msgCount(), 1);
+            if (hoe != QStringLiteral("nee"))
+                QTRY_VERIFY(s->schermen->puzzel() && s->schermen->puzzel()->isVisible());
+            if (hoe == QStringLiteral("sluiten"))
+                QCOMPARE(driver.puzzelSluiten(), QString());
+            else if (hoe == QStringLiteral("oplossen"))
+                QCOMPARE(driver.oplossen(false), QString());
+            s->schermen->kinderen()->wachtTotBewaard();
+            QVERIFY(!gelezen(dir.path(), QStringLiteral("Noor")).puzzel);
+        }
+        auto s = sessie(dir.path());
+        s->opstarten(QStringLiteral("Noor"));
+        QTest::qWait(50);
+        QCOMPARE(s->dialogs.msgCount(), 0);
+        QVERIFY(!s->schermen->puzzel());
+    }
+
     void herSettingsComeBackToThePanel()
     {
         QTemporaryDir dir;
