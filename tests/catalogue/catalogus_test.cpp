@@ -202,6 +202,43 @@ TEST_P(Biografie, FollowsTheBiographyRules)
     }
 }
 
+// A child reads (and hears) one sentence at a time: a sentence of 25 words or more loses it.
+// A sentence ends at a word that ends in . ! or ?, or at the end of a paragraph; a question
+// mark inside a title ("‘Wanneer trouw je?’ en ...") ends nothing, since the word ends in ’.
+TEST_P(Biografie, HasNoSentenceOfTwentyFiveWordsOrMore)
+{
+    const std::string bio = tekst(Catalogus::SchilderBio(GetParam()));
+    std::string zin;
+    int woorden = 0;
+    const auto zinKlaar = [&] {
+        EXPECT_LT(woorden, 25) << woorden << " words: " << zin;
+        zin.clear();
+        woorden = 0;
+    };
+    std::size_t begin = 0;
+    while (begin < bio.size()) {
+        const std::size_t eind = bio.find_first_of(" \r", begin);
+        const std::string woord = bio.substr(begin, eind == std::string::npos ? std::string::npos : eind - begin);
+        if (!woord.empty()) {
+            zin += (zin.empty() ? "" : " ") + woord;
+            ++woorden;
+            if (std::string(".!?").find(woord.back()) != std::string::npos)
+                zinKlaar();
+        }
+        if (eind == std::string::npos)
+            break;
+        if (bio[eind] == '\r') {
+            if (woorden > 0)
+                zinKlaar();
+            begin = eind + 2;
+        } else {
+            begin = eind + 1;
+        }
+    }
+    if (woorden > 0)
+        zinKlaar();
+}
+
 // Some text on both sides of byte pos, on one line, for failure messages.
 std::string Omgeving(const std::string& tekst, std::size_t pos)
 {
