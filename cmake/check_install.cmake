@@ -1,9 +1,10 @@
-# Installs the build into PREFIX and checks what landed: the program folder complete, the
-# command leading to it, the desktop entry starting the installed executable from its own
-# folder, the icon, the metadata, the manual page and the documents, the version the same
-# everywhere; the desktop entry and the metadata validated where the validators are
-# installed. Where lintian is installed, the build is also packaged as the package preset
-# lays it out (prefix /usr) and the package is checked.
+# Installs the build into PREFIX and checks what landed: the executable alone in its folder,
+# the pictures, help text and every tune in the share folder, the command leading to the
+# executable, the installed program finding its files from elsewhere, the desktop entry
+# starting the executable in the share folder, the icon, the metadata, the manual page and
+# the documents, the version the same everywhere; the desktop entry and the metadata
+# validated where the validators are installed. Where lintian is installed, the build is
+# also packaged as the package preset lays it out (prefix /usr) and the package is checked.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}"
                 RESULT_VARIABLE rc OUTPUT_QUIET)
@@ -12,12 +13,15 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(folder "${PREFIX}/${PROGRAMDIR}")
+set(data "${PREFIX}/${DATADIR}")
 set(share "${PREFIX}/${DATAROOTDIR}")
 set(entry "${share}/applications/${APP_ID}.desktop")
 set(metainfo "${share}/metainfo/${APP_ID}.metainfo.xml")
 set(docs "${share}/doc/verfvonk")
 set(problems "")
-foreach(f "${folder}/verfvonk" "${folder}/Data/Help.txt" "${folder}/Geluid" "${folder}/Beeld"
+string(REPLACE "," ";" tunes "${TUNES}")
+list(TRANSFORM tunes REPLACE "^(.+)$" "${data}/Geluid/\\1.mid")
+foreach(f "${folder}/verfvonk" "${data}/Data/Help.txt" "${data}/Beeld" ${tunes}
           "${PREFIX}/${BINDIR}/verfvonk"
           "${entry}" "${metainfo}" "${share}/icons/hicolor/scalable/apps/${APP_ID}.svg"
           "${share}/icons/hicolor/256x256/apps/${APP_ID}.png"
@@ -30,6 +34,11 @@ execute_process(COMMAND test -x "${folder}/verfvonk" RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   string(APPEND problems "not executable: ${folder}/verfvonk\n")
 endif()
+# The executable's folder holds nothing else: pictures, text and tunes belong under share.
+file(GLOB beside RELATIVE "${folder}" "${folder}/*")
+if(NOT beside STREQUAL "verfvonk")
+  string(APPEND problems "${folder} holds more than the executable: ${beside}\n")
+endif()
 
 # The command on the PATH is the program, and it tells its version without a display.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
@@ -37,6 +46,26 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL "verfvonk ${VERSION}\n")
   string(APPEND problems "verfvonk --version: exit ${rc}, '${out}${err}', expected 'verfvonk ${VERSION}'\n")
+endif()
+
+# Started through the command from a folder without tunes, the installed program finds the
+# paintings and the start tune in the share folder: it runs past the start-up screen to the
+# menu (19 paintings) and the first tune, and names no file it could not open.
+file(GLOB paintings "${data}/Beeld/*.jpg")
+if(paintings OR tunes)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                          timeout --signal=TERM 8 "${PREFIX}/${BINDIR}/verfvonk"
+                  WORKING_DIRECTORY "${PREFIX}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 124)
+    string(APPEND problems "the installed program ended with ${rc} within 8 s:\n${err}\n")
+  endif()
+  if(paintings AND err MATCHES "afbeelding niet te laden")
+    string(APPEND problems "the installed program did not find its paintings:\n${err}\n")
+  endif()
+  if(tunes AND err MATCHES "geen MIDI-bestand")
+    string(APPEND problems "the installed program did not find its tunes:\n${err}\n")
+  endif()
 endif()
 
 # The newest entries of the metadata and of the changelog are this version, on its day.
@@ -66,8 +95,8 @@ if(EXISTS "${entry}")
   if(NOT exec STREQUAL "Exec=${folder}/verfvonk")
     string(APPEND problems "desktop entry: '${exec}', expected 'Exec=${folder}/verfvonk'\n")
   endif()
-  if(NOT path STREQUAL "Path=${folder}")
-    string(APPEND problems "desktop entry: '${path}', expected 'Path=${folder}'\n")
+  if(NOT path STREQUAL "Path=${data}")
+    string(APPEND problems "desktop entry: '${path}', expected 'Path=${data}'\n")
   endif()
   if(DESKTOP_FILE_VALIDATE)
     execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} "${entry}"

@@ -36,7 +36,7 @@ if(MANIFEST)
              "License: public-domain\n"
              "Comment: The closing screen's picture, made by the build from a photograph of a\n"
              " painting by ${name}, who died in ${died}. Source as named in the painting\n"
-             " pack's MANIFEST.tsv:\n${line}\n")
+             " pack's MANIFEST.tsv (a public repository, then the file's path in it):\n${line}\n")
     else()
       if(NOT index IN_LIST painters)
         list(APPEND painters ${index})
@@ -54,7 +54,8 @@ if(MANIFEST)
            "Copyright: ${name_${index}} (${years_${index}}), public domain\n"
            "License: public-domain\n"
            "Comment: Photographs of paintings by ${name_${index}}, who died in ${died_${index}}.\n"
-           " Sources as named in the painting pack's MANIFEST.tsv:\n${works_${index}}\n")
+           " Sources as named in the painting pack's MANIFEST.tsv (a public repository,\n"
+           " then the file's path in it):\n${works_${index}}\n")
   endforeach()
   string(REPLACE "<semicolon>" ";" paintings "${paintings}")
 endif()

@@ -1,27 +1,17 @@
-# Installing: the program folder as the build assembles it (the executable with Beeld, Data
-# and Geluid beside it, where the program looks for them), a command on the PATH that leads
-# to it, a desktop entry that starts the program from that folder, the icon, the AppStream
-# metadata, the manual page, the copyright file and the changelog. Every destination is
-# relative to the prefix, so `cmake --install <build> --prefix X` puts everything under X,
-# and with the prefix /usr the layout is the Debian package's.
-set(VERFVONK_INSTALL_PROGRAMDIR "lib/verfvonk" CACHE STRING
-    "The program folder, relative to the install prefix")
-set(VERFVONK_INSTALL_BINDIR "bin" CACHE STRING
-    "Where the command verfvonk goes, relative to the install prefix")
-set(VERFVONK_INSTALL_DATAROOTDIR "share" CACHE STRING
-    "Where applications/, icons/, metainfo/, man/ and doc/ go, relative to the install prefix")
-# Build folders configured before the layout moved under lib/ still hold the old values.
-if(VERFVONK_INSTALL_PROGRAMDIR MATCHES "^(opt/)?verfvonk$")
-  set_property(CACHE VERFVONK_INSTALL_PROGRAMDIR PROPERTY VALUE "lib/verfvonk")
-endif()
-if(VERFVONK_INSTALL_DATAROOTDIR STREQUAL "usr/share")
-  set_property(CACHE VERFVONK_INSTALL_DATAROOTDIR PROPERTY VALUE "share")
-endif()
-
+# Installing: the executable in its own folder, the program's pictures, help text and tunes
+# (Beeld, Data, Geluid) in the share folder where the executable looks when they are not
+# beside it, a command on the PATH that leads to the executable, a desktop entry, the icon,
+# the AppStream metadata, the manual page, the copyright file and the changelog. The folders
+# come from cmake/layout.cmake; every destination is relative to the prefix, so
+# `cmake --install <build> --prefix X` puts everything under X, and with the prefix /usr
+# the layout is the Debian package's.
 install(TARGETS verfvonk RUNTIME DESTINATION "${VERFVONK_INSTALL_PROGRAMDIR}")
 install(DIRECTORY "${VERFVONK_PROGRAM_DIR}/Beeld" "${VERFVONK_PROGRAM_DIR}/Data"
-                  "${VERFVONK_PROGRAM_DIR}/Geluid"
-        DESTINATION "${VERFVONK_INSTALL_PROGRAMDIR}")
+        DESTINATION "${VERFVONK_INSTALL_DATADIR}")
+# The tunes by name: a tune renamed or dropped may still lie in an older build's Geluid.
+if(tune_files)
+  install(FILES ${tune_files} DESTINATION "${VERFVONK_INSTALL_DATADIR}/Geluid")
+endif()
 
 # The command is a relative link to the executable: the program finds its folder through
 # the link's target, and the link stays right under any prefix.
@@ -35,13 +25,14 @@ file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/packaging/bin")
 file(CREATE_LINK "${program}" "${CMAKE_BINARY_DIR}/packaging/bin/verfvonk" SYMBOLIC)
 install(FILES "${CMAKE_BINARY_DIR}/packaging/bin/verfvonk" DESTINATION "${VERFVONK_INSTALL_BINDIR}")
 
-# The desktop entry names the program folder by its absolute path, known only at install
-# time (--prefix may move it), so it is written then.
+# The desktop entry names the executable and the share folder by their absolute paths, known
+# only at install time (--prefix may move them), so it is written then.
 install(CODE "
   set(VERFVONK_DESKTOP_TEMPLATE \"${CMAKE_SOURCE_DIR}/packaging/verfvonk.desktop.in\")
   set(VERFVONK_DESKTOP_STAGING \"${CMAKE_BINARY_DIR}/packaging/install\")
   set(VERFVONK_APP_ID \"${VERFVONK_APP_ID}\")
   set(VERFVONK_INSTALL_PROGRAMDIR \"${VERFVONK_INSTALL_PROGRAMDIR}\")
+  set(VERFVONK_INSTALL_DATADIR \"${VERFVONK_INSTALL_DATADIR}\")
   set(VERFVONK_INSTALL_DATAROOTDIR \"${VERFVONK_INSTALL_DATAROOTDIR}\")")
 install(SCRIPT "${CMAKE_SOURCE_DIR}/cmake/desktop_entry.cmake")
 
@@ -95,6 +86,10 @@ if(VERFVONK_TESTS)
   # The libraries the program opens by name, which the package must depend on itself.
   get_property(opened_packages GLOBAL PROPERTY VERFVONK_RUNTIME_PACKAGES)
   list(JOIN opened_packages "," opened_packages)
+  set(tunes "")
+  if(tune_files)
+    list(JOIN VERFVONK_TUNES "," tunes)
+  endif()
   add_test(NAME verfvonk_install
            COMMAND ${CMAKE_COMMAND}
                    -DBUILD=${CMAKE_BINARY_DIR}
@@ -106,6 +101,8 @@ if(VERFVONK_TESTS)
                    -DPREFIX=${CMAKE_BINARY_DIR}/install-check
                    -DAPP_ID=${VERFVONK_APP_ID}
                    -DPROGRAMDIR=${VERFVONK_INSTALL_PROGRAMDIR}
+                   -DDATADIR=${VERFVONK_INSTALL_DATADIR}
+                   -DTUNES=${tunes}
                    -DDATAROOTDIR=${VERFVONK_INSTALL_DATAROOTDIR}
                    -DAPPSTREAMCLI=${VERFVONK_APPSTREAMCLI}
                    -DDESKTOP_FILE_VALIDATE=${VERFVONK_DESKTOP_FILE_VALIDATE}

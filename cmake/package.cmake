@@ -1,7 +1,8 @@
 # The Debian package, made by CPack from the install rules; the `package` preset installs
-# under /usr: the program folder in /usr/lib/verfvonk, the command /usr/bin/verfvonk, the
-# desktop entry, icons, metadata, manual page and documents under /usr/share. The paintings
-# come from the build's program folder, so the package holds them.
+# under /usr: the executable in /usr/lib/verfvonk, its pictures, help text and tunes in
+# /usr/share/verfvonk, the command /usr/bin/verfvonk, the desktop entry, icons, metadata,
+# manual page and documents under /usr/share. The paintings come from the build's program
+# folder, so the package holds them.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "verfvonk")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")

@@ -1,6 +1,6 @@
 # The eight tunes: written in ABC under assets/tunes, turned into MIDI files in the program
 # folder's Geluid by abc2midi at build time.
-set(VERFVONK_TUNES wilucome ballet highreel furelise2 duits singingrain pipeswed cooleys)
+set(VERFVONK_TUNES wilucome ballet highreel furelise2 duits regendansje pipeswed cooleys)
 find_program(VERFVONK_ABC2MIDI abc2midi)
 
 set(tune_files "")

@@ -72,5 +72,9 @@ cp "$deb" "$root2/tmp/"
 in_root "$root2" bash -c "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/$(basename "$deb") >/dev/null &&
   verfvonk --version && dpkg-query -W -f='Recommends: \${Recommends}\n' verfvonk &&
   ls /usr/lib/x86_64-linux-gnu/qt6/plugins/iconengines/libqsvgicon.so &&
-  cd /tmp && (QT_QPA_PLATFORM=offscreen timeout 8 verfvonk; rc=\$?; [ \$rc -eq 124 ] && echo 'started and still running after 8 s' || { echo \"ended with \$rc\"; exit 1; })"
+  ls /usr/share/verfvonk/Data/Help.txt /usr/share/verfvonk/Geluid/cooleys.mid &&
+  cd /tmp && (QT_QPA_PLATFORM=offscreen timeout 8 verfvonk 2>/tmp/verfvonk.err; rc=\$?; cat /tmp/verfvonk.err;
+    [ \$rc -eq 124 ] || { echo \"ended with \$rc\"; exit 1; }
+    ! grep -E 'afbeelding niet te laden|geen MIDI-bestand' /tmp/verfvonk.err || { echo 'paintings or tunes not found'; exit 1; }
+    echo 'started, found its paintings and tunes, and still running after 8 s')"
 echo "OK: Debian 13 builds, passes every test, and installs and starts the package"

@@ -46,8 +46,8 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
             "kindje Jezus. Helemaal rechts kijkt een man in een gele mantel je recht aan: dat is "
             "waarschijnlijk Botticelli zelf.\r\n"
             "Zijn bekendste werken zijn ‘De geboorte van Venus’ en ‘Primavera’. Op ‘De geboorte "
-            "van Venus’ staat de godin van de liefde op een grote schelp, die door de wind naar "
-            "de kust wordt geblazen. ‘Primavera’ betekent ‘lente’: in een tuin vol bloemen en "
+            "van Venus’ staat de godin van de liefde op een grote schelp. De wind blaast haar "
+            "naar de kust. ‘Primavera’ betekent ‘lente’: in een tuin vol bloemen en "
             "sinaasappelbomen staan goden en godinnen, en Flora strooit bloemen rond.\r\n"
             "Op ‘Portret van een jonge vrouw’ zie je een vrouw van opzij, in een rode jurk. Haar "
             "lange gouden haar zit vol vlechten en parels.\r\n"
@@ -79,10 +79,11 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
             "meer dan honderd spreekwoorden verstopt. Iemand loopt met zijn hoofd tegen de muur "
             "en een ander vist achter het net. Hoeveel vind jij er?\r\n"
             "Voor een rijke koopman uit Antwerpen schilderde hij een reeks over de seizoenen. "
-            "Daarbij horen ‘De jagers in de sneeuw’, met vermoeide jagers en schaatsers op het "
-            "ijs, en ‘De korenoogst’, waarin boeren het koren maaien en uitrusten onder een boom. "
-            "In ‘De toren van Babel’ zie je hoe mensen een toren tot in de hemel wilden bouwen. "
-            "Twee van zijn zonen werden later ook bekende schilders.\r\n",
+            "Daarbij hoort ‘De jagers in de sneeuw’, met vermoeide jagers en schaatsers op het "
+            "ijs. Ook ‘De korenoogst’ hoort erbij: boeren maaien het koren en rusten uit onder "
+            "een boom. In ‘De toren van Babel’ zie je hoe mensen een toren tot in de hemel wilden "
+            "bouwen. Twee van zijn zonen werden later ook bekende schilders. Een van hen heette "
+            "ook Pieter, en daarom noemen we de vader ‘de Oude’.\r\n",
     },
     // 3: Caravaggio
     {
@@ -101,8 +102,8 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
             "genoemd.\r\n"
             "Als jonge man trok hij naar Rome. Daar maakte hij schilderijen zoals niemand ze "
             "eerder had gezien. Hij liet fel licht op zijn figuren vallen, terwijl de rest in "
-            "diepe schaduw bleef, alsof er in een donkere kamer plotseling een lamp aangaat. Als "
-            "model nam hij gewone mensen van de straat.\r\n"
+            "diepe schaduw bleef. Het is alsof er in een donkere kamer plotseling een lamp "
+            "aangaat. Als model nam hij gewone mensen van de straat.\r\n"
             "In ‘De roeping van Mattheüs’ valt een streep licht door een donkere kamer. Jezus "
             "wijst naar Mattheüs, die met andere mannen aan een tafel met geld zit. In ‘De "
             "waarzegster’ kijkt een meisje in de hand van een jongeman, en ondertussen trekt ze "
@@ -127,17 +128,18 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
         }},
         .bio =
             "Edgar Degas (1834–1917) werd geboren in Parijs, in een rijke familie. Hij begon aan "
-            "een studie rechten, maar hij wilde eigenlijk maar één ding: tekenen en schilderen. "
-            "Urenlang zat hij in het Louvre, het grote museum van Parijs, om de oude meesters na "
-            "te tekenen.\r\n"
+            "een studie rechten, waarin je alles over de wetten leert. Maar hij wilde eigenlijk "
+            "maar één ding: tekenen en schilderen. Urenlang zat hij in het Louvre, het grote "
+            "museum van Parijs, om de oude meesters na te tekenen.\r\n"
             "Degas hoorde bij de impressionisten, samen met onder anderen Claude Monet en "
             "Pierre-Auguste Renoir. Toch werkte hij liever binnen dan buiten in de natuur. Hij "
             "hield van de stad: het theater, de paardenrennen en vooral het ballet.\r\n"
             "Meer dan de helft van zijn werk gaat over danseressen. Hij keek vaak bij de lessen "
             "en repetities van de Opera in Parijs. In ‘De dansles’ zie je een oude balletmeester "
             "met een stok, en meisjes die oefenen, wachten of aan hun rokje frunniken. In "
-            "‘Danseressen aan de barre’ staat een gieter op de vloer: daarmee maakten ze de "
-            "stoffige vloer nat.\r\n"
+            "‘Danseressen aan de barre’ oefenen twee meisjes aan de barre, de stang langs de muur "
+            "waar dansers zich aan vasthouden. Op de vloer staat een gieter: daarmee maakten ze "
+            "de stoffige vloer nat.\r\n"
             "Degas tekende ook veel met pastelkrijt. ‘Blauwe danseressen’ en ‘Danseressen in het "
             "roze’ laten zien hoe hij met kleur kon spelen. Van 1878 tot 1881 werkte hij aan een "
             "beeldje van een jonge danseres. Ze kreeg een echt rokje aan en een echt lint in het "
@@ -160,8 +162,9 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
             "Toen hij dertien was, tekende hij zichzelf na in de spiegel. Die tekening bestaat "
             "nog steeds!\r\n"
             "Dürer reisde twee keer naar Venetië, in Italië, om te leren van de schilders daar. "
-            "In Venetië maakte hij ‘Het rozenkransfeest’, een groot altaarstuk voor de kerk van "
-            "de Duitse kooplieden. Hij schilderde zichzelf er ook in: rechts achteraan staat hij "
+            "In Venetië maakte hij ‘Het rozenkransfeest’ voor de kerk van de Duitse kooplieden. "
+            "Het is een groot altaarstuk: een schilderij dat achter het altaar hangt, de tafel "
+            "vooraan in de kerk. Hij schilderde zichzelf er ook in: rechts achteraan staat hij "
             "met een briefje in zijn hand.\r\n"
             "Hij keek heel nauwkeurig naar de natuur. ‘De jonge haas’ schilderde hij met "
             "waterverf, zo precies dat je bijna elk haartje kunt tellen. Voor ‘Grote graszode’ "
@@ -190,12 +193,13 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
             "Daarna werkte hij in Venetië en Rome, in Italië. Rond 1577 verhuisde hij naar Toledo "
             "in Spanje. Daar bleef hij de rest van zijn leven wonen en werken.\r\n"
             "Zijn schilderijen herken je meteen: de mensen zijn lang en slank, alsof ze zijn "
-            "uitgerekt, en de kleuren zijn fel en soms een beetje spookachtig. In ‘Gezicht op "
+            "uitgerekt. De kleuren zijn fel en soms een beetje spookachtig. In ‘Gezicht op "
             "Toledo’ ligt de stad op een heuvel onder een dreigende, donkere lucht. In ‘De "
             "reiniging van de tempel’ jaagt Jezus de handelaars de tempel uit.\r\n"
             "‘Jongen die een kaars aansteekt’ is heel anders: een jongen blaast op een gloeiend "
-            "kooltje, en zijn gezicht licht op in het donker. Hij schilderde ook vaak heiligen, "
-            "zoals in ‘De apostelen Petrus en Paulus’. Zijn naam zette hij op zijn schilderijen "
+            "kooltje, en zijn gezicht licht op in het donker. El Greco schilderde ook vaak "
+            "heiligen, zoals in ‘De apostelen Petrus en Paulus’. Apostelen zijn de mannen die als "
+            "eersten overal over Jezus gingen vertellen. Zijn naam zette hij op zijn schilderijen "
             "in Griekse letters. Rond 1900 werd hij opnieuw ontdekt en door moderne schilders "
             "bewonderd.\r\n",
     },
@@ -213,9 +217,9 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
         .bio =
             "Paul Gauguin (1848–1903) werd geboren in Parijs, maar als klein kind woonde hij een "
             "paar jaar in Peru, in Zuid-Amerika. Als jongeman voer hij als zeeman over de "
-            "wereldzeeën. Daarna werkte hij bij de beurs in Parijs en verdiende hij veel geld. In "
-            "zijn vrije tijd schilderde hij, tot hij op zijn vijfendertigste alleen nog schilder "
-            "wilde zijn.\r\n"
+            "wereldzeeën. Daarna werkte hij bij de beurs in Parijs, waar mensen stukjes van "
+            "bedrijven kopen en verkopen. Hij verdiende er veel geld. In zijn vrije tijd "
+            "schilderde hij, tot hij op zijn vijfendertigste alleen nog schilder wilde zijn.\r\n"
             "In 1888 woonde hij ongeveer twee maanden samen met Vincent van Gogh in Arles, in het "
             "zuiden van Frankrijk. Daar schilderde hij ‘Nachtcafé in Arles’, met de vrouw van de "
             "caféhouder vooraan aan tafel. De twee vrienden kregen ruzie, en Gauguin vertrok "
@@ -270,8 +274,9 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
         }},
         .bio =
             "Édouard Manet (1832–1883) werd geboren in Parijs, in een deftige familie. Zijn vader "
-            "wilde dat hij rechten ging studeren, maar Édouard wilde naar zee. Als jongen voer "
-            "hij op een opleidingsschip naar Brazilië. Daarna mocht hij toch schilder worden.\r\n"
+            "wilde dat hij rechten ging studeren: alles over de wetten leren, om rechter te "
+            "worden. Maar Édouard wilde naar zee. Als jongen voer hij op een opleidingsschip naar "
+            "Brazilië. Daarna mocht hij toch schilder worden.\r\n"
             "Manet schilderde het leven van zijn eigen tijd: mensen in de stad, in cafés en op "
             "het water. Dat vonden veel mensen toen vreemd, en soms zelfs schandalig. ‘De "
             "fluitspeler’, een jongen in uniform voor een lege achtergrond, werd door de jury van "
@@ -280,9 +285,10 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
             "schilderden Manet en Monet samen aan de rivier de Seine. Daar ontstond ‘In de boot’.\r\n"
             "‘Vrouw met kan’ is waarschijnlijk een portret van Suzanne Leenhoff, een Nederlandse "
             "pianiste. Zij werd later zijn vrouw.\r\n"
-            "Zijn laatste grote werk is ‘Een bar in de Folies-Bergère’. Een serveerster staat "
-            "achter de bar, en in de grote spiegel achter haar zie je de drukke zaal. Kijk goed: "
-            "klopt die spiegel wel? Manet werd ziek en stierf in 1883, pas eenenvijftig jaar oud.\r\n",
+            "Zijn laatste grote werk is ‘Een bar in de Folies-Bergère’. De Folies-Bergère is een "
+            "theater in Parijs, met muziek, dans en acrobaten. Een serveerster staat achter de "
+            "bar, en in de grote spiegel achter haar zie je de drukke zaal. Kijk goed: klopt die "
+            "spiegel wel? Manet werd ziek en stierf in 1883, pas eenenvijftig jaar oud.\r\n",
     },
     // 10: Mondriaan
     {
@@ -302,7 +308,7 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
             "In het begin schilderde hij molens, boerderijen, bomen en het water. In Zeeland, bij "
             "Domburg, schilderde hij de duinen en de zee, zoals in ‘Strand en pieren bij "
             "Domburg’. In ‘Avond (De rode boom)’ steekt een knalrode boom af tegen een blauwe "
-            "lucht. Zijn kronkelende takken vormen samen al een net van lijnen.\r\n"
+            "lucht. De kronkelende takken vormen samen al een net van lijnen.\r\n"
             "Eind 1911 ging hij naar Parijs, waar hij zijn naam voortaan als Mondrian schreef. "
             "Stap voor stap maakte hij zijn schilderijen eenvoudiger. Ten slotte gebruikte hij "
             "alleen nog rechte zwarte lijnen en vlakken in rood, blauw en geel, naast wit en "
@@ -364,10 +370,11 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
             "tevoorschijn.\r\n"
             "Daarna haalde de paus hem naar Rome. Rafaël beschilderde kamers in het paleis van de "
             "paus. Hij maakte ook veel schilderijen van Maria met het kindje Jezus. ‘Madonna "
-            "della Seggiola’ is rond, zoals een wandbord. Onder aan ‘De Sixtijnse Madonna’ leunen "
-            "twee engeltjes verveeld op hun ellebogen. Zij zijn nu te zien op posters, kopjes en "
-            "ansichtkaarten over de hele wereld. Rafaël stierf in Rome, pas zevenendertig jaar "
-            "oud. Hij werd begraven in het Pantheon, een beroemd oud gebouw in die stad.\r\n",
+            "della Seggiola’ betekent ‘Maria op de stoel’. Het schilderij is rond, zoals een "
+            "wandbord. Onder aan ‘De Sixtijnse Madonna’ leunen twee engeltjes verveeld op hun "
+            "ellebogen. Zij zijn nu te zien op posters, kopjes en ansichtkaarten over de hele "
+            "wereld. Rafaël stierf in Rome, pas zevenendertig jaar oud. Hij werd begraven in het "
+            "Pantheon, een beroemd oud gebouw in die stad.\r\n",
     },
     // 13: Rembrandt
     {
@@ -392,9 +399,10 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
             "bewaakten. Eigenlijk speelt het overdag. Maar later werd de vernis, de glanzende "
             "laag die de verf beschermt, donker en vuil. Daardoor dachten mensen dat het nacht "
             "was. Je kunt het zien in het Rijksmuseum in Amsterdam.\r\n"
-            "Hij schilderde zichzelf meer dan veertig keer, van jonge man tot oude man. Zo zie je "
-            "in zijn ‘Zelfportret’ hoe hij ouder werd. In ‘Het feestmaal van Belsazar’ schrijft "
-            "een geheimzinnige hand woorden op de muur, en de koning schrikt zich een hoedje.\r\n"
+            "Hij schilderde zichzelf meer dan veertig keer. Samen laten die schilderijen zien hoe "
+            "hij ouder werd, en ‘Zelfportret’ is er een van. In ‘Het feestmaal van Belsazar’ "
+            "schrijft een geheimzinnige hand woorden op de muur, en de koning schrikt zich een "
+            "hoedje.\r\n"
             "Rembrandt gaf veel geld uit aan kunst en mooie spullen en raakte daardoor zijn huis "
             "kwijt. Toch bleef hij schilderen. Een van zijn laatste werken is ‘De terugkeer van "
             "de verloren zoon’: een vader omarmt zijn zoon die eindelijk thuiskomt. Rembrandt is "
@@ -418,16 +426,17 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
             "Later ging hij naar een schilderschool en werd hij bevriend met Claude Monet. Samen "
             "schilderden ze buiten, aan het water. Renoir hoorde bij de impressionisten en hield "
             "van vrolijke onderwerpen: mensen die dansen, eten en samen plezier maken.\r\n"
-            "In ‘Bal du moulin de la Galette’ dansen Parijzenaars op een zondagmiddag in de "
-            "schaduw van de bomen. Overal glinsteren vlekjes zonlicht. ‘De lunch van de roeiers’ "
-            "laat zijn vrienden zien op een terras aan de rivier. Links speelt een jonge vrouw "
-            "met een hondje: Aline, met wie Renoir later trouwde.\r\n"
+            "De titel ‘Bal du moulin de la Galette’ is Frans voor ‘dansfeest bij de "
+            "Galette-molen’, een molen in Parijs met een danstuin. Op een zondagmiddag dansen "
+            "Parijzenaars daar in de schaduw van de bomen. Overal glinsteren vlekjes zonlicht. "
+            "‘De lunch van de roeiers’ laat zijn vrienden zien op een terras aan de rivier. Links "
+            "speelt een jonge vrouw met een hondje: Aline, met wie Renoir later trouwde.\r\n"
             "De twee meisjes in ‘De twee zusjes’ waren in het echt geen zusjes. Aan ‘De "
             "paraplu's’ werkte hij met jaren ertussen, en dat kun je zien aan de verschillende "
             "manieren van schilderen.\r\n"
-            "Toen Renoir oud was, had hij zo'n last van reuma dat hij zijn vingers bijna niet "
-            "meer kon bewegen. Toch bleef hij schilderen, met het penseel tussen zijn stijve "
-            "vingers.\r\n",
+            "Toen Renoir oud was, kreeg hij reuma: een ziekte die zijn handen pijnlijk en stijf "
+            "maakte. Hij kon zijn vingers bijna niet meer bewegen. Toch bleef hij schilderen, met "
+            "het penseel tussen zijn stijve vingers.\r\n",
     },
     // 15: Rubens
     {
@@ -450,10 +459,11 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
             "Rubens sprak verschillende talen. Hij reisde ook als diplomaat naar Madrid en "
             "Londen: hij praatte daar met koningen om vrede te sluiten tussen Spanje en Engeland. "
             "Hij woonde in een prachtig huis, dat nu een museum is: het Rubenshuis.\r\n"
-            "‘De kruisafneming’ hangt nog steeds in de kathedraal van Antwerpen. In ‘Oude vrouw "
-            "en jongen met kaarsen’ steekt een jongen zijn kaars aan bij die van een oude vrouw. "
-            "Op ‘De gravin van Arundel en haar gevolg’ zie je een deftige dame met haar nar, een "
-            "dwerg en een grote hond om zich heen.\r\n"
+            "Op ‘De kruisafneming’ halen vrienden het dode lichaam van Jezus van het kruis. Het "
+            "hangt nog steeds in de kathedraal van Antwerpen. In ‘Oude vrouw en jongen met "
+            "kaarsen’ steekt een jongen zijn kaars aan bij die van een oude vrouw. Op ‘De gravin "
+            "van Arundel en haar gevolg’ zie je een deftige dame. Om haar heen staan haar nar, "
+            "een dwerg en een grote hond.\r\n"
             "‘De strohoed’ is een portret van Susanna, de zus van zijn tweede vrouw Helena. "
             "Grappig genoeg draagt ze helemaal geen strohoed, maar een vilten hoed met veren! "
             "Rubens stierf in Antwerpen.\r\n",
@@ -476,16 +486,18 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
             "heerste. Daarna werd hij hofschilder, de vaste schilder van de hertog van "
             "Bourgondië, en woonde hij in Brugge.\r\n"
             "Van Eyck was een meester met olieverf. Hij schilderde zo precies dat je elke haar, "
-            "elke parel en elk lichtpuntje ziet. ‘Het Lam Gods’ in de kathedraal van Gent was "
-            "begonnen door zijn broer Hubert; Jan maakte het in 1432 af. In 1934 werd een van de "
+            "elke parel en elk lichtpuntje ziet. ‘Het Lam Gods’ in de kathedraal van Gent bestaat "
+            "uit veel panelen. In het midden staat een lam: het is een teken voor Jezus. Zijn "
+            "broer Hubert was eraan begonnen; Jan maakte het in 1432 af. In 1934 werd een van de "
             "panelen gestolen, en het is nooit teruggevonden.\r\n"
             "Op ‘Het Arnolfini-portret’ hangt een bolle spiegel aan de muur. Daarin zie je twee "
             "mensen die de kamer binnenkomen. Boven de spiegel schreef hij in het Latijn: ‘Jan "
             "van Eyck was hier’.\r\n"
-            "‘Man met de rode tulband’ is misschien een portret van hemzelf. Op de lijst staat "
-            "zijn motto: ‘Als ich can’, zo goed als ik kan. In ‘De Madonna van kanselier Rolin’ "
-            "knielt een machtige man voor Maria, en achter hen ligt een heel landschap met een "
-            "stad en een rivier.\r\n",
+            "‘Man met de rode tulband’ is misschien een portret van hemzelf. Een tulband is een "
+            "lange doek die om het hoofd gewikkeld is. Op de lijst staat zijn motto: ‘Als ich "
+            "can’, zo goed als ik kan. In ‘De Madonna van kanselier Rolin’ knielt Rolin voor "
+            "Maria. Hij was kanselier: de belangrijkste helper van de hertog. Achter hen ligt een "
+            "heel landschap met een stad en een rivier.\r\n",
     },
     // 17: VanGogh
     {
@@ -530,20 +542,24 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
         }},
         .bio =
             "Diego Velázquez (1599–1660) werd geboren in Sevilla, in Spanje. Hij leerde "
-            "schilderen bij Francisco Pacheco en trouwde later met diens dochter. Toen hij "
-            "vierentwintig was, ging hij naar Madrid. Daar werd hij hofschilder van koning Filips "
-            "IV: hij schilderde de koning en zijn familie. Dat bleef hij bijna veertig jaar.\r\n"
+            "schilderen bij Francisco Pacheco en trouwde later met de dochter van Pacheco. Toen "
+            "hij vierentwintig was, ging hij naar Madrid. Daar werd hij hofschilder van koning "
+            "Filips IV: hij schilderde de koning en zijn familie. Dat bleef hij bijna veertig "
+            "jaar.\r\n"
             "In ‘De overgave van Breda’ geeft de Nederlandse bevelhebber, de baas van de soldaten "
-            "in de stad, de sleutel van Breda aan Spinola. Dat gebeurde echt, in 1625. Spinola "
-            "kwam uit Genua, in Italië, en was de generaal van het Spaanse leger. Rechts steken "
-            "de lansen van de Spaanse soldaten omhoog.\r\n"
+            "in de stad, de sleutel van Breda aan Spinola. De stad gaf zich echt over, in 1625. "
+            "Velázquez maakte het schilderij ongeveer tien jaar later, en het moment met de "
+            "sleutel heeft hij voor een deel zelf bedacht. Spinola kwam uit Genua, in Italië, en "
+            "was de generaal van het Spaanse leger. Rechts steken de lansen van de Spaanse "
+            "soldaten omhoog.\r\n"
             "Velázquez reisde twee keer naar Italië. In Rome schilderde hij ‘Paus Innocentius X’. "
             "Het portret leek zo echt, dat de paus gezegd zou hebben dat het ‘te echt’ was.\r\n"
-            "Zijn beroemdste werk is ‘Las Meninas’. Midden op het schilderij staat de kleine "
-            "prinses Margarita met haar hofdames. Links staat Velázquez zelf achter een groot "
-            "doek, en in de spiegel achterin zie je de koning en de koningin. ‘Infante Margarita’ "
-            "is een portret van hetzelfde prinsesje, in een witte jurk. Zulke portretten gingen "
-            "naar Wenen, naar de man met wie ze later zou trouwen.\r\n",
+            "Zijn beroemdste werk is ‘Las Meninas’, Spaans voor ‘de hofdames’. Midden op het "
+            "schilderij staat de kleine prinses Margarita met haar hofdames. Links staat "
+            "Velázquez zelf achter een groot doek, en in de spiegel achterin zie je de koning en "
+            "de koningin. ‘Infante Margarita’ is een portret van hetzelfde prinsesje, in een "
+            "witte jurk. Zulke portretten gingen naar Wenen, naar de man met wie ze later zou "
+            "trouwen.\r\n",
     },
     // 19: Vermeer
     {
@@ -558,8 +574,9 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
         }},
         .bio =
             "Johannes Vermeer (1632–1675) werd geboren in Delft. Hij woonde zijn hele leven in "
-            "die stad. Zijn vader had een herberg en handelde in schilderijen. Vermeer trouwde "
-            "met Catharina Bolnes, en ze kregen vijftien kinderen.\r\n"
+            "die stad. Zijn vader had een herberg, een café waar reizigers ook konden slapen, en "
+            "handelde in schilderijen. Vermeer trouwde met Catharina Bolnes, en ze kregen "
+            "vijftien kinderen.\r\n"
             "Vermeer werkte langzaam en heel precies. Er zijn maar ongeveer vijfendertig "
             "schilderijen van hem bekend. Vaak valt het licht door een raam links in de kamer. "
             "Voor zijn blauw gebruikte hij dure verf, gemaakt van de halfedelsteen lapis lazuli: "
@@ -568,9 +585,9 @@ constexpr std::array<Schilder, Catalogus::kAantalSchilders> kSchilders{{
             "kantwerkster’ is geconcentreerd bezig met haar kantwerk: ze let heel goed op en "
             "denkt aan niets anders. Dat schilderij is heel klein, niet veel groter dan een "
             "schoolschrift. ‘Meisje met de parel’ is zijn beroemdste werk. Het is geen portret "
-            "van een echt meisje dat we kennen, maar een fantasiefiguur met een tulband en een "
-            "grote parel. Ook ‘Meisje met de rode hoed’ is klein: het is geschilderd op een "
-            "houten paneeltje.\r\n"
+            "van een echt meisje dat we kennen. Het is een bedacht meisje met een grote parel en "
+            "een tulband: een lange doek om haar hoofd gewikkeld. Ook ‘Meisje met de rode hoed’ "
+            "is klein: het is geschilderd op een houten paneeltje.\r\n"
             "Na zijn dood raakte Vermeer bijna vergeten. Pas in de negentiende eeuw ontdekte men "
             "hoe bijzonder zijn werk is.\r\n",
     },

@@ -8,7 +8,7 @@ namespace {
 // Tune number n plays the file at index n - 1.
 const std::array<const char*, 8> kTunes = {
     "wilucome.mid", "ballet.mid", "highreel.mid", "furelise2.mid",
-    "duits.mid", "singingrain.mid", "pipeswed.mid", "cooleys.mid",
+    "duits.mid", "regendansje.mid", "pipeswed.mid", "cooleys.mid",
 };
 }  // namespace
 

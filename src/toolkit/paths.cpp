@@ -15,7 +15,22 @@ const QString kGeluid = QStringLiteral("/Geluid");
 
 Paths Paths::fromProcess()
 {
-    return Paths{QCoreApplication::applicationDirPath(), QDir::currentPath()};
+    return Paths{programFolderFor(QCoreApplication::applicationDirPath(), QStringLiteral(VERFVONK_DATA_FROM_PROGRAM)),
+                 QDir::currentPath()};
+}
+
+QString Paths::programFolderFor(const QString& executableFolder, const QString& installed)
+{
+    const auto holdsFiles = [](const QString& folder) {
+        for (const QString& sub : {kBeeld, kData, kGeluid})
+            if (QFileInfo(folder + sub).isDir())
+                return true;
+        return false;
+    };
+    if (holdsFiles(executableFolder))
+        return executableFolder;
+    const QString share = QDir::cleanPath(QDir(executableFolder).absoluteFilePath(installed));
+    return holdsFiles(share) ? share : executableFolder;
 }
 
 QString Paths::beeld(const QString& fileName) const { return programFolder + kBeeld + QLatin1Char('/') + fileName; }

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -202,6 +203,43 @@ TEST_P(Biografie, FollowsTheBiographyRules)
     }
 }
 
+// A child reads (and hears) one sentence at a time: a sentence of 25 words or more loses it.
+// A sentence ends at a word that ends in . ! or ?, or at the end of a paragraph; a question
+// mark inside a title ("‘Wanneer trouw je?’ en ...") ends nothing, since the word ends in ’.
+TEST_P(Biografie, HasNoSentenceOfTwentyFiveWordsOrMore)
+{
+    const std::string bio = tekst(Catalogus::SchilderBio(GetParam()));
+    std::string zin;
+    int woorden = 0;
+    const auto zinKlaar = [&] {
+        EXPECT_LT(woorden, 25) << woorden << " words: " << zin;
+        zin.clear();
+        woorden = 0;
+    };
+    std::size_t begin = 0;
+    while (begin < bio.size()) {
+        const std::size_t eind = bio.find_first_of(" \r", begin);
+        const std::string woord = bio.substr(begin, eind == std::string::npos ? std::string::npos : eind - begin);
+        if (!woord.empty()) {
+            zin += (zin.empty() ? "" : " ") + woord;
+            ++woorden;
+            if (std::string(".!?").find(woord.back()) != std::string::npos)
+                zinKlaar();
+        }
+        if (eind == std::string::npos)
+            break;
+        if (bio[eind] == '\r') {
+            if (woorden > 0)
+                zinKlaar();
+            begin = eind + 2;
+        } else {
+            begin = eind + 1;
+        }
+    }
+    if (woorden > 0)
+        zinKlaar();
+}
+
 // Some text on both sides of byte pos, on one line, for failure messages.
 std::string Omgeving(const std::string& tekst, std::size_t pos)
 {
@@ -279,6 +317,45 @@ struct ManifestRij {
     std::string titel, bestand;
 };
 
+// A file of the pack with the size the manifest gives it; the extra painting too.
+struct PakketBestand {
+    std::string bestand;
+    int breedte = 0, hoogte = 0;
+};
+
+// The frame of a JPEG file: its marker (0xC0 baseline, 0xC2 progressive, ...) and size;
+// marker 0 when the file holds no frame.
+struct JpegFrame {
+    int marker = 0, breedte = 0, hoogte = 0;
+};
+
+JpegFrame leesJpegFrame(const std::filesystem::path& pad)
+{
+    std::ifstream in(pad, std::ios::binary);
+    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto byte = [&](std::size_t i) { return i < data.size() ? static_cast<unsigned char>(data[i]) : 0u; };
+    if (byte(0) != 0xFF || byte(1) != 0xD8)
+        return {};
+    for (std::size_t i = 2; i + 4 <= data.size();) {
+        if (byte(i) != 0xFF)
+            return {};
+        const unsigned marker = byte(i + 1);
+        if (marker == 0xFF) {  // fill byte
+            ++i;
+            continue;
+        }
+        const std::size_t lengte = byte(i + 2) << 8 | byte(i + 3);
+        // Start-of-frame markers, without the table and arithmetic-coding markers among them.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            return {static_cast<int>(marker), static_cast<int>(byte(i + 7) << 8 | byte(i + 8)),
+                    static_cast<int>(byte(i + 5) << 8 | byte(i + 6))};
+        if (marker == 0xDA || marker == 0xD9)
+            return {};
+        i += 2 + lengte;
+    }
+    return {};
+}
+
 class Pakket : public testing::Test {
 protected:
     void SetUp() override
@@ -298,7 +375,8 @@ protected:
             std::stringstream ss(regel);
             for (std::string v; std::getline(ss, v, '\t');)
                 veld.push_back(v);
-            ASSERT_GE(veld.size(), 8u) << regel;
+            ASSERT_GE(veld.size(), 13u) << regel;
+            bestanden_.push_back({veld[7], std::stoi(veld[11]), std::stoi(veld[12])});
             const int schilder = std::stoi(veld[0]);
             if (schilder == 0)
                 continue;  // the extra painting, not a catalogue row
@@ -308,6 +386,7 @@ protected:
 
     std::filesystem::path map_;
     std::vector<ManifestRij> rijen_;
+    std::vector<PakketBestand> bestanden_;
 };
 
 TEST_F(Pakket, EveryRowMatchesTheManifest)
@@ -338,6 +417,21 @@ TEST_F(Pakket, RowsAreInTheAlphabeticalOrderOfTheFilePrefixes)
     };
     for (int k = 2; k <= kSchilders; ++k)
         EXPECT_LT(klein(prefix[k - 1]), klein(prefix[k])) << "painters " << k - 1 << " and " << k;
+}
+
+// The pack's photographs are baseline JPEG, at most 3200 px on the long side, each of the
+// size its row gives: a file renewed without its row (or a row without its file) shows here.
+TEST_F(Pakket, EveryFileHasTheSizeItsRowGives)
+{
+    ASSERT_EQ(bestanden_.size(), static_cast<std::size_t>(kSchilders * kPerSchilder + 1));
+    for (const PakketBestand& b : bestanden_) {
+        SCOPED_TRACE(b.bestand);
+        const JpegFrame frame = leesJpegFrame(map_ / b.bestand);
+        EXPECT_EQ(frame.marker, 0xC0) << "not a baseline JPEG";
+        EXPECT_EQ(frame.breedte, b.breedte);
+        EXPECT_EQ(frame.hoogte, b.hoogte);
+        EXPECT_LE(std::max(frame.breedte, frame.hoogte), 3200);
+    }
 }
 
 TEST_F(Pakket, EveryImageFileIsInThePack)

@@ -123,7 +123,7 @@ void MuziekTest::tuneTable()
     QCOMPARE(host.form->txtMuziek->text(), QStringLiteral("7"));
     QVERIFY(!host.form->txtMuziek->isVisible());
     const QStringList names{"wilucome.mid", "ballet.mid", "highreel.mid", "furelise2.mid",
-                            "duits.mid", "singingrain.mid", "pipeswed.mid", "cooleys.mid"};
+                            "duits.mid", "regendansje.mid", "pipeswed.mid", "cooleys.mid"};
     for (int n = 1; n <= 8; ++n)
         QCOMPARE(host.form->tunePath(n), host.dir.filePath(QStringLiteral("cwd/Geluid/") + names[n - 1]));
     QVERIFY(host.form->tunePath(0).isEmpty());

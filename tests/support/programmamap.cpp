@@ -9,7 +9,7 @@
 
 namespace {
 const char* const kDeuntjes[] = {"wilucome.mid",    "ballet.mid",   "highreel.mid", "furelise2.mid",
-                                 "duits.mid",       "singingrain.mid", "pipeswed.mid", "cooleys.mid"};
+                                 "duits.mid",       "regendansje.mid", "pipeswed.mid", "cooleys.mid"};
 
 QString u8(std::optional<std::string_view> tekst)
 {

@@ -40,6 +40,8 @@ private slots:
     void brokenPictureShowsPlaceholderAndIsReportedOnce();
     void pathsUseTheirOwnBaseFolders();
     void tunesFallBackToTheProgramFolder();
+    void programFolderIsBesideTheExecutableElseTheInstalledShare_data();
+    void programFolderIsBesideTheExecutableElseTheInstalledShare();
     void handCursorPointsWithItsFingertip();
     void drawingMadeAheadIsTheDrawingAtTheSizeShown();
     void libraryOpenedByNameSaysWhatIsMissing();
@@ -313,6 +315,41 @@ void ToolkitTest::tunesFallBackToTheProgramFolder()
     QCOMPARE(paths.findTune(QStringLiteral("duits.mid")), current + QStringLiteral("/Geluid/duits.mid"));
     QCOMPARE(paths.findTune(QStringLiteral("ballet.mid")), program + QStringLiteral("/Geluid/ballet.mid"));
     QCOMPARE(paths.findTune(QStringLiteral("geen.mid")), current + QStringLiteral("/Geluid/geen.mid"));
+}
+
+void ToolkitTest::programFolderIsBesideTheExecutableElseTheInstalledShare_data()
+{
+    // Folders made under a temporary prefix; the executable lies in lib/verfvonk.
+    QTest::addColumn<QStringList>("made");
+    QTest::addColumn<QString>("installed");
+    QTest::addColumn<QString>("expected");
+    const QString share = QStringLiteral("../../share/verfvonk");
+    QTest::newRow("build tree: Beeld beside the executable") << QStringList{"lib/verfvonk/Beeld", "share/verfvonk/Beeld"}
+                                                            << share << "lib/verfvonk";
+    QTest::newRow("build tree: only Geluid beside it") << QStringList{"lib/verfvonk/Geluid"} << share << "lib/verfvonk";
+    QTest::newRow("installed: the share folder") << QStringList{"share/verfvonk/Beeld", "share/verfvonk/Data"} << share
+                                                 << "share/verfvonk";
+    QTest::newRow("installed under an absolute share folder") << QStringList{"elders/verfvonk/Data"}
+                                                              << "<prefix>/elders/verfvonk" << "elders/verfvonk";
+    QTest::newRow("a file named Beeld is no folder") << QStringList{"share/verfvonk/Geluid"} << share << "share/verfvonk";
+    QTest::newRow("nothing anywhere: the executable's folder") << QStringList{} << share << "lib/verfvonk";
+}
+
+void ToolkitTest::programFolderIsBesideTheExecutableElseTheInstalledShare()
+{
+    QFETCH(QStringList, made);
+    QFETCH(QString, installed);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const QString prefix = dir.path();
+    QDir().mkpath(prefix + QStringLiteral("/lib/verfvonk"));
+    for (const QString& folder : made)
+        QVERIFY(QDir().mkpath(prefix + QLatin1Char('/') + folder));
+    // A file where a folder is looked for counts for nothing.
+    QFile(prefix + QStringLiteral("/lib/verfvonk/Beeld")).open(QIODevice::WriteOnly);
+    installed.replace(QStringLiteral("<prefix>"), prefix);
+    QCOMPARE(vf::Paths::programFolderFor(prefix + QStringLiteral("/lib/verfvonk"), installed),
+             prefix + QLatin1Char('/') + expected);
 }
 
 void ToolkitTest::handCursorPointsWithItsFingertip()
