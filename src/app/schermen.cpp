@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <limits>
+
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"
 #include "about/frmGebruik.h"
@@ -26,7 +28,7 @@
 const QString Schermen::kVerderPuzzelen = QStringLiteral("Verder puzzelen?");
 
 // The screens' view of the flow: the screens themselves stay hidden behind it.
-class Schermen::Navigator final : public vf::flow::Navigatie {
+class Schermen::Navigator final : public vf::flow::Navigatie, public vf::flow::Geheugen {
 public:
     explicit Navigator(Schermen& schermen) : schermen_(schermen) {}
     void toonMenu() override { schermen_.toonMenu(); }
@@ -40,6 +42,8 @@ public:
     void schilderijOpgelost(int schilderij, int blokjes) override { schermen_.schilderijOpgelost(schilderij, blokjes); }
     void puzzelBezig(const vf::flow::Puzzelstand& stand) override { schermen_.puzzelBezig(stand); }
     void puzzelBeeindigd() override { schermen_.puzzelBeeindigd(); }
+    QStringList bekendeKinderen() const override { return schermen_.bekendeKinderen(std::numeric_limits<int>::max()); }
+    bool kindVergeten(const QString& naam) override { return schermen_.kindVergeten(naam); }
 
 private:
     Schermen& schermen_;
@@ -70,7 +74,7 @@ vf::flow::Omgeving Schermen::omgeving()
 {
     return {*navigator_, instellingen_, paths_,
             catalogus_, *voorlezer_, [this]() -> frmMuziek& { return muziek(); },
-            kind_};
+            kind_,      kinderen_ ? navigator_.get() : nullptr};
 }
 
 void Schermen::setSpeechEngine(std::unique_ptr<vf::speech::SpeechEngine> engine)
@@ -94,7 +98,21 @@ void Schermen::setKinderen(std::unique_ptr<vf::flow::Kinderen> kinderen)
         });
 }
 
-QStringList Schermen::bekendeKinderen() const { return kinderen_ ? kinderen_->bekendeNamen() : QStringList(); }
+QStringList Schermen::bekendeKinderen(int hoogstens) const
+{
+    return kinderen_ ? kinderen_->bekendeNamen(hoogstens) : QStringList();
+}
+
+bool Schermen::kindVergeten(const QString& naam)
+{
+    if (!kinderen_)
+        return false;
+    if (kindBekend_ && vf::flow::naamSleutel(kind_.naam) == vf::flow::naamSleutel(naam)) {
+        kindBekend_ = false;
+        kind_ = {};
+    }
+    return kinderen_->vergeet(naam);
+}
 
 void Schermen::kindGekozen(const QString& naam)
 {

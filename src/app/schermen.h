@@ -12,6 +12,7 @@
 #include "catalogue/catalogus.h"
 #include "flow/instellingen.h"
 #include "flow/kind.h"
+#include "flow/kinderen.h"
 #include "flow/navigatie.h"
 #include "toolkit/paths.h"
 
@@ -21,9 +22,6 @@ class Form;
 
 namespace vf::board {
 class Willekeur;
-}
-namespace vf::flow {
-class Kinderen;
 }
 namespace vf::music {
 class MediaPlayer;
@@ -75,8 +73,11 @@ public:
     // Where the children who play are remembered; without it nothing is kept (tests).
     void setKinderen(std::unique_ptr<vf::flow::Kinderen> kinderen);
     vf::flow::Kinderen* kinderen() const { return kinderen_.get(); }
-    // The names of the children who played here, most recent first.
-    QStringList bekendeKinderen() const;
+    // The names of the children who played here, most recent first, at most `hoogstens`.
+    QStringList bekendeKinderen(int hoogstens = vf::flow::Kinderen::kHoogstensGetoond) const;
+    // Forgets the child called `naam`: her file goes, and if she plays now, nothing more of
+    // this run is kept.
+    bool kindVergeten(const QString& naam);
     // The child who gave her name: her settings come back, and what she does is kept.
     void kindGekozen(const QString& naam);
     const vf::flow::Kind& kind() const { return kind_; }

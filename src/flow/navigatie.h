@@ -2,6 +2,9 @@
 // How a screen asks for another screen without knowing it. The application implements the
 // navigation and hands it, with everything else the screens share, to each screen it makes.
 
+#include <QString>
+#include <QStringList>
+
 #include <functional>
 
 class frmMuziek;
@@ -52,6 +55,18 @@ protected:
     ~Navigatie() = default;
 };
 
+// The children this computer remembers, for a parent who wants one forgotten.
+class Geheugen {
+public:
+    // Every child remembered, most recent first.
+    virtual QStringList bekendeKinderen() const = 0;
+    // Deletes everything remembered of the child called `naam`; false when nothing was.
+    virtual bool kindVergeten(const QString& naam) = 0;
+
+protected:
+    ~Geheugen() = default;
+};
+
 // What every screen gets in its constructor. The references outlive every screen.
 struct Omgeving {
     Navigatie& navigatie;
@@ -63,6 +78,8 @@ struct Omgeving {
     std::function<frmMuziek&()> muziek;
     // The child playing: her album. Nameless when she is not one to remember.
     const Kind& kind;
+    // Null when this run remembers nothing.
+    Geheugen* geheugen;
 };
 
 }  // namespace vf::flow

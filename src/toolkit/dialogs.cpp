@@ -193,6 +193,21 @@ public:
         return invoer->text();
     }
 
+    QString kiesUitLijst(QWidget* parent, const QString& prompt, const QString& title,
+                         const QStringList& keuzes) override
+    {
+        QInputDialog dialog(parent);
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(prompt);
+        dialog.setComboBoxItems(keuzes);
+        dialog.setComboBoxEditable(false);
+        dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+        prepare(dialog, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return dialog.textValue();
+    }
+
     void notice(QWidget* parent, const QString& text, const QString& title) override
     {
         auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);

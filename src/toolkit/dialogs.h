@@ -34,6 +34,12 @@ public:
         (void)schilderij;
         return msgBox(parent, prompt, vbYesNo, title);
     }
+    // One of `keuzes` chosen from a list, or an empty string on Cancel.
+    virtual QString kiesUitLijst(QWidget* parent, const QString& prompt, const QString& title, const QStringList& keuzes)
+    {
+        (void)parent, (void)prompt, (void)title, (void)keuzes;
+        return {};
+    }
     // A notice that does not hold up the screen behind it.
     virtual void notice(QWidget* parent, const QString& text, const QString& title) = 0;
 };

@@ -10,6 +10,7 @@
 #include "flow/algemeen.h"
 #include "flow/instellingen.h"
 #include "flow/kinderen.h"
+#include "about/frmGebruik.h"
 #include "menu/frmMenu.h"
 #include "puzzle/frmPuzzel.h"
 #include "music/frmMuziek.h"
@@ -202,6 +203,60 @@ private slots:
         auto& speler = static_cast<vf::music::SilentPlayer&>(s->schermen->muziek().MediaPlayer1());
         QCOMPARE(QFileInfo(speler.fileName()).fileName(), deuntje);
         QCOMPARE(speler.playState(), staat);
+    }
+
+    // A parent forgets a child on the maker screen: her file goes, the others stay, and
+    // while she plays on nothing more of her is kept.
+    void aParentForgetsAChild_data()
+    {
+        QTest::addColumn<QString>("gekozen");
+        QTest::addColumn<int>("bevestigd");
+        QTest::addColumn<QStringList>("over");
+        QTest::newRow("the child playing, confirmed") << "Noor" << int(vf::vbYes) << QStringList{QStringLiteral("Sem")};
+        QTest::newRow("another child, confirmed") << "Sem" << int(vf::vbYes) << QStringList{QStringLiteral("Noor")};
+        QTest::newRow("not confirmed") << "Sem" << int(vf::vbNo)
+                                       << QStringList{QStringLiteral("Noor"), QStringLiteral("Sem")};
+        QTest::newRow("none chosen") << "" << int(vf::vbYes)
+                                     << QStringList{QStringLiteral("Noor"), QStringLiteral("Sem")};
+    }
+    void aParentForgetsAChild()
+    {
+        QFETCH(QString, gekozen);
+        QFETCH(int, bevestigd);
+        QFETCH(QStringList, over);
+        QTemporaryDir dir;
+        {
+            Kinderen kinderen(dir.path());
+            vf::flow::Kind sem;
+            sem.naam = QStringLiteral("Sem");
+            sem.laatstGespeeld = QDateTime::currentDateTimeUtc().addDays(-1);
+            kinderen.bewaar(sem, Kinderen::Wanneer::Nu);
+        }
+        auto s = sessie(dir.path());
+        SessieDriver driver(*s->schermen, s->dialogs);
+        QCOMPARE(driver.introTonen(), QString());
+        QCOMPARE(driver.introTik(QStringLiteral("Noor")), QString());
+        QCOMPARE(driver.gebruikOpenen(), QString());
+        frmGebruik& gebruik = *s->schermen->gebruik();
+        QVERIFY(gebruik.cmdVergeten->isVisible());
+        s->dialogs.listAnswer = gekozen;
+        s->dialogs.msgAnswers << bevestigd;
+        SessieDriver::klik(gebruik.cmdVergeten);
+        QCOMPARE(s->dialogs.listOffered, (QStringList{QStringLiteral("Noor"), QStringLiteral("Sem")}));
+        // Noor plays on; if she was forgotten, a later change of hers is not written again.
+        s->schermen->instellingen().setAantalBlokjes(7);
+        s->schermen->kinderen()->wachtTotBewaard();
+        QCOMPARE(s->schermen->kinderen()->bekendeNamen(), over);
+    }
+
+    void withoutMemoryTheMakerScreenHasNoForgetButton()
+    {
+        Sessie s;
+        SessieDriver driver(*s.schermen, s.dialogs);
+        QCOMPARE(driver.introTonen(), QString());
+        QCOMPARE(driver.introTik(QStringLiteral("Noor")), QString());
+        QCOMPARE(driver.gebruikOpenen(), QString());
+        QVERIFY(!s.schermen->gebruik()->cmdVergeten->isVisible());
     }
 
     void anotherChildStartsFromTheDesignValues()

@@ -23,6 +23,13 @@ QString ScriptedDialogs::naamBox(QWidget* parent, const QString& prompt, const Q
     return inputBox(parent, prompt, title);
 }
 
+QString ScriptedDialogs::kiesUitLijst(QWidget*, const QString& prompt, const QString& title, const QStringList& keuzes)
+{
+    asked << Box{true, prompt, 0, title};
+    listOffered = keuzes;
+    return listAnswer;
+}
+
 void ScriptedDialogs::notice(QWidget*, const QString& text, const QString&) { notices << text; }
 
 QList<ScriptedDialogs::Box> ScriptedDialogs::messages() const
