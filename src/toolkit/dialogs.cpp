@@ -135,7 +135,11 @@ void keepLines(QMessageBox& box, QWidget* parent)
                                             : box.icon() == QMessageBox::Question ? QStyle::SP_MessageBoxQuestion
                                                                                   : QStyle::SP_MessageBoxInformation;
         const int size = static_cast<int>(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box) * scale);
-        box.setIconPixmap(box.style()->standardIcon(kind, nullptr, &box).pixmap(QSize(size, size), box.devicePixelRatioF()));
+        QPixmap icon = box.style()->standardIcon(kind, nullptr, &box).pixmap(QSize(size, size), box.devicePixelRatioF());
+        // An icon theme holds its pictures up to a size; a larger one is never made from them.
+        if (icon.deviceIndependentSize().width() < size)
+            icon = icon.scaled(QSize(size, size) * icon.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        box.setIconPixmap(icon);
     }
 }
 

@@ -125,6 +125,10 @@ void DialogsTest::questionShowsEveryLineWhole()
                                   .arg(regel).arg(nodig).arg(tekst->contentsRect().width())
                                   .arg(plaats.x()).arg(dialoog.width());
             }
+            // Its picture grows with the text beside it.
+            if (auto* plaatje = dialoog.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+                !plaatje || plaatje->pixmap().deviceIndependentSize().height() < tekst->fontMetrics().height())
+                fouten << QStringLiteral("the information picture is smaller than a line of text");
             knoppenBinnen(dialoog, fouten);
     });
     vf::dialogs().msgBox(ouder.get(), vraag, vf::vbYesNo | vf::vbInformation, QStringLiteral("BEN JE ZEKER ?"));
