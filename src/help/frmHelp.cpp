@@ -234,6 +234,17 @@ void frmHelp::verloopTerug(const QRect& gebied)
     }
 }
 
+QPoint frmHelp::plaatsOpScherm(const QRect& vrij, QSize buiten, int volgnummer)
+{
+    const vf::Fit fit = vf::screenFit(vrij);
+    const auto hoek = [&fit](int stap) { return fit.map(kPlaatsTwips + kVerderTwips * stap).toPoint(); };
+    // The cascade starts again from the first place before a window would leave the screen.
+    int passen = 1;
+    while (passen < kPlaatsen && vrij.contains(QRect(hoek(passen), buiten)))
+        ++passen;
+    return vf::keepInside(hoek(volgnummer % passen), buiten, vrij);
+}
+
 QTransform frmHelp::vakNaarBuffer() const
 {
     return QTransform::fromScale(picBuffer_.width() / double(kVakBreedte), picBuffer_.height() / double(kVakHoogte));
@@ -241,7 +252,11 @@ QTransform frmHelp::vakNaarBuffer() const
 
 void frmHelp::laadStap()
 {
-    moveToTwips(kPlaatsTwips + kVerderTwips * (volgnummer_ % kPlaatsen));
+    const QRect vrij = screenRoom();
+    if (vrij.isEmpty())
+        moveToTwips(kPlaatsTwips + kVerderTwips * (volgnummer_ % kPlaatsen));
+    else
+        move(plaatsOpScherm(vrij, outerSize(), volgnummer_));
 
     maakBuffers();
     picBuffer_.fill(Qt::black);

@@ -65,6 +65,9 @@ public:
 
     // The how-manieth help window open at once (from 0): each stands a little further on.
     void setVolgnummer(int volgnummer) { volgnummer_ = volgnummer; }
+    // The outer corner of help window `volgnummer` on a screen whose free area is `vrij`, for
+    // a window of outer size `buiten`: the whole window lies on that screen.
+    static QPoint plaatsOpScherm(const QRect& vrij, QSize buiten, int volgnummer);
 
     const QStringList& Regels() const { return Regels_; }
     int AantalRegels() const { return static_cast<int>(Regels_.size()); }

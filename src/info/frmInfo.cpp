@@ -44,9 +44,12 @@ frmInfo::frmInfo(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
     shp1         = place(new vf::Shape(vf::vbColor(kLichtgeel), Qt::black, this), {600, 7440, 855, 855});
     for (int i = 0; i < kAantalKleintjes; ++i)
         imgKlein[i] = place(new vf::Image(this),            {120, 1680.0 + 1440.0 * i, 1815, 1335});
-    imgGroot     = place(new vf::Image(this),               {2040, 1680, 9855, 6135});
+    // 15 twips short of its design height, which reached under the nameplate: a tall
+    // painting filling the box lost its lower edge behind the plate.
+    imgGroot     = place(new vf::Image(this),               {2040, 1680, 9855, 6120});
     Line1        = place(new vf::Line(vf::vbColor(kTitelTekst), this), {12000 - 15, 0, 30, 8400});
     Line2        = place(new vf::Line(vf::vbColor(kTitelTekst), this), {0, 8400 - 15, 12000, 30});
+    vf::verbergRandlijnen({Line1, Line2});
     txtKeuze     = place(new QLineEdit(QStringLiteral("1"), this), {1800, 8760, 375, 375});
     txtKeuzeMenu = place(new QLineEdit(this),               {2400, 8760, 375, 375});
     curHand      = place(new vf::Image(this),               {240, 8760, 465, 480});

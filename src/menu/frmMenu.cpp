@@ -91,6 +91,7 @@ frmMenu::frmMenu(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
     bouwRooster();
     Line1 = place(new vf::Line(vf::vbColor(kTitelTekst), this), {12000 - 15, 0, 30, 8400});
     Line2 = place(new vf::Line(vf::vbColor(kTitelTekst), this), {0, 8400 - 15, 12000, 30});
+    vf::verbergRandlijnen({Line1, Line2});
     bouwWerkbalk();
     bouwVerborgen();
     bouwInstellingen();
@@ -263,9 +264,11 @@ void frmMenu::bouwInstellingen()
     connect(opt1, &QRadioButton::clicked, this, [this] { txtMethode->setText(QStringLiteral("1")); });
     connect(opt2, &QRadioButton::clicked, this, [this] { txtMethode->setText(QStringLiteral("2")); });
 
-    fraInstellen4 = kader(QStringLiteral("voorlezen ? "), {720, 7320, 3855, 855});
-    optGewoon = place(new QRadioButton(QStringLiteral("gewoon"), fraInstellen4), {240, 360, 1455, 375}, arial1575);
-    optLangzaam = place(new QRadioButton(QStringLiteral("langzaam"), fraInstellen4), {1800, 360, 1815, 375}, arial1575);
+    // The column of the three frames is full from the hint line down to the toolbar: the
+    // reading speed joins it at the right of its top, over the top row of thumbnails only.
+    fraInstellen4 = kader(QStringLiteral("voorlezen ? "), {4560, 720, 3855, 855});
+    optGewoon = place(new QRadioButton(QStringLiteral("gewoon"), fraInstellen4), {120, 360, 1695, 375}, arial1575);
+    optLangzaam = place(new QRadioButton(QStringLiteral("langzaam"), fraInstellen4), {1860, 360, 1935, 375}, arial1575);
     for (QRadioButton* opt : {optGewoon, optLangzaam})
         kleur(opt, rood, geel);
     (omgeving_.instellingen.langzaam() ? optLangzaam : optGewoon)->setChecked(true);
@@ -289,12 +292,14 @@ void frmMenu::bouwMuziekKeuze()
     fraMuziek->setBackColor(geel);
     fraMuziek->setForeColor(vf::vbColor(kMarine));
     fraMuziek->hide();
-    // A narrow sans serif keeps the captions inside their designed widths.
+    // A narrow sans serif keeps the captions inside their designed widths; the two longest
+    // take the frame's width less its margin on both sides, since "kleine symfonie" needs a
+    // little more than its designed 1935 twips beside a mark on a small screen.
     const vf::FontSpec sans12{QStringLiteral("Liberation Sans"), 12, false};
     for (int i = 0; i < static_cast<int>(optMuziek.size()); ++i) {
         const auto& o = kMuziekOpties[static_cast<size_t>(i)];
         auto* opt = place(new QRadioButton(QString::fromUtf8(o.caption), fraMuziek),
-                          {120, 360.0 + 360.0 * i, (i == 0 || i == 2) ? 1935.0 : 1815.0, 345}, sans12);
+                          {120, 360.0 + 360.0 * i, (i == 0 || i == 2) ? 2055.0 : 1815.0, 345}, sans12);
         opt->setProperty("Tag", QString::number(o.tune));
         kleur(opt, Qt::black, geel);
         optMuziek[static_cast<size_t>(i)] = opt;
@@ -338,7 +343,10 @@ void frmMenu::verbind()
     connect(imgInfo, &vf::Image::clicked, this, [this] { omgeving_.navigatie.toonGebruik(); });
     connect(imgMuziek, &vf::Image::clicked, this, &frmMenu::imgMuziek_Click);
     connect(imgMuziek2, &vf::Image::clicked, this, &frmMenu::imgMuziek2_Click);
-    connect(imgHelp, &vf::Image::clicked, this, [this] { omgeving_.navigatie.toonHelp(); });
+    connect(imgHelp, &vf::Image::clicked, this, [this] {
+        anderPanelSluiten(nullptr);
+        omgeving_.navigatie.toonHelp();
+    });
     connect(imgInstellen, &vf::Image::clicked, this, &frmMenu::imgInstellen_Click);
     connect(imgAlbum, &vf::Image::clicked, this, [this] { omgeving_.navigatie.toonAlbum(); });
     connect(imgSluiten, &vf::Image::clicked, this, &frmMenu::imgSluiten_Click);
@@ -371,14 +379,19 @@ void frmMenu::Load()
 
 void frmMenu::relaid()
 {
-    // The round and square marks grow with the text, so small fingers hit them on a big screen.
-    const int mark = std::max(13, QFontMetrics(opt1->font()).height() * 3 / 5);
-    const QString sheet = QStringLiteral("QRadioButton::indicator, QCheckBox::indicator { width: %1px; height: %1px; }")
-                              .arg(mark);
-    // Set again, a style sheet re-polishes every control in the frames.
-    if (fraInstellen1->styleSheet() != sheet)
-        for (vf::Frame* fra : {fraInstellen1, fraInstellen2, fraInstellen3, fraInstellen4, fraMuziek})
+    // The round and square marks grow with the text of their frame, so small fingers hit them
+    // on a big screen, and so does the room between a mark and its text.
+    for (vf::Frame* fra : {fraInstellen1, fraInstellen2, fraInstellen3, fraInstellen4, fraMuziek}) {
+        const int mark = std::max(13, QFontMetrics(fra->findChild<QAbstractButton*>()->font()).height() * 3 / 5);
+        const QString sheet =
+            QStringLiteral("QRadioButton::indicator, QCheckBox::indicator { width: %1px; height: %1px; }"
+                           "QRadioButton, QCheckBox { spacing: %2px; }")
+                .arg(mark)
+                .arg(std::max(4, mark / 3));
+        // Set again, a style sheet re-polishes every control in the frame.
+        if (fra->styleSheet() != sheet)
             fra->setStyleSheet(sheet);
+    }
     voorladen();
 }
 
@@ -660,8 +673,18 @@ void frmMenu::tmrTitel_Timer()
     vf::zetTitel(this, Looptekst);
 }
 
+void frmMenu::anderPanelSluiten(const vf::Frame* blijft)
+{
+    // One panel at a time: what opens closes the open one, as its own button does.
+    if (blijft != fraMuziek && fraMuziek->isVisible())
+        cmdMuziekKeuze_Click();
+    if (blijft != fraInstellen1 && fraInstellen1->isVisible())
+        cmdInstellen_Click();
+}
+
 void frmMenu::imgInstellen_Click()
 {
+    anderPanelSluiten(fraInstellen1);
     fraInstellen1->show();
     fraInstellen2->show();
     fraInstellen3->show();
@@ -734,6 +757,7 @@ void frmMenu::imgMuziek_Click()
 void frmMenu::imgMuziek2_Click()
 {
     const bool toetsen = imgMuziek2->hasFocus();
+    anderPanelSluiten(fraMuziek);
     imgMuziek2->setEnabled(false);
     fraMuziek->show();
     fraMuziek->raise();

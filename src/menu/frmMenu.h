@@ -106,6 +106,7 @@ private:
     void kiesDuimpje(int index);
     static int buurDuimpje(int from, int dx, int dy);
     void panelSluiten(std::initializer_list<vf::Frame*> frames, vf::Image* opener);
+    void anderPanelSluiten(const vf::Frame* blijft);
 
     void imgKlein_MouseMove(int index);
     void imgKlein_Click(int index);

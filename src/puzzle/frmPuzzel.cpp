@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 #include "catalogue/catalogus.h"
@@ -13,6 +14,7 @@
 #include "puzzle/gelijkenis.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fensterrand.h"
+#include "toolkit/kleuren.h"
 #include "toolkit/pictures.h"
 #include "toolkit/twips.h"
 
@@ -41,6 +43,37 @@ constexpr QSizeF kVlak{kBordBuitenBreedte, 8400.0};
 constexpr double kLangsteZetMs = 450.0;
 constexpr int kNaspeelTikMs = 16;
 
+// Where the replay's button stands: in the room the painting leaves in the window, beside
+// the close button on its line or else above it; nullopt when `maat` finds no such room.
+std::optional<QRect> plaatsNaastSchilderij(const QRect& venster, const QRect& schilderij, const QRect& sluiten,
+                                           QSize maat, int marge)
+{
+    const QRect stroken[] = {
+        QRect(QPoint(schilderij.right() + 1, venster.top()), venster.bottomRight()),   // right of it
+        QRect(QPoint(venster.left(), schilderij.bottom() + 1), venster.bottomRight()),  // below it
+        QRect(venster.topLeft(), QPoint(schilderij.left() - 1, venster.bottom())),     // left of it
+        QRect(venster.topLeft(), QPoint(venster.right(), schilderij.top() - 1)),       // above it
+    };
+    const QRect weg = sluiten.adjusted(-marge, -marge, marge, marge);
+    for (const QRect& heel : stroken) {
+        const QRect strook = heel.adjusted(marge, marge, -marge, -marge);
+        if (maat.width() > strook.width() || maat.height() > strook.height())
+            continue;
+        const QPoint voorkeur[] = {
+            QPoint(weg.left() - maat.width(), sluiten.bottom() + 1 - maat.height()),
+            QPoint(sluiten.right() + 1 - maat.width(), weg.top() - maat.height()),
+        };
+        for (const QPoint hoek : voorkeur) {
+            const QRect plaats(QPoint(std::clamp(hoek.x(), strook.left(), strook.right() + 1 - maat.width()),
+                                      std::clamp(hoek.y(), strook.top(), strook.bottom() + 1 - maat.height())),
+                               maat);
+            if (!plaats.intersects(weg))
+                return plaats;
+        }
+    }
+    return std::nullopt;
+}
+
 // A raised button of one colour; the keyboard's focus shows as a dark border.
 QString knopStijl(QColor kleur)
 {
@@ -62,6 +95,8 @@ frmPuzzel::frmPuzzel(vf::flow::Omgeving omgeving, std::unique_ptr<vf::board::Wil
     : Form(Kind::Maximised, kVlak), omgeving_(std::move(omgeving)), willekeur_(std::move(willekeur))
 {
     setWindowTitle(QStringLiteral("  XXX"));
+    // The grey of every other screen around the board.
+    setBackColor(vf::vbColor(vf::kleur::kGrijs));
 
     // Bottom of the stack first.
     lblFout = place(new vf::Label(QStringLiteral("0"), this), {2760, 8880, 255, 375});
@@ -78,6 +113,7 @@ frmPuzzel::frmPuzzel(vf::flow::Omgeving omgeving, std::unique_ptr<vf::board::Wil
     zetSluitenKleur(vf::vbColor(kOntwerpKnop));
     // Beside the close button, shown once the painting is whole.
     cmdBekijken = place(new QPushButton(kBekijken, this), {8160, 7680, 2280, 585}, {QStringLiteral("Arial"), 12, false});
+    cmdBekijken->setAccessibleName(kBekijken);
     cmdBekijken->setStyleSheet(knopStijl(QColor(255, 255, 128)));
     cmdBekijken->setToolTip(QStringLiteral("Bekijk hoe je de puzzel hebt opgelost"));
     cmdBekijken->hide();
@@ -186,8 +222,29 @@ void frmPuzzel::onUnload()
     pic03->hide();
 }
 
+void frmPuzzel::bekijkenPlaatsen()
+{
+    // The finished painting is what the child looks at: the button goes beside it, on one
+    // line or, where the room is narrow, on two.
+    const int marge = std::max(2, static_cast<int>(std::lround(fit().length(60))));
+    const QString regels[] = {kBekijken, QString(kBekijken).replace(QStringLiteral(" bekijken"), QStringLiteral("\nbekijken"))};
+    for (const QString& tekst : regels) {
+        cmdBekijken->setText(tekst);
+        const QSize hint = cmdBekijken->sizeHint();
+        const QSize maat(hint.width() + 2 * marge, std::max(hint.height(), static_cast<int>(std::lround(fit().length(585)))));
+        if (const auto plaats = plaatsNaastSchilderij(rect(), pic02->geometry(), cmdSluiten->geometry(), maat, marge)) {
+            cmdBekijken->setGeometry(*plaats);
+            return;
+        }
+    }
+    // A painting of the window's own shape leaves no room: the button keeps its designed place.
+    cmdBekijken->setText(kBekijken);
+    refit(cmdBekijken);
+}
+
 void frmPuzzel::relaid()
 {
+    bekijkenPlaatsen();
     // The board's image is rebuilt from the model at a new size; a replay shows its own board.
     if (spel_ && naspelen())
         pic02->leggen(naspeelLigging_);
@@ -516,6 +573,7 @@ void frmPuzzel::opgelost()
     pic02->zetCursor(0);
     toetsOpgepakt_ = false;
     // A game the shuffle left whole has nothing to show again.
+    bekijkenPlaatsen();
     cmdBekijken->setVisible(!spel_->zetten().empty());
     omgeving_.navigatie.schilderijOpgelost(schilderij_, bord().Blokjes());
     omgeving_.navigatie.puzzelBeeindigd();

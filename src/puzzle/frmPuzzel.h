@@ -82,6 +82,7 @@ private:
     void pic03_MouseDown(int Button, int Shift, float X, float Y);
     void cmdSluiten_Click();
     void cmdBekijken_Click();
+    void bekijkenPlaatsen();
     void tmrEinde_Timer();
     void tmrNaspelen_Timer();
 

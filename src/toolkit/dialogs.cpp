@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <QScreen>
 
 #include "toolkit/form.h"
+#include "toolkit/twips.h"
 
 namespace vf {
 
@@ -46,11 +48,78 @@ void centre(QDialog& dialog, QWidget* parent)
     dialog.move(area.left() + (area.width() - dialog.width()) / 2, area.top() + (area.height() - dialog.height()) / 3);
 }
 
+// Margins, gaps and the buttons' pictures grow with the font as well: unscaled, the buttons
+// of a 4K dialog touch its edges and their pictures stay a few pixels high.
+void growRoom(QDialog& dialog, QWidget* parent)
+{
+    const double scale = dialogScale(parent);
+    if (scale <= 1.0)
+        return;
+    const auto grow = [scale](int pixels) { return static_cast<int>(std::lround(pixels * scale)); };
+    for (QLayout* layout : dialog.findChildren<QLayout*>()) {
+        const QMargins m = layout->contentsMargins();
+        layout->setContentsMargins(grow(m.left()), grow(m.top()), grow(m.right()), grow(m.bottom()));
+        if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            grid->setHorizontalSpacing(grow(grid->horizontalSpacing()));
+            grid->setVerticalSpacing(grow(grid->verticalSpacing()));
+        } else {
+            layout->setSpacing(grow(layout->spacing()));
+        }
+    }
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        button->setIconSize(button->iconSize() * scale);
+}
+
 void prepare(QDialog& dialog, QWidget* parent)
 {
     growFont(dialog, parent);
+    // An input dialog makes its layout when it is first measured.
+    (void)dialog.sizeHint();
+    growRoom(dialog, parent);
     centre(dialog, parent);
 }
+
+// Qt caps a message box's width at a fixed number of pixels whatever its font: with the grown
+// font of a 4K screen its lines were cut. Once Qt has sized the box, it takes the room its
+// contents ask for, about the same centre, on its screen.
+class MessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        widen();
+    }
+    // Qt sizes the box again at every new layout.
+    bool event(QEvent* event) override
+    {
+        const bool done = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest && isVisible())
+            widen();
+        return done;
+    }
+
+private:
+    void widen()
+    {
+        QLayout* grid = layout();
+        if (!grid)
+            return;
+        const QSize least = grid->totalMinimumSize();
+        const int width = std::max(this->width(), least.width());
+        const int height = std::max({this->height(), least.height(),
+                                     grid->hasHeightForWidth() ? grid->totalHeightForWidth(width) : 0});
+        if (width == this->width() && height == this->height())
+            return;
+        QPoint corner = pos() - QPoint((width - this->width()) / 2, (height - this->height()) / 3);
+        setFixedSize(width, height);
+        if (const QScreen* screen = this->screen())
+            corner = keepInside(corner, frameGeometry().size() - size() + QSize(width, height), screen->availableGeometry());
+        move(corner);
+    }
+};
 
 // A message box wraps its text at a fixed width, whatever its font: with the grown font each
 // line of the question would break in two or three. Its text keeps its own lines, and its
@@ -71,7 +140,11 @@ void keepLines(QMessageBox& box, QWidget* parent)
                                             : box.icon() == QMessageBox::Question ? QStyle::SP_MessageBoxQuestion
                                                                                   : QStyle::SP_MessageBoxInformation;
         const int size = static_cast<int>(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box) * scale);
-        box.setIconPixmap(box.style()->standardIcon(kind, nullptr, &box).pixmap(QSize(size, size), box.devicePixelRatioF()));
+        QPixmap icon = box.style()->standardIcon(kind, nullptr, &box).pixmap(QSize(size, size), box.devicePixelRatioF());
+        // An icon theme holds its pictures up to a size; a larger one is never made from them.
+        if (icon.deviceIndependentSize().width() < size)
+            icon = icon.scaled(QSize(size, size) * icon.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        box.setIconPixmap(icon);
     }
 }
 
@@ -79,7 +152,7 @@ class QtDialogs final : public Dialogs {
 public:
     int msgBox(QWidget* parent, const QString& prompt, int buttons, const QString& title) override
     {
-        QMessageBox box(parent);
+        MessageBox box(parent);
         box.setTextFormat(Qt::PlainText);
         box.setWindowTitle(title);
         box.setText(prompt);
@@ -93,6 +166,7 @@ public:
         }
         growFont(box, parent);
         keepLines(box, parent);
+        growRoom(box, parent);
         centre(box, parent);
         return box.exec() == QMessageBox::Yes ? vbYes : vbNo;
     }
@@ -113,7 +187,7 @@ public:
     int vraagMetSchilderij(QWidget* parent, const QString& prompt, const QString& title,
                            const QString& schilderij) override
     {
-        QMessageBox box(parent);
+        MessageBox box(parent);
         box.setTextFormat(Qt::PlainText);
         box.setWindowTitle(title);
         box.setText(prompt);
@@ -135,6 +209,7 @@ public:
                 box.setIconPixmap(QPixmap::fromImage(plaatje));
             }
         }
+        growRoom(box, parent);
         centre(box, parent);
         return box.exec() == QMessageBox::Yes ? vbYes : vbNo;
     }
@@ -187,6 +262,7 @@ public:
         QObject::connect(ja, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
         layout->addWidget(ja);
         invoer->setFocus();
+        growRoom(dialog, parent);
         centre(dialog, parent);
         if (dialog.exec() != QDialog::Accepted)
             return {};
@@ -210,12 +286,13 @@ public:
 
     void notice(QWidget* parent, const QString& text, const QString& title) override
     {
-        auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+        auto* box = new MessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
         box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::NonModal);
         growFont(*box, parent);
         keepLines(*box, parent);
+        growRoom(*box, parent);
         centre(*box, parent);
         box->show();
     }

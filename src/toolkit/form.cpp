@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "fensterrand.h"
 #include "hoofdvenster.h"
@@ -25,8 +26,6 @@ namespace vf {
 namespace {
 // A scroll bar as wide as on the reference display, where it took 16 pixels.
 constexpr double kScrollBarTwips = 16 * kTwipsPerReferencePixel;
-// Room that a window manager's title bar takes above a maximised window.
-constexpr int kTitleBarAllowance = 30;
 
 Qt::WindowFlags flagsFor(Form::Kind kind)
 {
@@ -59,9 +58,7 @@ double screenPixelsPerTwip(const QWidget* widget)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return 1.0 / kTwipsPerReferencePixel;
-    const QRect avail = screen->availableGeometry();
-    return std::min(avail.width() / kScreenArea.width(),
-                    std::max(1, avail.height() - kTitleBarAllowance) / kScreenArea.height());
+    return screenFit(screen->availableGeometry()).pixelsPerTwip;
 }
 
 Form::Form(Kind kind, QSizeF areaTwips, QWidget* parent)
@@ -89,16 +86,29 @@ QSize Form::fixedPixelSize() const
                  static_cast<int>(std::lround(area_.height() * k)));
 }
 
-void Form::moveToTwips(QPointF twips)
+QRect Form::screenRoom() const
 {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen) {
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QSize Form::outerSize() const
+{
+    // Before the window manager has framed the window its frame is not known yet.
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
+        frame = QMargins(2, kTitleBarAllowance, 2, 2);
+    return size().grownBy(frame);
+}
+
+void Form::moveToTwips(QPointF twips)
+{
+    const QRect room = screenRoom();
+    if (room.isEmpty()) {
         move((twips / kTwipsPerReferencePixel).toPoint());
         return;
     }
-    const QRect avail = screen->availableGeometry();
-    const Fit area = fitArea(kScreenArea, QSize(avail.width(), std::max(1, avail.height() - kTitleBarAllowance)));
-    move(avail.topLeft() + area.map(twips).toPoint());
+    move(keepInside(screenFit(room).map(twips).toPoint(), outerSize(), room));
 }
 
 void Form::setBackColor(QColor color)

@@ -68,8 +68,12 @@ public:
     // The fixed window size in pixels that a fixed or tool form takes on its screen.
     QSize fixedPixelSize() const;
     // Moves the window's outer corner to a twips place on the screen, mapped as the
-    // maximised screens map their area, so a tool window keeps its place beside them.
+    // maximised screens map their area, so a tool window keeps its place beside them; the
+    // whole window stays on the screen.
     void moveToTwips(QPointF twips);
+    // The free area of the window's screen, and the window's size with its frame.
+    QRect screenRoom() const;
+    QSize outerSize() const;
     // What Escape does on this screen: what its close control does. Nothing when unset.
     void setEscapeAction(std::function<void()> action) { escapeAction_ = std::move(action); }
 

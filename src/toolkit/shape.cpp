@@ -28,4 +28,10 @@ void Line::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), color_);
 }
 
+void verbergRandlijnen(std::initializer_list<Line*> lijnen)
+{
+    for (Line* lijn : lijnen)
+        lijn->hide();
+}
+
 }  // namespace vf

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace vf {
 
 class Shape : public QWidget {
@@ -31,5 +33,10 @@ protected:
 private:
     QColor color_;
 };
+
+// The lines that mark the right and lower edges of a screen's area. On the reference display
+// that edge was the window's own; fitted and centred, the area ends inside the window, and a
+// light line there would run across the screen as a stripe. They keep their places, unseen.
+void verbergRandlijnen(std::initializer_list<Line*> lijnen);
 
 }  // namespace vf

@@ -32,6 +32,19 @@ Fit fitArea(QSizeF area, QSize client)
     return fit;
 }
 
+Fit screenFit(const QRect& room)
+{
+    Fit fit = fitArea(kScreenArea, QSize(room.width(), std::max(1, room.height() - kTitleBarAllowance)));
+    fit.origin += QPointF(room.topLeft());
+    return fit;
+}
+
+QPoint keepInside(QPoint corner, QSize outer, const QRect& room)
+{
+    return {std::max(room.left(), std::min(corner.x(), room.left() + room.width() - outer.width())),
+            std::max(room.top(), std::min(corner.y(), room.top() + room.height() - outer.height()))};
+}
+
 QRectF fitInside(QSizeF shape, const QRectF& box)
 {
     if (shape.isEmpty() || box.isEmpty())

@@ -32,6 +32,15 @@ struct Fit {
 // The largest uniform factor at which `area` fits into `client`, centred.
 Fit fitArea(QSizeF area, QSize client);
 
+// Room that a window manager's title bar takes above a window.
+inline constexpr int kTitleBarAllowance = 30;
+// How the maximised screens' area lies on a screen whose free area is `room`, in screen
+// coordinates: the windows of their own take the same scale and places.
+Fit screenFit(const QRect& room);
+// Where a window of outer size `outer` wanted with its corner at `corner` stands wholly
+// inside `room`: moved back as little as needed, its top-left corner kept when it is larger.
+QPoint keepInside(QPoint corner, QSize outer, const QRect& room);
+
 // The largest rectangle of `shape`'s proportions inside `box`, centred in it: how a painting
 // is shown whole and undistorted. An empty shape gives the whole box.
 QRectF fitInside(QSizeF shape, const QRectF& box);

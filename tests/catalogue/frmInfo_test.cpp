@@ -16,6 +16,7 @@
 #include "info/frmInfo.h"
 #include "menu/frmMenu.h"
 #include "music/mediaplayer.h"
+#include "schermgrootten.h"
 #include "sessie.h"
 #include "vormen.h"
 
@@ -62,6 +63,10 @@ private slots:
     void leavingAThumbnailKeepsTheLastOne();
     void biographyScrollsButCannotBeChanged();
     void titleStandsInFrontOfTheNameplate();
+    void tallPaintingEndsAboveTheNameplate_data();
+    void tallPaintingEndsAboveTheNameplate();
+    void edgesShowOnlyTheBackground_data();
+    void edgesShowOnlyTheBackground();
     void closeReturnsToTheSameMenu();
     void keyboardAloneReachesEveryPictureAndLeaves_data();
     void keyboardAloneReachesEveryPictureAndLeaves();
@@ -230,10 +235,45 @@ void FrmInfoTest::titleStandsInFrontOfTheNameplate()
     const auto topAt = [&info](QWidget* w) { return info.childAt(w->geometry().center()); };
     QCOMPARE(topAt(info.lblTitel), static_cast<QWidget*>(info.lblTitel));
     QCOMPARE(topAt(info.imgSluiten), static_cast<QWidget*>(info.imgSluiten));
-    // Where the nameplate overlaps the lower edge of the large picture, it lies over it.
-    const QRect overlap = info.Image2->geometry() & info.imgGroot->geometry();
-    QVERIFY2(!overlap.isEmpty(), "the nameplate reaches over the large picture's lower edge");
-    QCOMPARE(info.childAt(overlap.topLeft()), static_cast<QWidget*>(info.Image2));
+}
+
+void FrmInfoTest::tallPaintingEndsAboveTheNameplate_data()
+{
+    QTest::addColumn<QSize>("venster");
+    for (const Schermgrootte& scherm : kSchermgrootten)
+        QTest::newRow(scherm.naam) << scherm.venster;
+}
+
+void FrmInfoTest::tallPaintingEndsAboveTheNameplate()
+{
+    QFETCH(QSize, venster);
+    frmInfo& info = Open(kVormSchilder);
+    info.resize(venster);
+    Wijs(info.imgKlein[0]);  // the tall one fills the large box from top to bottom
+    QCOMPARE(info.imgGroot->picturePath(), Pad(kVormSchilder, 1));
+    const QRectF plaats = info.imgGroot->pictureRect().translated(info.imgGroot->pos());
+    QVERIFY2(!info.Image2->geometry().intersects(plaats.toAlignedRect()), "the nameplate lies over the painting");
+    // Seen on the screen: all of it, down to its lowest row.
+    const QRect gezien = deelVanKleur(info.grab().toImage());
+    QVERIFY2(qAbs(gezien.bottom() + 1 - plaats.bottom()) <= 1,
+             qPrintable(QStringLiteral("painting ends at %1, seen to %2").arg(plaats.bottom()).arg(gezien.bottom() + 1)));
+}
+
+void FrmInfoTest::edgesShowOnlyTheBackground_data() { tallPaintingEndsAboveTheNameplate_data(); }
+
+void FrmInfoTest::edgesShowOnlyTheBackground()
+{
+    QFETCH(QSize, venster);
+    frmInfo& info = Open(2);
+    info.resize(venster);
+    const QImage beeld = info.grab().toImage();
+    // Just inside and outside the right and lower edges of the area, away from every control.
+    for (const QPointF twips : {QPointF(11990, 8000), QPointF(12005, 8000), QPointF(11900, 8392), QPointF(11990, 8392)}) {
+        const QPoint p = info.fit().map(twips).toPoint();
+        if (!beeld.rect().contains(p))
+            continue;
+        QCOMPARE(beeld.pixelColor(p), QColor(224, 224, 224));
+    }
 }
 
 void FrmInfoTest::closeReturnsToTheSameMenu()

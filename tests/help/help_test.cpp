@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 
 #include "help/frmHelp.h"
@@ -86,6 +87,8 @@ private slots:
     void textWithoutHelpFileOrLines();
     void closeButtonStopsAndUnloads();
     void windowsScrollIndependently();
+    void everyWindowLiesOnItsScreen_data();
+    void everyWindowLiesOnItsScreen();
 
 private:
     void schrijfHelp(const QByteArray& bytes);
@@ -351,6 +354,36 @@ void HelpTest::windowsScrollIndependently()
     QCOMPARE(eerste->TekstBoven(), frmHelp::kVakHoogte - 10);
     QCOMPARE(tweede->TekstBoven(), frmHelp::kVakHoogte);
     QVERIFY(eerste->isVisible() && tweede->isVisible());
+}
+
+void HelpTest::everyWindowLiesOnItsScreen_data()
+{
+    QTest::addColumn<QRect>("vrij");
+    QTest::newRow("1024x600") << QRect(0, 0, 1024, 600);
+    QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080);
+    QTest::newRow("3840x2160") << QRect(0, 0, 3840, 2160);
+    QTest::newRow("second screen, 3840x2160 right of a full HD one") << QRect(1920, 0, 3840, 2160);
+    QTest::newRow("1920x1080 under a panel") << QRect(0, 32, 1920, 1048);
+}
+
+void HelpTest::everyWindowLiesOnItsScreen()
+{
+    QFETCH(QRect, vrij);
+    // As the window is made on that screen, in a frame with a title bar as openbox draws it.
+    const double k = vf::screenFit(vrij).pixelsPerTwip;
+    const QSize buiten = QSize(qRound(8415 * k), qRound(4920 * k)).grownBy(QMargins(1, 20, 1, 1));
+    QSet<QPoint> plaatsen;
+    for (int volgnummer = 0; volgnummer < 8; ++volgnummer) {
+        const QPoint hoek = frmHelp::plaatsOpScherm(vrij, buiten, volgnummer);
+        QVERIFY2(vrij.contains(QRect(hoek, buiten)),
+                 qPrintable(QStringLiteral("window %1 reaches to %2, %3").arg(volgnummer).arg(hoek.x() + buiten.width()).arg(hoek.y() + buiten.height())));
+        plaatsen.insert(hoek);
+    }
+    // They still stand each a little further on, several of them.
+    QVERIFY(plaatsen.size() >= 2);
+    const vf::Fit fit = vf::screenFit(vrij);
+    QCOMPARE(frmHelp::plaatsOpScherm(vrij, buiten, 0), fit.map(QPointF(3000, 2400)).toPoint());
+    QCOMPARE(frmHelp::plaatsOpScherm(vrij, buiten, 1), fit.map(QPointF(3450, 2850)).toPoint());
 }
 
 QTEST_MAIN(HelpTest)

@@ -7,11 +7,13 @@
 #include "catalogue/catalogus.h"
 #include "menu/frmMenu.h"
 #include "music/frmMuziek.h"
+#include "schermgrootten.h"
 #include "sessie.h"
 #include "vormen.h"
 #include "puzzle/frmPuzzel.h"
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QWindow>
 
 namespace {
@@ -62,6 +64,12 @@ private slots:
     void escapeClosesAPanelThenLeaves();
     void helpWindowsStayAboveTheMenuEachInItsOwnPlace();
     void everyButtonAndPictureHasAName();
+    void edgesShowOnlyTheBackground_data();
+    void edgesShowOnlyTheBackground();
+    void panelsKeepToTheirAreaAndShowTheirTexts_data();
+    void panelsKeepToTheirAreaAndShowTheirTexts();
+    void oneRoomAtATime_data();
+    void oneRoomAtATime();
 
 private:
     std::unique_ptr<Sessie> sessie;
@@ -451,6 +459,100 @@ void MenuTest::everyButtonAndPictureHasAName()
                            menu->imgSluiten})
         QCOMPARE(img->accessibleName(), img->toolTip());
     QVERIFY(!menu->imgGroot->accessibleName().isEmpty());
+}
+
+namespace {
+void schermgrootten()
+{
+    QTest::addColumn<QSize>("venster");
+    for (const Schermgrootte& scherm : kSchermgrootten)
+        QTest::newRow(scherm.naam) << scherm.venster;
+}
+}  // namespace
+
+void MenuTest::edgesShowOnlyTheBackground_data() { schermgrootten(); }
+
+void MenuTest::edgesShowOnlyTheBackground()
+{
+    QFETCH(QSize, venster);
+    menu->resize(venster);
+    const QImage beeld = menu->grab().toImage();
+    // Just inside and outside the right and lower edges of the area, away from every control.
+    for (const QPointF twips : {QPointF(11990, 400), QPointF(12005, 400), QPointF(11800, 8385), QPointF(11990, 8385)}) {
+        const QPoint p = menu->fit().map(twips).toPoint();
+        if (beeld.rect().contains(p))
+            QCOMPARE(beeld.pixelColor(p), QColor(224, 224, 224));
+    }
+}
+
+void MenuTest::panelsKeepToTheirAreaAndShowTheirTexts_data() { schermgrootten(); }
+
+void MenuTest::panelsKeepToTheirAreaAndShowTheirTexts()
+{
+    QFETCH(QSize, venster);
+    menu->resize(venster);
+    QTest::mouseClick(menu->imgInstellen, Qt::LeftButton);
+    const QList<vf::Frame*> instellingen{menu->fraInstellen1, menu->fraInstellen2, menu->fraInstellen3,
+                                         menu->fraInstellen4};
+    QRegion werkbalk = menu->shp1->geometry();
+    for (vf::Image* knop : {menu->imgInfo, menu->imgMuziek, menu->imgMuziek2, menu->imgHelp, menu->imgInstellen, menu->imgSluiten})
+        werkbalk += knop->geometry();
+    const QRegion voorbeeld = QRegion(menu->imgKader->geometry()) + menu->Image1->geometry();
+    for (vf::Frame* fra : instellingen) {
+        QVERIFY(fra->isVisible());
+        // The toolbar stays in sight beside the open panel, and so do the preview and its nameplate.
+        QVERIFY2(!werkbalk.intersects(fra->geometry()), qPrintable(fra->caption() + QStringLiteral(" covers the toolbar")));
+        QVERIFY2(!voorbeeld.intersects(fra->geometry()), qPrintable(fra->caption() + QStringLiteral(" covers the preview")));
+    }
+    QTest::mouseClick(menu->cmdInstellen, Qt::LeftButton);
+    QTest::mouseClick(menu->imgMuziek2, Qt::LeftButton);
+    // Every choice shows its whole caption, inside its frame.
+    for (vf::Frame* fra : instellingen + QList<vf::Frame*>{menu->fraMuziek}) {
+        for (QAbstractButton* knop : fra->findChildren<QAbstractButton*>()) {
+            const QString wat = fra->caption() + QStringLiteral(": ") + knop->text();
+            // A push button's hint holds a least width of the style's; its text is what counts.
+            const int nodig = qobject_cast<QPushButton*>(knop) ? knop->fontMetrics().horizontalAdvance(knop->text()) + 4
+                                                               : knop->sizeHint().width();
+            QVERIFY2(nodig <= knop->width(),
+                     qPrintable(wat + QStringLiteral(" is cut: %1 of %2 px").arg(knop->width()).arg(nodig)));
+            QVERIFY2(fra->rect().contains(knop->geometry()), qPrintable(wat + QStringLiteral(" leaves its frame")));
+            // A mark keeps clear of its text, at every size.
+            const QStyle::PixelMetric ruimte = qobject_cast<QRadioButton*>(knop) ? QStyle::PM_RadioButtonLabelSpacing
+                                                                                : QStyle::PM_CheckBoxLabelSpacing;
+            if (!qobject_cast<QPushButton*>(knop))
+                QVERIFY2(knop->style()->pixelMetric(ruimte, nullptr, knop) >= knop->fontMetrics().height() / 8,
+                         qPrintable(wat + QStringLiteral(" has its mark against its text")));
+        }
+    }
+}
+
+void MenuTest::oneRoomAtATime_data()
+{
+    QTest::addColumn<int>("eerst");
+    QTest::addColumn<int>("dan");
+    // 0: the settings, 1: the tune choice, 2: the help.
+    QTest::newRow("settings, then tunes") << 0 << 1;
+    QTest::newRow("tunes, then settings") << 1 << 0;
+    QTest::newRow("settings, then help") << 0 << 2;
+    QTest::newRow("tunes, then help") << 1 << 2;
+}
+
+void MenuTest::oneRoomAtATime()
+{
+    QFETCH(int, eerst);
+    QFETCH(int, dan);
+    const std::array<vf::Image*, 3> knoppen{menu->imgInstellen, menu->imgMuziek2, menu->imgHelp};
+    const std::array<vf::Frame*, 2> panelen{menu->fraInstellen1, menu->fraMuziek};
+    QTest::mouseClick(knoppen[size_t(eerst)], Qt::LeftButton);
+    QVERIFY(panelen[size_t(eerst)]->isVisible());
+    QTest::mouseClick(knoppen[size_t(dan)], Qt::LeftButton);
+    // The open panel closes as its own button closes it; only what was asked for last is open.
+    QVERIFY(!panelen[size_t(eerst)]->isVisible());
+    if (dan < 2)
+        QVERIFY(panelen[size_t(dan)]->isVisible());
+    for (vf::Frame* fra : {menu->fraInstellen2, menu->fraInstellen3, menu->fraInstellen4})
+        QCOMPARE(fra->isVisible(), dan == 0);
+    QVERIFY(menu->imgMuziek2->isEnabled() == (dan != 1));
 }
 
 QTEST_MAIN(MenuTest)

@@ -9,6 +9,7 @@
 //   kleinDeuntje, schrijfDeuntje                (proefbestanden.h)  fixture MIDI tunes and their writer
 //   Verfwachter, wachtTotGeverfd (wachten.h)   wait for a frame instead of for time
 //   kVormen, schrijfVorm, deelVanKleur, vormVerschil (vormen.h)  paintings of every shape, found back in a grab
+//   kSchermgrootten        (schermgrootten.h)  1024x600, full HD and 4K, as a maximised window gets them
 //   SessieDriver           (sessiedriver.h)    plays a whole session through the screens
 //   vf::test::logvanger    (logvanger.h)       catches the program's log lines
 

@@ -25,6 +25,7 @@
 #include "puzzle/frmPuzzel.h"
 #include "puzzle/gelijkenis.h"
 #include "scripted_random.h"
+#include "schermgrootten.h"
 #include "sessie.h"
 #include "toolkit/dialogs.h"
 #include "vormen.h"
@@ -123,6 +124,8 @@ private slots:
     void cursorOnlyAfterAKey();
     void replayEndsOnThePainting();
     void clickStopsTheReplay();
+    void replayButtonStandsBesideThePainting_data();
+    void replayButtonStandsBesideThePainting();
     void everyPaintingFromTheInfoScreen();
 
 private:
@@ -1291,7 +1294,7 @@ void PuzzelSchermTest::replayEndsOnThePainting()
     QVERIFY(p);
     QVERIFY(p->bord().opgelost());
     QVERIFY(p->cmdBekijken->isVisible());
-    QCOMPARE(p->cmdBekijken->text(), QStringLiteral("Nog eens bekijken"));
+    QCOMPARE(p->cmdBekijken->text().simplified(), QStringLiteral("Nog eens bekijken"));
     const std::vector<int> begin = p->bord().beginligging();
     const size_t zetten = p->bord().zetten().size();
     QVERIFY(zetten > 0);
@@ -1352,6 +1355,43 @@ void PuzzelSchermTest::clickStopsTheReplay()
     toets(*p, Qt::Key_Escape);
     QVERIFY(!p->naspelen());
     QVERIFY(p);
+}
+
+void PuzzelSchermTest::replayButtonStandsBesideThePainting_data()
+{
+    QTest::addColumn<QSize>("venster");
+    QTest::addColumn<int>("schilder");
+    for (const Schermgrootte& scherm : kSchermgrootten)
+        for (int i = 0; i < static_cast<int>(std::size(kVormen)); ++i)
+            QTest::addRow("%s, %s", scherm.naam, kVormen[i].naam) << scherm.venster << kEersteVorm + i;
+}
+
+void PuzzelSchermTest::replayButtonStandsBesideThePainting()
+{
+    QFETCH(QSize, venster);
+    QFETCH(int, schilder);
+    frmPuzzel* p = openPuzzel(3, 1, schilder);
+    QVERIFY(p);
+    // The window, so that the pointer reaches every part of the larger page.
+    p->window()->resize(venster);
+    QTRY_COMPARE(p->size(), venster);
+    for (int s = 1; s <= 9; ++s)
+        naarHuis(*p, s, 1);
+    QVERIFY(p->bord().opgelost());
+    QPushButton* knop = p->cmdBekijken;
+    QVERIFY(knop->isVisible());
+    const QRect plaats = knop->geometry();
+    QVERIFY2(!plaats.intersects(p->pic02->geometry()), "the button lies over the painting");
+    QVERIFY2(!plaats.intersects(p->cmdSluiten->geometry()), "the button lies over the close button");
+    QVERIFY(p->rect().contains(plaats));
+    QVERIFY2(knop->sizeHint().width() <= plaats.width() && knop->sizeHint().height() <= plaats.height(),
+             "the button's text is cut");
+    // Around the board the window shows the grey of every other screen.
+    const QImage beeld = p->grab().toImage();
+    QCOMPARE(p->backColor(), kGrijs);
+    for (const QPoint hoek : {QPoint(1, 1), QPoint(beeld.width() - 2, 1)})
+        if (!p->pic02->geometry().contains(hoek))
+            QCOMPARE(beeld.pixelColor(hoek), kGrijs);
 }
 
 // --- Any painting from the information screen ------------------------------------------------

@@ -1,0 +1,150 @@
+// The real message and input boxes on three screens at once (a small laptop, full HD and 4K,
+// side by side offscreen): each opens on its parent's screen, grown with it, and shows its
+// texts and buttons whole, clear of its edges.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "toolkit/dialogs.h"
+
+namespace {
+
+// Runs `bekijk` on the modal dialog once it is open, then closes it.
+void bijOpenen(std::function<void(QDialog&)> bekijk)
+{
+    auto* wacht = new QTimer;
+    wacht->setInterval(10);
+    QObject::connect(wacht, &QTimer::timeout, wacht, [wacht, bekijk] {
+        auto* dialoog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialoog || !dialoog->isVisible())
+            return;
+        wacht->stop();
+        wacht->deleteLater();
+        QTest::qWait(20);
+        bekijk(*dialoog);
+        dialoog->reject();
+    });
+    wacht->start();
+}
+
+// Every button stands clear of the dialog's edges, and its picture grows with its text.
+void knoppenBinnen(QDialog& dialoog, QStringList& fouten)
+{
+    const int marge = dialoog.fontMetrics().height() / 3;
+    const QRect binnen = dialoog.rect().adjusted(marge, marge, -marge, -marge);
+    for (QAbstractButton* knop : dialoog.findChildren<QAbstractButton*>()) {
+        if (!knop->isVisible())
+            continue;
+        const QRect plaats(knop->mapTo(&dialoog, QPoint()), knop->size());
+        if (!binnen.contains(plaats))
+            fouten << QStringLiteral("%1 touches the edge: %2,%3 %4x%5 in %6x%7")
+                          .arg(knop->text()).arg(plaats.x()).arg(plaats.y()).arg(plaats.width())
+                          .arg(plaats.height()).arg(dialoog.width()).arg(dialoog.height());
+        if (!knop->icon().isNull() && knop->iconSize().height() < knop->fontMetrics().height() / 2)
+            fouten << QStringLiteral("%1 has a picture of %2 px beside text of %3 px")
+                          .arg(knop->text()).arg(knop->iconSize().height()).arg(knop->fontMetrics().height());
+    }
+    const QRect scherm = dialoog.screen()->availableGeometry();
+    if (!scherm.contains(dialoog.frameGeometry()))
+        fouten << QStringLiteral("the dialog leaves its screen");
+}
+
+}  // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void questionShowsEveryLineWhole_data();
+    void questionShowsEveryLineWhole();
+    void nameBoxKeepsItsButtonsInside_data() { questionShowsEveryLineWhole_data(); }
+    void nameBoxKeepsItsButtonsInside();
+
+private:
+    std::unique_ptr<QWidget> ouderOp(int scherm);
+};
+
+void DialogsTest::initTestCase() { QCOMPARE(QGuiApplication::screens().size(), 3); }
+
+namespace {
+QScreen* schermVan(int breedte)
+{
+    for (QScreen* scherm : QGuiApplication::screens())
+        if (scherm->geometry().width() == breedte)
+            return scherm;
+    return nullptr;
+}
+}  // namespace
+
+void DialogsTest::questionShowsEveryLineWhole_data()
+{
+    QTest::addColumn<int>("scherm");
+    QTest::newRow("1024x600") << 1024;
+    QTest::newRow("1920x1080") << 1920;
+    QTest::newRow("3840x2160") << 3840;
+}
+
+std::unique_ptr<QWidget> DialogsTest::ouderOp(int scherm)
+{
+    auto ouder = std::make_unique<QWidget>();
+    QScreen* screen = schermVan(scherm);
+    ouder->setScreen(screen);
+    ouder->setGeometry(screen->availableGeometry().adjusted(0, 30, 0, 0));
+    ouder->show();
+    if (!QTest::qWaitForWindowExposed(ouder.get()))
+        qWarning("parent not exposed");
+    return ouder;
+}
+
+void DialogsTest::questionShowsEveryLineWhole()
+{
+    QFETCH(int, scherm);
+    const auto ouder = ouderOp(scherm);
+    const QString vraag = QStringLiteral("De puzzel is nog niet helemaal opgelost !\r\nEr dienen nog 6 stukjes verplaatst te worden.");
+    QStringList fouten;
+    bijOpenen([&fouten, vraag](QDialog& dialoog) {
+            auto* tekst = dialoog.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (!tekst) {
+                fouten << QStringLiteral("no text label");
+                return;
+            }
+            const QRect plaats(tekst->mapTo(&dialoog, QPoint()), tekst->size());
+            for (const QString& regel : vraag.split(QStringLiteral("\r\n"))) {
+                const int nodig = tekst->fontMetrics().horizontalAdvance(regel);
+                if (nodig > tekst->contentsRect().width() || !dialoog.rect().contains(plaats))
+                    fouten << QStringLiteral("\"%1\" needs %2 px, has %3 at %4 in %5")
+                                  .arg(regel).arg(nodig).arg(tekst->contentsRect().width())
+                                  .arg(plaats.x()).arg(dialoog.width());
+            }
+            // Its picture grows with the text beside it.
+            if (auto* plaatje = dialoog.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+                !plaatje || plaatje->pixmap().deviceIndependentSize().height() < tekst->fontMetrics().height())
+                fouten << QStringLiteral("the information picture is smaller than a line of text");
+            knoppenBinnen(dialoog, fouten);
+    });
+    vf::dialogs().msgBox(ouder.get(), vraag, vf::vbYesNo | vf::vbInformation, QStringLiteral("BEN JE ZEKER ?"));
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join(QStringLiteral("; "))));
+}
+
+void DialogsTest::nameBoxKeepsItsButtonsInside()
+{
+    QFETCH(int, scherm);
+    const auto ouder = ouderOp(scherm);
+    QStringList fouten;
+    bijOpenen([&fouten](QDialog& dialoog) { knoppenBinnen(dialoog, fouten); });
+    vf::dialogs().inputBox(ouder.get(), QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)"),
+                           QStringLiteral("JE NAAM IS ..."));
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join(QStringLiteral("; "))));
+}
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"
