@@ -16,6 +16,7 @@
 #include "speech/voorlezer.h"
 #include "toolkit/kleuren.h"
 #include "toolkit/cursor.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/log.h"
 
 const QString frmGebruik::kCaption = QStringLiteral("   TULPWERK - Uw partner in educatieve software");
@@ -137,6 +138,11 @@ frmGebruik::frmGebruik(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::
     cmdSluit = place(new WoordenKnop(kSluitCaption, this), {4680, 7440, 3375, 615},
                      {QStringLiteral("Arial"), 9.75, true});
 
+    cmdVergeten = place(new QPushButton(QStringLiteral("Een kind vergeten"), this), {360, 7440, 3375, 615},
+                        {QStringLiteral("Arial"), 9.75, true});
+    cmdVergeten->setVisible(omgeving_.geheugen != nullptr);
+    connect(cmdVergeten, &QPushButton::clicked, this, &frmGebruik::cmdVergeten_Click);
+
     connect(lblMail, &LinkLabel::clicked, this, &frmGebruik::lblMail_Click);
     connect(lblURL, &LinkLabel::clicked, this, &frmGebruik::lblURL_Click);
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
@@ -192,6 +198,35 @@ void openLink(const QUrl& url)
 void frmGebruik::lblMail_Click() { openLink(mailLink()); }
 
 void frmGebruik::lblURL_Click() { openLink(webAdres()); }
+
+void frmGebruik::cmdVergeten_Click()
+{
+    vf::flow::Geheugen* geheugen = omgeving_.geheugen;
+    if (!geheugen)
+        return;
+    const QString titel = QStringLiteral("EEN KIND VERGETEN");
+    const QStringList namen = geheugen->bekendeKinderen();
+    if (namen.isEmpty()) {
+        vf::dialogs().msgBox(this, QStringLiteral("Verfvonk onthoudt nog geen enkel kind."), vf::vbInformation, titel);
+        return;
+    }
+    const QString naam = vf::dialogs().kiesUitLijst(
+        this, QStringLiteral("Welk kind moet Verfvonk vergeten?"), titel, namen);
+    if (naam.isEmpty())
+        return;
+    const QString vraag = QStringLiteral("Wil je %1 echt laten vergeten?\r\n\r\n"
+                                         "Alles wat Verfvonk van %1 onthield, wordt gewist:\r\n"
+                                         "de instellingen, de opgeloste schilderijen\r\n"
+                                         "en een puzzel die nog niet af is.")
+                              .arg(naam);
+    if (vf::dialogs().msgBox(this, vraag, vf::vbYesNo, titel) != vf::vbYes)
+        return;
+    const bool gewist = geheugen->kindVergeten(naam);
+    vf::dialogs().msgBox(this,
+                         gewist ? QStringLiteral("Verfvonk is %1 vergeten.").arg(naam)
+                                : QStringLiteral("Het bestand van %1 kon niet gewist worden.").arg(naam),
+                         vf::vbInformation, titel);
+}
 
 void frmGebruik::cmdSluit_Click()
 {

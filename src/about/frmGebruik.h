@@ -54,6 +54,8 @@ public:
     vf::Label* lblGebruik = nullptr;
     QPlainTextEdit* Text2 = nullptr;
     QPushButton* cmdSluit = nullptr;
+    // Ours: a parent forgets a child the program remembers. Only there when it remembers.
+    QPushButton* cmdVergeten = nullptr;
 
 protected:
     void Load() override;
@@ -63,6 +65,7 @@ private:
     void lblMail_Click();
     void lblURL_Click();
     void cmdSluit_Click();
+    void cmdVergeten_Click();
 
     vf::flow::Omgeving omgeving_;
 };

@@ -84,7 +84,8 @@ void frmIntro::Timer1_Timer()
 
     frmMenu& menu = schermen_.toonMenu();
 
-    const QString antwoord = vf::dialogs().inputBox(&menu, kNaamVraag, kNaamTitel);
+    const QString antwoord = vf::dialogs().naamBox(&menu, kNaamVraag, kNaamTitel, schermen_.bekendeKinderen());
+    schermen_.kindGekozen(antwoord);
     gNaam = antwoord;
     if (gNaam.isEmpty())
         gNaam = kVriendje;

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <QStandardPaths>
 #include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include "app/schermen.h"
 #include "speech/espeakengine.h"
 #include "app/versie.h"
+#include "flow/kinderen.h"
 #include "music/fluidlib.h"
 #include "music/fluidplayer.h"
 #include "toolkit/geheugen.h"
@@ -37,6 +39,9 @@ int main(int argc, char* argv[])
     constexpr int kNaOpstartMs = 1000;
     Schermen schermen(vf::Paths::fromProcess(), [] { return std::make_unique<vf::music::FluidPlayer>(); });
     schermen.setSpeechEngine(std::make_unique<vf::speech::EspeakEngine>(kNaOpstartMs));
+    // Each child who plays is remembered in the user's own data folder, and nowhere else.
+    schermen.setKinderen(std::make_unique<vf::flow::Kinderen>(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/kinderen")));
     schermen.start();
     QTimer::singleShot(kNaOpstartMs, [] { QThreadPool::globalInstance()->start([] { vf::music::fluidLib(); }); });
     return QApplication::exec();

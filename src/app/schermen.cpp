@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
+
+#include <limits>
 
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"
 #include "about/frmGebruik.h"
+#include "album/frmAlbum.h"
 #include "info/frmInfo.h"
 #include "help/frmHelp.h"
 #include "puzzle/frmPuzzel.h"
@@ -13,13 +17,18 @@
 #include "music/frmMuziek.h"
 #include "music/mediaplayer.h"
 #include "board/random.h"
+#include "flow/algemeen.h"
+#include "flow/kinderen.h"
+#include "music/muziek.h"
 #include "speech/voorlezer.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/klikwacht.h"
 #include "toolkit/pictures.h"
 
+const QString Schermen::kVerderPuzzelen = QStringLiteral("Verder puzzelen?");
+
 // The screens' view of the flow: the screens themselves stay hidden behind it.
-class Schermen::Navigator final : public vf::flow::Navigatie {
+class Schermen::Navigator final : public vf::flow::Navigatie, public vf::flow::Geheugen {
 public:
     explicit Navigator(Schermen& schermen) : schermen_(schermen) {}
     void toonMenu() override { schermen_.toonMenu(); }
@@ -27,8 +36,14 @@ public:
     void toonInfo(int schilderij) override { schermen_.toonInfo(schilderij); }
     void toonHelp() override { schermen_.toonHelp(); }
     void toonGebruik() override { schermen_.toonGebruik(); }
+    void toonAlbum() override { schermen_.toonAlbum(); }
     void toonEinde() override { schermen_.toonEinde(); }
     void eindeProgramma() override { schermen_.eindeProgramma(); }
+    void schilderijOpgelost(int schilderij, int blokjes) override { schermen_.schilderijOpgelost(schilderij, blokjes); }
+    void puzzelBezig(const vf::flow::Puzzelstand& stand) override { schermen_.puzzelBezig(stand); }
+    void puzzelBeeindigd() override { schermen_.puzzelBeeindigd(); }
+    QStringList bekendeKinderen() const override { return schermen_.bekendeKinderen(std::numeric_limits<int>::max()); }
+    bool kindVergeten(const QString& naam) override { return schermen_.kindVergeten(naam); }
 
 private:
     Schermen& schermen_;
@@ -45,16 +60,21 @@ Schermen::Schermen(vf::Paths paths, PlayerFactory makePlayer)
     // A double-click on a screen's door must not click the menu that appears under it.
     vf::KlikWacht::installeer();
     setSpeechEngine(nullptr);
-    // The music host's tune box mirrors the chosen tune.
+    // The music host's tune box mirrors the chosen tune, reading aloud its speed, and the
+    // child's album her settings.
     connect(&instellingen_, &vf::flow::Instellingen::veranderd, this, [this] {
         if (auto* host = muziekIfLoaded())
             host->txtMuziek->setText(QString::number(instellingen_.muziek()));
+        voorlezer_->setLangzaam(instellingen_.langzaam());
+        kindBewaren(false);
     });
 }
 
 vf::flow::Omgeving Schermen::omgeving()
 {
-    return {*navigator_, instellingen_, paths_, catalogus_, *voorlezer_, [this]() -> frmMuziek& { return muziek(); }};
+    return {*navigator_, instellingen_, paths_,
+            catalogus_, *voorlezer_, [this]() -> frmMuziek& { return muziek(); },
+            kind_,      kinderen_ ? navigator_.get() : nullptr};
 }
 
 void Schermen::setSpeechEngine(std::unique_ptr<vf::speech::SpeechEngine> engine)
@@ -65,14 +85,132 @@ void Schermen::setSpeechEngine(std::unique_ptr<vf::speech::SpeechEngine> engine)
         if (auto* muziek = muziekIfLoaded())
             muziek->MediaPlayer1().setDucked(aan);
     });
+    voorlezer_->setLangzaam(instellingen_.langzaam());
     voorlezer_->start();
+}
+
+void Schermen::setKinderen(std::unique_ptr<vf::flow::Kinderen> kinderen)
+{
+    kinderen_ = std::move(kinderen);
+    if (kinderen_)
+        connect(kinderen_.get(), &vf::flow::Kinderen::nietBewaard, this, [](const QString& melding) {
+            vf::dialogs().notice(QApplication::activeWindow(), melding, QStringLiteral("VERFVONK"));
+        });
+}
+
+QStringList Schermen::bekendeKinderen(int hoogstens) const
+{
+    return kinderen_ ? kinderen_->bekendeNamen(hoogstens) : QStringList();
+}
+
+bool Schermen::kindVergeten(const QString& naam)
+{
+    if (!kinderen_)
+        return false;
+    if (kindBekend_ && vf::flow::naamSleutel(kind_.naam) == vf::flow::naamSleutel(naam)) {
+        kindBekend_ = false;
+        kind_ = {};
+    }
+    return kinderen_->vergeet(naam);
+}
+
+void Schermen::kindGekozen(const QString& naam)
+{
+    // A child who gives no name is everybody's friend, and nobody's album.
+    if (!kinderen_ || naam.isEmpty() || vf::flow::naamSleutel(naam).isEmpty())
+        return;
+    vf::flow::Kinderen::Geopend geopend = kinderen_->open(naam);
+    // Known, she keeps her name as she first wrote it, and her button with it.
+    kind_ = std::move(geopend.kind);
+    kind_.laatstGespeeld = QDateTime::currentDateTimeUtc();
+    // Saved only once all of her settings are back.
+    const vf::flow::KindInstellingen haar = kind_.instellingen;
+    vf::flow::pasToe(haar, instellingen_);
+    kindBekend_ = true;
+    if (auto* host = muziekIfLoaded()) {
+        // Her own tune, and silence if she had switched the music off.
+        if (haar.muziekGekozen)
+            Muziek::GekozenMuziek(*host);
+        if (!instellingen_.muziekAan())
+            host->MediaPlayer1().stop();
+    }
+    kindBewaren(true);
+    if (!geopend.melding.isEmpty())
+        vf::dialogs().notice(QApplication::activeWindow(), geopend.melding, QStringLiteral("VERFVONK"));
+    // Asked once the menu stands alone, with the name box and the start-up screen gone.
+    if (kind_.puzzel)
+        QTimer::singleShot(0, this, &Schermen::puzzelAanbieden);
+}
+
+void Schermen::puzzelAanbieden()
+{
+    if (!kind_.puzzel || !menu() || puzzel())
+        return;
+    const vf::flow::Puzzelstand stand = *kind_.puzzel;
+    // The painting is known by its file name, wherever the catalogue lists it now.
+    for (int k = 1; k <= vf::catalogue::Catalogus::kAantalSchilders; ++k)
+        for (int j = 1; j <= vf::catalogue::Catalogus::kSchilderijenPerSchilder; ++j) {
+            const auto bestand = vf::catalogue::Catalogus::schilderijBestandsnaam(k, j);
+            if (!bestand || QString::fromUtf8(bestand->data(), static_cast<qsizetype>(bestand->size())) != stand.schilderij)
+                continue;
+            const auto titel = vf::catalogue::Catalogus::SchilderijTitel(k, j).value_or("");
+            const auto schilder = vf::catalogue::Catalogus::SchilderNaam(k).value_or("");
+            const QString vraag = kVerderPuzzelen + QStringLiteral("\n\n%1\n%2\n%3 x %3 stukjes")
+                                                        .arg(QString::fromUtf8(titel.data(), static_cast<qsizetype>(titel.size())),
+                                                             QString::fromUtf8(schilder.data(), static_cast<qsizetype>(schilder.size())))
+                                                        .arg(stand.blokjes);
+            const QString pad = QString::fromStdString(catalogus_.SchilderijBestand(k, j).value_or(""));
+            if (vf::dialogs().vraagMetSchilderij(menu(), vraag, QStringLiteral("VERFVONK"), pad) == vf::vbYes) {
+                gKeuze = static_cast<qint16>(k);
+                toonPuzzel(j, stand);
+            } else {
+                // She chose something else: the puzzle is not asked about again.
+                puzzelBeeindigd();
+            }
+            return;
+        }
+    puzzelBeeindigd();
+}
+
+void Schermen::puzzelBezig(const vf::flow::Puzzelstand& stand)
+{
+    kind_.puzzel = stand;
+    kindBewaren(false);
+}
+
+void Schermen::puzzelBeeindigd()
+{
+    if (!kind_.puzzel)
+        return;
+    kind_.puzzel.reset();
+    kindBewaren(true);
+}
+
+void Schermen::schilderijOpgelost(int schilderij, int blokjes)
+{
+    if (!kindBekend_)
+        return;
+    if (const auto bestand = vf::catalogue::Catalogus::schilderijBestandsnaam(gKeuze, schilderij)) {
+        kind_.opgelost[QString::fromUtf8(bestand->data(), static_cast<qsizetype>(bestand->size()))].insert(blokjes);
+        kindBewaren(true);
+    }
+}
+
+void Schermen::kindBewaren(bool nu)
+{
+    if (!kindBekend_ || !kinderen_)
+        return;
+    kind_.instellingen = vf::flow::uit(instellingen_);
+    kinderen_->bewaar(kind_, nu ? vf::flow::Kinderen::Wanneer::Nu : vf::flow::Kinderen::Wanneer::Straks);
 }
 
 Schermen::~Schermen()
 {
+    kindBewaren(true);
     // Forms still loaded at the end go without their unload handlers, as at any end.
     for (const auto& help : helpWindows_)
         delete help;
+    delete album_;
     delete gebruik_;
     delete info_;
     delete puzzel_;
@@ -91,11 +229,14 @@ frmEinde* Schermen::einde() const { return static_cast<frmEinde*>(einde_.data())
 frmPuzzel* Schermen::puzzel() const { return static_cast<frmPuzzel*>(puzzel_.data()); }
 frmInfo* Schermen::info() const { return static_cast<frmInfo*>(info_.data()); }
 frmGebruik* Schermen::gebruik() const { return static_cast<frmGebruik*>(gebruik_.data()); }
+frmAlbum* Schermen::album() const { return static_cast<frmAlbum*>(album_.data()); }
 
-frmPuzzel& Schermen::toonPuzzel(int schilderij)
+frmPuzzel& Schermen::toonPuzzel(int schilderij, std::optional<vf::flow::Puzzelstand> hervatten)
 {
     auto* puzzel = new frmPuzzel(omgeving(), makeWillekeur_ ? makeWillekeur_() : nullptr);
     puzzel->zetSchilderij(schilderij);
+    if (hervatten)
+        puzzel->zetHervatten(std::move(*hervatten));
     puzzel_ = puzzel;
     puzzel->Show();
     if (menu_)
@@ -127,15 +268,21 @@ frmHelp& Schermen::toonHelp()
     return *help;
 }
 
-frmGebruik& Schermen::toonGebruik()
+// A screen that stands in the menu's place until it closes.
+template <class Scherm>
+Scherm& Schermen::toonVoorMenu(QPointer<vf::Form>& plek)
 {
-    auto* gebruik = new frmGebruik(omgeving());
-    gebruik_ = gebruik;
-    gebruik->Show();
+    auto* scherm = new Scherm(omgeving());
+    plek = scherm;
+    scherm->Show();
     if (menu_)
         menu_->Hide();
-    return *gebruik;
+    return *scherm;
 }
+
+frmGebruik& Schermen::toonGebruik() { return toonVoorMenu<frmGebruik>(gebruik_); }
+
+frmAlbum& Schermen::toonAlbum() { return toonVoorMenu<frmAlbum>(album_); }
 
 void Schermen::start()
 {
@@ -174,6 +321,9 @@ void Schermen::toonEinde()
 
 void Schermen::eindeProgramma()
 {
+    kindBewaren(true);
+    if (kinderen_)
+        kinderen_->wachtTotBewaard();
     if (muziek_)
         muziekIfLoaded()->MediaPlayer1().stop();
     endAction_();

@@ -11,6 +11,8 @@
 
 #include "catalogue/catalogus.h"
 #include "flow/instellingen.h"
+#include "flow/kind.h"
+#include "flow/kinderen.h"
 #include "flow/navigatie.h"
 #include "toolkit/paths.h"
 
@@ -36,6 +38,7 @@ class frmPuzzel;
 class frmInfo;
 class frmHelp;
 class frmGebruik;
+class frmAlbum;
 
 class Schermen : public QObject {
     Q_OBJECT
@@ -65,6 +68,20 @@ public:
     // Program start: load and show the start-up screen.
     void start();
 
+    static const QString kVerderPuzzelen;
+
+    // Where the children who play are remembered; without it nothing is kept (tests).
+    void setKinderen(std::unique_ptr<vf::flow::Kinderen> kinderen);
+    vf::flow::Kinderen* kinderen() const { return kinderen_.get(); }
+    // The names of the children who played here, most recent first, at most `hoogstens`.
+    QStringList bekendeKinderen(int hoogstens = vf::flow::Kinderen::kHoogstensGetoond) const;
+    // Forgets the child called `naam`: her file goes, and if she plays now, nothing more of
+    // this run is kept.
+    bool kindVergeten(const QString& naam);
+    // The child who gave her name: her settings come back, and what she does is kept.
+    void kindGekozen(const QString& naam);
+    const vf::flow::Kind& kind() const { return kind_; }
+
     // The music host, loaded hidden on first use (its load starts the start tune).
     frmMuziek& muziek();
     frmMuziek* muziekIfLoaded() const;
@@ -78,7 +95,7 @@ public:
 
     // A new puzzle of the painter in gKeuze, of painting `schilderij` (1..4; 0 for the main
     // painting); the menu hides behind it.
-    frmPuzzel& toonPuzzel(int schilderij = 0);
+    frmPuzzel& toonPuzzel(int schilderij = 0, std::optional<vf::flow::Puzzelstand> hervatten = std::nullopt);
     frmPuzzel* puzzel() const;
     // The painter information screen, loaded afresh; after a puzzle it stands in its place,
     // showing the puzzle's painting large (`schilderij`, 0 for the main painting).
@@ -89,6 +106,9 @@ public:
     // The maker information; the menu hides behind it.
     frmGebruik& toonGebruik();
     frmGebruik* gebruik() const;
+    // The child's album; the menu hides behind it.
+    frmAlbum& toonAlbum();
+    frmAlbum* album() const;
 
     // The closing sequence: the closing screen, then the menu unloads.
     void toonEinde();
@@ -100,6 +120,14 @@ public:
 private:
     class Navigator;
     void reportMissingPicture(const QString& path);
+    void schilderijOpgelost(int schilderij, int blokjes);
+    void puzzelBezig(const vf::flow::Puzzelstand& stand);
+    void puzzelBeeindigd();
+    // Asks the child who comes back whether she goes on with the puzzle she left.
+    void puzzelAanbieden();
+    template <class Scherm>
+    Scherm& toonVoorMenu(QPointer<vf::Form>& plek);
+    void kindBewaren(bool nu);
 
     vf::Paths paths_;
     vf::flow::Instellingen instellingen_;
@@ -114,9 +142,14 @@ private:
     QPointer<vf::Form> puzzel_;
     QPointer<vf::Form> info_;
     QPointer<vf::Form> gebruik_;
+    QPointer<vf::Form> album_;
     std::vector<QPointer<vf::Form>> helpWindows_;
     vf::catalogue::Catalogus catalogus_;
     std::unique_ptr<vf::speech::Voorlezer> voorlezer_;
     std::function<void()> endAction_;
     bool missingReported_ = false;
+    std::unique_ptr<vf::flow::Kinderen> kinderen_;
+    // The child playing, when she is one to remember.
+    vf::flow::Kind kind_;
+    bool kindBekend_ = false;
 };

@@ -212,4 +212,34 @@ bool Puzzelbord::wisselPaar(int s, int t) {
     return true;
 }
 
+bool Puzzelbord::hervatten(const std::vector<int>& begin, const std::vector<Zet>& zetten) {
+    // All checked before anything is laid: a damaged record leaves the board as it was.
+    if (begin.size() != vakjes_.size()) {
+        return false;
+    }
+    std::vector<bool> gezien(begin.size(), false);
+    for (std::size_t s = 1; s < begin.size(); ++s) {
+        const int p = begin[s];
+        if (!geldigVakje(p) || gezien[static_cast<std::size_t>(p)]) {
+            return false;
+        }
+        gezien[static_cast<std::size_t>(p)] = true;
+    }
+    for (const Zet& zet : zetten) {
+        if (!geldigVakje(zet.van) || !geldigVakje(zet.naar) || zet.van == zet.naar) {
+            return false;
+        }
+    }
+    for (int s = 1; s <= AantalStukjes(); ++s) {
+        StukjePlaatsen(begin[static_cast<std::size_t>(s)], s);
+    }
+    eersteKlik_ = true;
+    vanVakje_ = kGeenVakje;
+    opnameBeginnen();
+    for (const Zet& zet : zetten) {
+        wisselPaar(zet.van, zet.naar);
+    }
+    return true;
+}
+
 }  // namespace vf::board

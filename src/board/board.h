@@ -128,6 +128,11 @@ public:
     // Indices 0..AantalStukjes(), as Vakjes().
     const std::vector<int>& beginligging() const { return beginligging_; }
     const std::vector<Zet>& zetten() const { return zetten_; }
+    // A recorded game taken up again: the board laid as `begin` (indexed as
+    // Vakjes()), recording from there, and every swap of `zetten` made again.
+    // False, changing nothing, when `begin` is not every piece once or a swap
+    // names a slot outside the board.
+    bool hervatten(const std::vector<int>& begin, const std::vector<Zet>& zetten);
     // The recorded swaps applied to `ligging` (indexed as Vakjes()); a swap
     // naming a slot outside it is skipped.
     static std::vector<int> naspelen(std::vector<int> ligging, const std::vector<Zet>& zetten);

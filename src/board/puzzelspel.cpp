@@ -104,4 +104,14 @@ void Puzzelspel::spieken(int s, SpiekModus modus)
     OplossingControleren();
 }
 
+bool Puzzelspel::hervatten(const std::vector<int>& begin, const std::vector<Puzzelbord::Zet>& zetten)
+{
+    opgelost_ = false;
+    slepen_ = false;
+    if (!bord_.hervatten(begin, zetten))
+        return false;
+    OplossingControleren();
+    return true;
+}
+
 }  // namespace vf::board

@@ -53,6 +53,10 @@ public:
     // may come out looking whole, and is then finished at once.
     void schudden(Willekeur& willekeur);
 
+    // A game taken up where it was left: its first board and its moves (see
+    // Puzzelbord::hervatten). False, changing nothing, for a damaged record.
+    bool hervatten(const std::vector<int>& begin, const std::vector<Puzzelbord::Zet>& zetten);
+
     // Drag: the piece of slot s into the hand. A piece still in hand from a drag whose
     // release never came is drawn back in its slot first. False, with an empty hand, for a
     // press beside the slots.

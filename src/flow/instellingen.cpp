@@ -14,7 +14,15 @@ void Instellingen::setMethode(Methode methode) { zet(methode_, methode); }
 
 void Instellingen::setSpieken(bool toegelaten) { zet(gSpieken, toegelaten ? Algemeen::kWaar : Algemeen::kOnwaar); }
 
-void Instellingen::setMuziek(int nummer) { zet(muziek_, nummer); }
+void Instellingen::setMuziek(int nummer)
+{
+    muziekGekozen_ = true;
+    zet(muziek_, nummer);
+}
+
+void Instellingen::setMuziekAan(bool aan) { zet(muziekAan_, aan); }
+
+void Instellingen::setLangzaam(bool langzaam) { zet(langzaam_, langzaam); }
 
 void Instellingen::setAantalBlokjesTekst(const QString& tekst)
 {

@@ -16,6 +16,7 @@ public:
     static constexpr int kMaxBlokjes = 10;
     static constexpr int kStandaardBlokjes = 5;
     static constexpr int kStandaardMuziek = 7;
+    static constexpr int kAantalDeuntjes = 8;
     enum class Methode { Slepen = 1, Klikken = 2 };
 
     using QObject::QObject;
@@ -27,11 +28,19 @@ public:
     bool spieken() const;
     // The chosen tune, as the music host's tune box holds it.
     int muziek() const { return muziek_; }
+    // Whether a tune was chosen in the list this run or a remembered one; else the start
+    // tune plays.
+    bool muziekGekozen() const { return muziekGekozen_; }
+    // Music on or off with the loudspeaker; reading aloud slowly.
+    bool muziekAan() const { return muziekAan_; }
+    bool langzaam() const { return langzaam_; }
 
     void setAantalBlokjes(int blokjes);
     void setMethode(Methode methode);
     void setSpieken(bool toegelaten);
     void setMuziek(int nummer);
+    void setMuziekAan(bool aan);
+    void setLangzaam(bool langzaam);
 
     // The mirrors' texts as the program reads them: a number of pieces is clamped, and a text
     // that is no number means the design value; a method other than "1" means clicking.
@@ -56,6 +65,9 @@ private:
     int blokjes_ = kStandaardBlokjes;
     Methode methode_ = Methode::Slepen;
     int muziek_ = kStandaardMuziek;
+    bool muziekGekozen_ = false;
+    bool muziekAan_ = true;
+    bool langzaam_ = false;
 };
 
 }  // namespace vf::flow

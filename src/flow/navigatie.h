@@ -2,6 +2,9 @@
 // How a screen asks for another screen without knowing it. The application implements the
 // navigation and hands it, with everything else the screens share, to each screen it makes.
 
+#include <QString>
+#include <QStringList>
+
 #include <functional>
 
 class frmMuziek;
@@ -18,6 +21,8 @@ class Voorlezer;
 namespace vf::flow {
 
 class Instellingen;
+struct Kind;
+struct Puzzelstand;
 
 class Navigatie {
 public:
@@ -32,13 +37,34 @@ public:
     virtual void toonHelp() = 0;
     // The maker information; the menu hides behind it.
     virtual void toonGebruik() = 0;
+    // The child's album; the menu hides behind it.
+    virtual void toonAlbum() = 0;
     // The closing sequence.
     virtual void toonEinde() = 0;
     // Ends the program at once, whatever is still loaded.
     virtual void eindeProgramma() = 0;
+    // The painter in gKeuze's painting 1..4 was solved at `blokjes` pieces per side: the
+    // child's album keeps it.
+    virtual void schilderijOpgelost(int schilderij, int blokjes) = 0;
+    // The puzzle as it lies after a move, kept for the child to go on with later; ended when
+    // it is solved or closed.
+    virtual void puzzelBezig(const Puzzelstand& stand) = 0;
+    virtual void puzzelBeeindigd() = 0;
 
 protected:
     ~Navigatie() = default;
+};
+
+// The children this computer remembers, for a parent who wants one forgotten.
+class Geheugen {
+public:
+    // Every child remembered, most recent first.
+    virtual QStringList bekendeKinderen() const = 0;
+    // Deletes everything remembered of the child called `naam`; false when nothing was.
+    virtual bool kindVergeten(const QString& naam) = 0;
+
+protected:
+    ~Geheugen() = default;
 };
 
 // What every screen gets in its constructor. The references outlive every screen.
@@ -50,6 +76,10 @@ struct Omgeving {
     vf::speech::Voorlezer& voorlezer;
     // The hidden music host, loaded on first use.
     std::function<frmMuziek&()> muziek;
+    // The child playing: her album. Nameless when she is not one to remember.
+    const Kind& kind;
+    // Null when this run remembers nothing.
+    Geheugen* geheugen;
 };
 
 }  // namespace vf::flow

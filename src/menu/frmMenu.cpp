@@ -104,7 +104,8 @@ frmMenu::frmMenu(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
 void frmMenu::bouwVoorbeeld()
 {
     const vf::FontSpec arial12{QStringLiteral("Arial"), 12, true};
-    shp1 = place(new vf::Shape(vf::vbColor(kLichtgeel), Qt::black, this), {120, 7440, 4455, 855});
+    // Wide enough for the album's button too.
+    shp1 = place(new vf::Shape(vf::vbColor(kLichtgeel), Qt::black, this), {120, 7440, 5190, 855});
     imgKader = place(new vf::Image(this), {5160, 2040, 6855, 5250});
     imgKader->setStretched(true);
     imgGroot = place(new vf::Image(this), {5640, 2400, 5940, 4425});
@@ -148,15 +149,17 @@ void frmMenu::bouwRooster()
 // The toolbar: one drawn button per row of its table.
 void frmMenu::bouwWerkbalk()
 {
-    const std::array<Knop, 6> knoppen = {{
+    // The album's button is ours; the closing door stays last.
+    const std::array<Knop, kAantalKnoppen> knoppen = {{
         {":/pictures/knop_info.svg", "Over TULPWERK", 240},
         {":/pictures/knop_muziek.svg", "MUZIEK : aan / uit", 960},
         {":/pictures/knop_muziekkeuze.svg", "ACHTERGRONDMUZIEK : maak je keuze", 1680},
         {":/pictures/knop_help.svg", "HELP : Uitleg", 2400},
         {":/pictures/knop_instellen.svg", "INSTELLINGEN", 3120},
-        {":/pictures/knop_sluiten.svg", "AFSLUITEN", 3840},
+        {":/pictures/knop_album.svg", "MIJN ALBUM", 3840},
+        {":/pictures/knop_sluiten.svg", "AFSLUITEN", 4560},
     }};
-    std::array<vf::Image*, 6> toolbar{};
+    std::array<vf::Image*, kAantalKnoppen> toolbar{};
     for (size_t i = 0; i < knoppen.size(); ++i) {
         auto* img = place(new vf::Image(this), {knoppen[i].left, kKnopTop, kKnop, kKnop});
         img->setDrawing(QString::fromLatin1(knoppen[i].drawing));
@@ -170,7 +173,8 @@ void frmMenu::bouwWerkbalk()
     imgMuziek2 = toolbar[2];
     imgHelp = toolbar[3];
     imgInstellen = toolbar[4];
-    imgSluiten = toolbar[5];
+    imgAlbum = toolbar[5];
+    imgSluiten = toolbar[6];
 }
 
 // The hidden text boxes and timers, and the nameplate read aloud.
@@ -204,6 +208,7 @@ void frmMenu::bouwVerborgen()
             txtAantalBlokjes->setText(QString::number(nu.aantalBlokjes()));
         if (txtMethode->text() != vf::flow::Instellingen::tekst(nu.methode()))
             txtMethode->setText(vf::flow::Instellingen::tekst(nu.methode()));
+        instellingenTonen();
     });
     tmrTitel = new QTimer(this);
     tmrTitel->setInterval(kTitelMs);
@@ -266,10 +271,9 @@ void frmMenu::bouwInstellingen()
     optLangzaam = place(new QRadioButton(QStringLiteral("langzaam"), fraInstellen4), {1860, 360, 1935, 375}, arial1575);
     for (QRadioButton* opt : {optGewoon, optLangzaam})
         kleur(opt, rood, geel);
-    vf::speech::Voorlezer& voorlezer = omgeving_.voorlezer;
-    (voorlezer.langzaam() ? optLangzaam : optGewoon)->setChecked(true);
-    connect(optGewoon, &QRadioButton::clicked, this, [&voorlezer] { voorlezer.setLangzaam(false); });
-    connect(optLangzaam, &QRadioButton::clicked, this, [&voorlezer] { voorlezer.setLangzaam(true); });
+    (omgeving_.instellingen.langzaam() ? optLangzaam : optGewoon)->setChecked(true);
+    connect(optGewoon, &QRadioButton::clicked, this, [this] { omgeving_.instellingen.setLangzaam(false); });
+    connect(optLangzaam, &QRadioButton::clicked, this, [this] { omgeving_.instellingen.setLangzaam(true); });
 
     cmdInstellen = place(new QPushButton(QStringLiteral("Sluiten"), fraInstellen2), {1320, 1320, 1215, 495},
                          {QStringLiteral("Arial"), 15.75, false});
@@ -344,12 +348,13 @@ void frmMenu::verbind()
         omgeving_.navigatie.toonHelp();
     });
     connect(imgInstellen, &vf::Image::clicked, this, &frmMenu::imgInstellen_Click);
+    connect(imgAlbum, &vf::Image::clicked, this, [this] { omgeving_.navigatie.toonAlbum(); });
     connect(imgSluiten, &vf::Image::clicked, this, &frmMenu::imgSluiten_Click);
 }
 
-std::array<vf::Image*, 6> frmMenu::werkbalk() const
+std::array<vf::Image*, frmMenu::kAantalKnoppen> frmMenu::werkbalk() const
 {
-    return {imgInfo, imgMuziek, imgMuziek2, imgHelp, imgInstellen, imgSluiten};
+    return {imgInfo, imgMuziek, imgMuziek2, imgHelp, imgInstellen, imgAlbum, imgSluiten};
 }
 
 void frmMenu::Load()
@@ -715,12 +720,39 @@ void frmMenu::optAantal_Click(int index)
     txtAantalBlokjes->setText(optAantal[static_cast<size_t>(index)]->property("Tag").toString());
 }
 
+void frmMenu::instellingenTonen()
+{
+    // The panel shows the settings as they are, also when a child's own came back.
+    const vf::flow::Instellingen& nu = omgeving_.instellingen;
+    const auto kies = [](QAbstractButton* knop) {
+        if (knop && !knop->isChecked())
+            knop->setChecked(true);
+    };
+    for (QRadioButton* opt : optAantal)
+        if (opt && opt->property("Tag").toInt() == nu.aantalBlokjes())
+            kies(opt);
+    kies(nu.methode() == vf::flow::Instellingen::Methode::Slepen ? opt1 : opt2);
+    if (chkSpieken && chkSpieken->isChecked() != nu.spieken())
+        chkSpieken->setChecked(nu.spieken());
+    kies(nu.langzaam() ? optLangzaam : optGewoon);
+    if (nu.muziekGekozen())
+        for (QRadioButton* opt : optMuziek)
+            if (opt && opt->property("Tag").toInt() == nu.muziek())
+                kies(opt);
+}
+
 void frmMenu::chkSpieken_Click()
 {
     omgeving_.instellingen.setSpieken(chkSpieken->isChecked());
 }
 
-void frmMenu::imgMuziek_Click() { Muziek::MuziekAanUit(omgeving_.muziek()); }
+void frmMenu::imgMuziek_Click()
+{
+    frmMuziek& host = omgeving_.muziek();
+    const bool speelde = host.MediaPlayer1().playState() == vf::music::MediaPlayer::kPlaying;
+    Muziek::MuziekAanUit(host);
+    omgeving_.instellingen.setMuziekAan(!speelde);
+}
 
 void frmMenu::imgMuziek2_Click()
 {
@@ -752,6 +784,7 @@ void frmMenu::cmdMuziekKeuze_Click()
     frmMuziek& host = omgeving_.muziek();
     Muziek::MuziekAanUit(host);
     Muziek::GekozenMuziek(host);
+    omgeving_.instellingen.setMuziekAan(true);
 }
 
 void frmMenu::imgSluiten_Click() { omgeving_.navigatie.toonEinde(); }

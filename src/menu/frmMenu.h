@@ -23,6 +23,7 @@ public:
 
     static const QString kCaption;
     static constexpr int kAantalDuimpjes = 19;
+    static constexpr int kAantalKnoppen = 7;
 
     // The grid; thumbnail i shows painter i + 1 (its Tag).
     std::array<vf::Image*, kAantalDuimpjes> imgKlein{};
@@ -42,6 +43,7 @@ public:
     vf::Image* imgMuziek2 = nullptr;
     vf::Image* imgHelp = nullptr;
     vf::Image* imgInstellen = nullptr;
+    vf::Image* imgAlbum = nullptr;
     vf::Image* imgSluiten = nullptr;
 
     // Hidden state that other screens read.
@@ -83,6 +85,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void instellingenTonen();
     // The control table, built in stacking order.
     void bouwVoorbeeld();
     void bouwRooster();
@@ -92,7 +95,7 @@ private:
     void bouwMuziekKeuze();
     void bouwToetsenbord();
     void verbind();
-    std::array<vf::Image*, 6> werkbalk() const;
+    std::array<vf::Image*, kAantalKnoppen> werkbalk() const;
 
     void zetLabel(vf::Label* label, const QString& text);
     void VulRooster();

@@ -158,7 +158,11 @@ void frmPuzzel::Load()
     zetSluitenKleur(vf::vbColor(kNietOpgelost));
 
     const vf::flow::Instellingen& instellingen = omgeving_.instellingen;
-    const int blokjes = instellingen.aantalBlokjes();
+    // A game taken up keeps its own size and method, whatever the settings say now.
+    const auto bestand = vf::catalogue::Catalogus::schilderijBestandsnaam(gKeuze, schilderij_);
+    if (hervatten_ && (!bestand || hervatten_->schilderij != u8(bestand)))
+        hervatten_.reset();
+    const int blokjes = hervatten_ ? hervatten_->blokjes : instellingen.aantalBlokjes();
 
     maten_.blokjes = blokjes;
     // A missing painting is shown as a placeholder of the whole board area.
@@ -173,9 +177,9 @@ void frmPuzzel::Load()
     bordLinks_ = static_cast<float>(buiten.left());
     bordBoven_ = static_cast<float>(buiten.top());
     moveControl(pic02, buiten);
-    const auto methode = instellingen.methode() == vf::flow::Instellingen::Methode::Slepen
-                             ? vf::board::Puzzelspel::Methode::Slepen
-                             : vf::board::Puzzelspel::Methode::Klikken;
+    const bool slepen = hervatten_ ? hervatten_->methode == static_cast<int>(vf::flow::Instellingen::Methode::Slepen)
+                                   : instellingen.methode() == vf::flow::Instellingen::Methode::Slepen;
+    const auto methode = slepen ? vf::board::Puzzelspel::Methode::Slepen : vf::board::Puzzelspel::Methode::Klikken;
     vf::board::Puzzelspel::Waarnemer& waarnemer = *this;
     spel_ = std::make_unique<vf::board::Puzzelspel>(maten_, methode, [&instellingen] { return instellingen.spieken(); },
                                                    waarnemer);
@@ -184,7 +188,30 @@ void frmPuzzel::Load()
     spel_->zetGelijken(vf::puzzle::lijkendeStukjes(pad, titel, blokjes));
     pic02->zetSpel(&spel_->bord(), maten_, pad, titel);
 
+    if (hervatten_) {
+        std::vector<int> begin{0};
+        begin.insert(begin.end(), hervatten_->begin.begin(), hervatten_->begin.end());
+        std::vector<vf::board::Puzzelbord::Zet> zetten;
+        for (const auto& [van, naar] : hervatten_->zetten)
+            zetten.push_back({van, naar});
+        pic02->wissen();
+        if (spel_->hervatten(begin, zetten))
+            return;
+    }
     StukjesSchudden();
+}
+
+vf::flow::Puzzelstand frmPuzzel::stand() const
+{
+    vf::flow::Puzzelstand stand;
+    stand.schilderij = u8(vf::catalogue::Catalogus::schilderijBestandsnaam(gKeuze, schilderij_));
+    stand.blokjes = maten_.blokjes;
+    stand.methode = static_cast<int>(spel_->gekozenMethode());
+    const std::vector<int>& begin = bord().beginligging();
+    stand.begin.assign(begin.begin() + 1, begin.end());
+    for (const vf::board::Puzzelbord::Zet& zet : spel_->zetten())
+        stand.zetten.emplace_back(zet.van, zet.naar);
+    return stand;
 }
 
 void frmPuzzel::onUnload()
@@ -316,6 +343,9 @@ void frmPuzzel::scoreVeranderd(int, int fout)
 {
     lblFout->setCaption(QString::number(fout));
     StatusTonen();
+    // Every finished move is kept, so that a game lost with the program can go on later.
+    if (fout > 0)
+        omgeving_.navigatie.puzzelBezig(stand());
 }
 
 void frmPuzzel::zwevendPlaatsen(float links, float boven)
@@ -545,6 +575,8 @@ void frmPuzzel::opgelost()
     // A game the shuffle left whole has nothing to show again.
     bekijkenPlaatsen();
     cmdBekijken->setVisible(!spel_->zetten().empty());
+    omgeving_.navigatie.schilderijOpgelost(schilderij_, bord().Blokjes());
+    omgeving_.navigatie.puzzelBeeindigd();
 }
 
 void frmPuzzel::SchilderijTonen() { pic02->schilderijTekenen(); }
@@ -634,6 +666,7 @@ void frmPuzzel::cmdSluiten_Click()
                               QStringLiteral(" stukjes verplaatst te worden.");
         if (vf::dialogs().msgBox(this, vraag, vf::vbYesNo + vf::vbInformation, kVraagTitel) != vf::vbYes)
             return;
+        omgeving_.navigatie.puzzelBeeindigd();
     }
     Unload();
     omgeving_.navigatie.toonInfo(schilderij_);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/puzzelspel.h"
+#include "flow/kind.h"
 #include "puzzle/speelbord.h"
 #include "flow/navigatie.h"
 #include "toolkit/form.h"
@@ -54,6 +55,9 @@ public:
     // Which painting of the painter in gKeuze the next Load puts on the board, 1..4; 0 is
     // the painter's main painting. Closing returns to the information screen showing it.
     void zetSchilderij(int positie) { schilderij_ = positie; }
+    // The next Load takes up this unfinished game instead of shuffling: its size, method,
+    // board and moves. A record that does not fit the painting is shuffled anew.
+    void zetHervatten(vf::flow::Puzzelstand stand) { hervatten_ = std::move(stand); }
     int schilderij() const { return schilderij_; }
     // The keyboard's slot, and whether it is shown (only once a key was used).
     int cursor() const { return cursor_; }
@@ -90,6 +94,7 @@ private:
     void opgelost() override;
 
     void StukjesSchudden();
+    vf::flow::Puzzelstand stand() const;
     void StatusTonen();
     void SchilderijTonen();
 
@@ -113,6 +118,7 @@ private:
 
     vf::flow::Omgeving omgeving_;
     int schilderij_ = 0;
+    std::optional<vf::flow::Puzzelstand> hervatten_;
     QString schilderNaam_;
     QString schilderijTitel_;
     std::unique_ptr<vf::board::Willekeur> willekeur_;

@@ -1,9 +1,14 @@
 #include "dialogs.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -173,6 +178,106 @@ public:
         dialog.setLabelText(prompt);
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setTextValue(QString());
+        prepare(dialog, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return dialog.textValue();
+    }
+
+    int vraagMetSchilderij(QWidget* parent, const QString& prompt, const QString& title,
+                           const QString& schilderij) override
+    {
+        MessageBox box(parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowTitle(title);
+        box.setText(prompt);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        growFont(box, parent);
+        keepLines(box, parent);
+        // The painting small, whole, decoded at the size it is shown at.
+        QImageReader lezer(schilderij);
+        const QSize bron = lezer.size();
+        if (bron.isValid()) {
+            const qreal ratio = box.devicePixelRatioF();
+            const int zijde = static_cast<int>(QFontMetrics(box.font()).height() * 8 * ratio);
+            lezer.setScaledSize(bron.scaled(zijde, zijde, Qt::KeepAspectRatio));
+            QImage plaatje = lezer.read();
+            if (!plaatje.isNull()) {
+                plaatje.setDevicePixelRatio(ratio);
+                box.setIconPixmap(QPixmap::fromImage(plaatje));
+            }
+        }
+        growRoom(box, parent);
+        centre(box, parent);
+        return box.exec() == QMessageBox::Yes ? vbYes : vbNo;
+    }
+
+    QString naamBox(QWidget* parent, const QString& prompt, const QString& title, const QStringList& namen) override
+    {
+        if (namen.isEmpty())
+            return inputBox(parent, prompt, title);
+        QDialog dialog(parent);
+        dialog.setWindowTitle(title);
+        growFont(dialog, parent);
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* vraag = new QLabel(prompt, &dialog);
+        vraag->setTextFormat(Qt::PlainText);
+        layout->addWidget(vraag);
+        auto* invoer = new QLineEdit(&dialog);
+        invoer->setAccessibleName(title);
+        layout->addWidget(invoer);
+        // A child who cannot spell her name yet finds it among the children who played here.
+        constexpr int kPerRij = 3;
+        auto* knoppen = new QGridLayout;
+        const QFontMetrics maat(dialog.font());
+        for (int i = 0; i < namen.size(); ++i) {
+            // Shown as typed: an ampersand is no shortcut here.
+            auto* knop = new QPushButton(QString(namen[i]).replace(QLatin1Char('&'), QStringLiteral("&&")), &dialog);
+            knop->setAccessibleName(namen[i]);
+            knop->setAutoDefault(false);
+            knop->setMinimumHeight(maat.height() * 5 / 2);
+            QFont groot = knop->font();
+            groot.setPointSizeF(groot.pointSizeF() * 1.3);
+            groot.setBold(true);
+            knop->setFont(groot);
+            QObject::connect(knop, &QPushButton::clicked, &dialog, [&dialog, invoer, naam = namen[i]] {
+                invoer->setText(naam);
+                dialog.accept();
+            });
+            knoppen->addWidget(knop, i / kPerRij, i % kPerRij);
+        }
+        // Columns alike, as wide as the longest name needs.
+        int breedste = 0;
+        for (int i = 0; i < knoppen->count(); ++i)
+            breedste = std::max(breedste, knoppen->itemAt(i)->widget()->sizeHint().width());
+        for (int kolom = 0; kolom < kPerRij; ++kolom) {
+            knoppen->setColumnStretch(kolom, 1);
+            knoppen->setColumnMinimumWidth(kolom, breedste);
+        }
+        layout->addLayout(knoppen);
+        auto* ja = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        QObject::connect(ja, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(ja, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        layout->addWidget(ja);
+        invoer->setFocus();
+        growRoom(dialog, parent);
+        centre(dialog, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return invoer->text();
+    }
+
+    QString kiesUitLijst(QWidget* parent, const QString& prompt, const QString& title,
+                         const QStringList& keuzes) override
+    {
+        QInputDialog dialog(parent);
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(prompt);
+        dialog.setComboBoxItems(keuzes);
+        dialog.setComboBoxEditable(false);
+        dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
         prepare(dialog, parent);
         if (dialog.exec() != QDialog::Accepted)
             return {};

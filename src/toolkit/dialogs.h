@@ -2,6 +2,7 @@
 // The modal message box and input box, behind one interface so that tests answer them.
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,6 +21,25 @@ public:
     virtual int msgBox(QWidget* parent, const QString& prompt, int buttons, const QString& title) = 0;
     // Modal; the typed text, or an empty string on Cancel.
     virtual QString inputBox(QWidget* parent, const QString& prompt, const QString& title) = 0;
+    // The input box for a name, with a large button for each of `namen` that gives that
+    // name at once. Without names it is the plain input box.
+    virtual QString naamBox(QWidget* parent, const QString& prompt, const QString& title, const QStringList& namen)
+    {
+        (void)namen;
+        return inputBox(parent, prompt, title);
+    }
+    // A yes-or-no question with a small picture of the painting at `schilderij` beside it.
+    virtual int vraagMetSchilderij(QWidget* parent, const QString& prompt, const QString& title, const QString& schilderij)
+    {
+        (void)schilderij;
+        return msgBox(parent, prompt, vbYesNo, title);
+    }
+    // One of `keuzes` chosen from a list, or an empty string on Cancel.
+    virtual QString kiesUitLijst(QWidget* parent, const QString& prompt, const QString& title, const QStringList& keuzes)
+    {
+        (void)parent, (void)prompt, (void)title, (void)keuzes;
+        return {};
+    }
     // A notice that does not hold up the screen behind it.
     virtual void notice(QWidget* parent, const QString& text, const QString& title) = 0;
 };

@@ -192,5 +192,59 @@ TEST_F(SpelTest, PeeksOnlyWhenAllowed) {
     EXPECT_EQ(opname_.fout, spel_->AantalFout());
 }
 
+// A game left halfway is taken up exactly where it was: the same board, the same count and
+// the same recording to replay; a record that does not fit the board changes nothing.
+TEST_F(SpelTest, AGameIsTakenUpWhereItWasLeft) {
+    Starten(Puzzelspel::Methode::Klikken);
+    spel_->klikken(1);
+    spel_->klikken(2);
+    spel_->klikken(5);
+    spel_->klikken(9);
+    const std::vector<int> begin = spel_->bord().beginligging();
+    const std::vector<Puzzelbord::Zet> zetten = spel_->zetten();
+    ASSERT_EQ(zetten.size(), 2U);
+
+    Opname weer;
+    Puzzelspel hervat(maten(), Puzzelspel::Methode::Klikken, [] { return false; }, weer);
+    ASSERT_TRUE(hervat.hervatten(begin, zetten));
+    EXPECT_EQ(hervat.bord().Vakjes(), spel_->bord().Vakjes());
+    EXPECT_EQ(hervat.bord().beginligging(), begin);
+    EXPECT_EQ(hervat.zetten(), zetten);
+    EXPECT_EQ(weer.fout, spel_->AantalFout());
+    EXPECT_EQ(weer.gelegd, 9 + 2 * 2);
+    EXPECT_FALSE(hervat.opgelost());
+    // It plays on from there.
+    const auto [vak, stukje] = FoutVakje();
+    hervat.klikken(vak);
+    hervat.klikken(stukje);
+    EXPECT_EQ(hervat.zetten().size(), 3U);
+}
+
+TEST_F(SpelTest, ARecordThatDoesNotFitTheBoardChangesNothing) {
+    const std::vector<int> goed = {0, 2, 1, 3, 4, 5, 6, 7, 8, 9};
+    const std::vector<std::pair<std::vector<int>, std::vector<Puzzelbord::Zet>>> gevallen = {
+        {{0, 2, 1, 3, 4, 5, 6, 7, 8}, {}},           // a piece short
+        {{0, 2, 2, 3, 4, 5, 6, 7, 8, 9}, {}},        // a piece twice
+        {{0, 2, 1, 3, 4, 5, 6, 7, 8, 10}, {}},       // a piece beyond the board
+        {goed, {{1, 10}}},                           // a swap beyond the board
+        {goed, {{0, 3}}},                            // a swap beside it
+        {goed, {{4, 4}}},                            // a swap the board never records
+    };
+    for (const auto& [begin, zetten] : gevallen) {
+        Opname weer;
+        Puzzelspel hervat(maten(), Puzzelspel::Methode::Slepen, [] { return false; }, weer);
+        const std::vector<int> voor = hervat.bord().Vakjes();
+        EXPECT_FALSE(hervat.hervatten(begin, zetten));
+        EXPECT_EQ(hervat.bord().Vakjes(), voor);
+        EXPECT_EQ(weer.gelegd, 0);
+    }
+    // Taken up whole, it is finished at once.
+    Opname weer;
+    Puzzelspel hervat(maten(), Puzzelspel::Methode::Slepen, [] { return false; }, weer);
+    EXPECT_TRUE(hervat.hervatten(goed, {{1, 2}}));
+    EXPECT_TRUE(hervat.opgelost());
+    EXPECT_EQ(weer.keerOpgelost, 1);
+}
+
 }  // namespace
 }  // namespace vf::board

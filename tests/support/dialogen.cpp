@@ -17,6 +17,19 @@ QString ScriptedDialogs::inputBox(QWidget*, const QString& prompt, const QString
     return inputAnswers.isEmpty() ? inputDefault : inputAnswers.takeFirst();
 }
 
+QString ScriptedDialogs::naamBox(QWidget* parent, const QString& prompt, const QString& title, const QStringList& namen)
+{
+    namesOffered = namen;
+    return inputBox(parent, prompt, title);
+}
+
+QString ScriptedDialogs::kiesUitLijst(QWidget*, const QString& prompt, const QString& title, const QStringList& keuzes)
+{
+    asked << Box{true, prompt, 0, title};
+    listOffered = keuzes;
+    return listAnswer;
+}
+
 void ScriptedDialogs::notice(QWidget*, const QString& text, const QString&) { notices << text; }
 
 QList<ScriptedDialogs::Box> ScriptedDialogs::messages() const

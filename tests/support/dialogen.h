@@ -19,6 +19,8 @@ public:
 
     int msgBox(QWidget* parent, const QString& prompt, int buttons, const QString& title) override;
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title) override;
+    QString naamBox(QWidget* parent, const QString& prompt, const QString& title, const QStringList& namen) override;
+    QString kiesUitLijst(QWidget* parent, const QString& prompt, const QString& title, const QStringList& keuzes) override;
     void notice(QWidget* parent, const QString& text, const QString& title) override;
 
     // One box as the program asked it.
@@ -36,6 +38,9 @@ public:
     std::function<void()> whileInputOpen;  // runs while an input box "waits" for the player
 
     QList<Box> asked;            // every box, in order
+    QStringList namesOffered;    // the known names the last name box offered
+    QStringList listOffered;     // what the last list offered
+    QString listAnswer;          // what is chosen from a list; empty is Cancel
     QStringList notices;
 
     QList<Box> messages() const;  // the message boxes only

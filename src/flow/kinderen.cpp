@@ -1,0 +1,180 @@
+#include "kinderen.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QThread>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "toolkit/log.h"
+
+namespace vf::flow {
+
+namespace {
+const QString kAchtervoegsel = QStringLiteral(".json");
+
+QString bestandsnaam(const QString& naam)
+{
+    const QByteArray hash = QCryptographicHash::hash(naamSleutel(naam).toUtf8(), QCryptographicHash::Sha256);
+    return QString::fromLatin1(hash.toHex().left(24)) + kAchtervoegsel;
+}
+}  // namespace
+
+// Writes on its own thread; tells the owner, queued, when a file could not be written.
+class Kinderen::Schrijver : public QObject {
+public:
+    explicit Schrijver(Kinderen& eigenaar) : eigenaar_(eigenaar) {}
+
+    void schrijf(const QString& map, const QString& bestand, const Kind& kind)
+    {
+        QString reden;
+        if (!QDir().mkpath(map)) {
+            reden = QStringLiteral("de map kan niet gemaakt worden");
+        } else {
+            QSaveFile file(bestand);
+            if (!file.open(QIODevice::WriteOnly) || file.write(naarJson(kind)) < 0 || !file.commit())
+                reden = file.errorString();
+        }
+        if (!reden.isEmpty())
+            QMetaObject::invokeMethod(&eigenaar_, [this, bestand, reden] { eigenaar_.schrijvenMislukt(bestand, reden); },
+                                      Qt::QueuedConnection);
+    }
+
+private:
+    Kinderen& eigenaar_;
+};
+
+Kinderen::Kinderen(QString map, QObject* parent)
+    : QObject(parent), map_(std::move(map)), draad_(std::make_unique<QThread>())
+{
+    pauze_.setSingleShot(true);
+    pauze_.setInterval(kBewaarPauzeMs);
+    connect(&pauze_, &QTimer::timeout, this, &Kinderen::verstuur);
+    draad_->setObjectName(QStringLiteral("verfvonk-album"));
+    schrijver_ = new Schrijver(*this);
+    schrijver_->moveToThread(draad_.get());
+    connect(draad_.get(), &QThread::finished, schrijver_, &QObject::deleteLater);
+    draad_->start(QThread::LowPriority);
+}
+
+Kinderen::~Kinderen()
+{
+    wachtTotBewaard();
+    draad_->quit();
+    draad_->wait();
+}
+
+QString Kinderen::bestand(const QString& naam) const { return map_ + QLatin1Char('/') + bestandsnaam(naam); }
+
+QStringList Kinderen::bekendeNamen(int hoogstens) const
+{
+    std::vector<std::pair<QDateTime, QString>> kinderen;
+    const QDir dir(map_);
+    for (const QString& naam : dir.entryList({QLatin1Char('*') + kAchtervoegsel}, QDir::Files)) {
+        QFile file(dir.filePath(naam));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        GelezenKind gelezen = uitJson(file.readAll());
+        if (gelezen.fout.isEmpty())
+            kinderen.emplace_back(gelezen.kind.laatstGespeeld, gelezen.kind.naam);
+    }
+    std::sort(kinderen.begin(), kinderen.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second.localeAwareCompare(b.second) < 0;
+    });
+    QStringList namen;
+    for (const auto& [wanneer, naam] : kinderen) {
+        if (namen.size() >= hoogstens)
+            break;
+        namen.append(naam);
+    }
+    return namen;
+}
+
+Kinderen::Geopend Kinderen::open(const QString& naam)
+{
+    // What is still waiting to be written is the newest word on this child.
+    if (wachtend_ && naamSleutel(wachtend_->naam) == naamSleutel(naam))
+        return {*wachtend_, {}};
+    wachtTotBewaard();
+
+    Kind nieuw;
+    nieuw.naam = naam;
+    const QString pad = bestand(naam);
+    QFile file(pad);
+    if (!file.exists())
+        return {nieuw, {}};
+    QString fout;
+    if (!file.open(QIODevice::ReadOnly)) {
+        fout = file.errorString();
+    } else {
+        GelezenKind gelezen = uitJson(file.readAll());
+        file.close();
+        if (gelezen.fout.isEmpty() && naamSleutel(gelezen.kind.naam) == naamSleutel(naam))
+            return {std::move(gelezen.kind), {}};
+        fout = gelezen.fout.isEmpty() ? QStringLiteral("van een ander kind") : gelezen.fout;
+    }
+    // Put aside with the date, so that nothing is lost that someone may want to look at.
+    const QString opzij =
+        pad + QStringLiteral(".onleesbaar-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const bool verplaatst = QFile::rename(pad, opzij);
+    qCWarning(lcVerfvonk).noquote() << "Album van" << naam << "niet te lezen:" << pad << "-" << fout
+                                    << (verplaatst ? "- opzijgezet als " + opzij : QStringLiteral("- niet te verplaatsen"));
+    return {nieuw, QStringLiteral("Het album van %1 kon niet gelezen worden en is opzijgezet.\n"
+                                  "%1 begint met een nieuw album.")
+                       .arg(naam)};
+}
+
+void Kinderen::bewaar(const Kind& kind, Wanneer wanneer)
+{
+    // A save for another child first sends what waits for this one.
+    if (wachtend_ && naamSleutel(wachtend_->naam) != naamSleutel(kind.naam))
+        verstuur();
+    wachtend_ = kind;
+    if (wanneer == Wanneer::Nu)
+        verstuur();
+    else if (!pauze_.isActive())
+        pauze_.start();
+}
+
+void Kinderen::verstuur()
+{
+    pauze_.stop();
+    if (!wachtend_)
+        return;
+    QMetaObject::invokeMethod(schrijver_, [this, map = map_, pad = bestand(wachtend_->naam), kind = *wachtend_] {
+        schrijver_->schrijf(map, pad, kind);
+    });
+    wachtend_.reset();
+}
+
+void Kinderen::wachtTotBewaard()
+{
+    verstuur();
+    // The writer works through its queue in order: an empty call returns after the last save.
+    QMetaObject::invokeMethod(schrijver_, [] {}, Qt::BlockingQueuedConnection);
+}
+
+bool Kinderen::vergeet(const QString& naam)
+{
+    if (wachtend_ && naamSleutel(wachtend_->naam) == naamSleutel(naam))
+        wachtend_.reset();
+    wachtTotBewaard();
+    return QFile::remove(bestand(naam));
+}
+
+void Kinderen::schrijvenMislukt(const QString& bestand, const QString& reden)
+{
+    if (mislukkingGemeld_)
+        return;
+    mislukkingGemeld_ = true;
+    qCWarning(lcVerfvonk).noquote() << "Album niet bewaard:" << bestand << "-" << reden;
+    emit nietBewaard(QStringLiteral("Verfvonk kan niet onthouden wat je speelt: er kan niet geschreven worden in\n%1\n\n"
+                                    "Je kunt gewoon verder spelen.")
+                         .arg(map_));
+}
+
+}  // namespace vf::flow

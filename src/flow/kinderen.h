@@ -1,0 +1,76 @@
+#pragma once
+// The children who played on this computer, one file each in a folder of the user's own
+// (kind.h has the format). Reading happens when a child gives her name; writing happens on a
+// thread of its own, at most once a second while she plays and at once when asked, each file
+// replaced whole (QSaveFile syncs the new file before it takes the old one's name), so a
+// program killed at any moment leaves the old file or the new one, never a broken one.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+#include "flow/kind.h"
+
+class QThread;
+
+namespace vf::flow {
+
+class Kinderen : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kHoogstensGetoond = 12;
+    static constexpr int kBewaarPauzeMs = 1000;
+
+    // `map`: where the files are; made when the first child is saved.
+    explicit Kinderen(QString map, QObject* parent = nullptr);
+    // Everything asked to be saved is on disk first.
+    ~Kinderen() override;
+
+    const QString& map() const { return map_; }
+
+    // The names of the children who played here, most recent first.
+    QStringList bekendeNamen(int hoogstens = kHoogstensGetoond) const;
+
+    struct Geopend {
+        Kind kind;
+        // Empty, or the Dutch notice that her old file could not be read and was put aside.
+        QString melding;
+    };
+    // The child called `naam` (case and spaces do not count), or a new child by that name.
+    Geopend open(const QString& naam);
+
+    // Keeps `kind`: within kBewaarPauzeMs while she plays, or at once.
+    enum class Wanneer { Straks, Nu };
+    void bewaar(const Kind& kind, Wanneer wanneer = Wanneer::Straks);
+    // Waits until every save asked for is written (the program's end).
+    void wachtTotBewaard();
+
+    // Deletes the child's file; false when there was none or it could not be deleted.
+    bool vergeet(const QString& naam);
+
+    // The file that holds the child called `naam`: named by a hash of her name, so that no
+    // typed name can make a path of its own.
+    QString bestand(const QString& naam) const;
+
+signals:
+    // Once a run: the folder cannot be written, and the children play on without memory.
+    void nietBewaard(const QString& melding);
+
+private:
+    class Schrijver;
+    void verstuur();
+    void schrijvenMislukt(const QString& bestand, const QString& reden);
+
+    QString map_;
+    QTimer pauze_;
+    std::optional<Kind> wachtend_;
+    std::unique_ptr<QThread> draad_;
+    Schrijver* schrijver_ = nullptr;  // lives on draad_
+    bool mislukkingGemeld_ = false;
+};
+
+}  // namespace vf::flow

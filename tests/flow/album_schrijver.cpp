@@ -1,0 +1,34 @@
+// Saves one child again and again, each time with one more painting in her album, and says
+// on standard output which save is written, until it is killed.
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "flow/kinderen.h"
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2)
+        return 2;
+    vf::flow::Kinderen kinderen(QString::fromLocal8Bit(argv[1]));
+    vf::flow::Kind kind;
+    kind.naam = QStringLiteral("Noor");
+    int ronde = 0;
+    QTimer tik;
+    QObject::connect(&tik, &QTimer::timeout, [&] {
+        ++ronde;
+        kind.laatstGespeeld = QDateTime::currentDateTimeUtc();
+        // A file that grows, so that a torn write would show.
+        kind.opgelost[QStringLiteral("Schilderij %1 met een lange naam.jpg").arg(ronde, 6, 10, QLatin1Char('0'))] = {3, 5,
+                                                                                                                   10};
+        kinderen.bewaar(kind, vf::flow::Kinderen::Wanneer::Nu);
+        kinderen.wachtTotBewaard();
+        std::printf("%d\n", ronde);
+        std::fflush(stdout);
+    });
+    tik.start(0);
+    return QCoreApplication::exec();
+}
