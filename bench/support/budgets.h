@@ -35,6 +35,11 @@ inline constexpr double kHelpProcent2160 = 4;
 // own limit of 12 s).
 inline constexpr double kNaspeelFrameMs = 4;
 
+// Saving a child's album: what it may cost the interface thread per save, in CPU. The writing
+// itself belongs on a thread of its own; a tenth of a millisecond is below anything a child
+// could notice even at every move.
+inline constexpr double kBewarenMs = 0.1;
+
 // The budget that holds for a screen `hoogte` pixels high: the 4K figure from 2160 lines up.
 inline constexpr double piekMiB(int hoogte) { return hoogte >= 2160 ? kPiekMiB2160 : kPiekMiB1080; }
 inline constexpr double helpProcent(int hoogte) { return hoogte >= 2160 ? kHelpProcent2160 : kHelpProcent1080; }
