@@ -24,16 +24,4 @@ void Instellingen::setMuziekAan(bool aan) { zet(muziekAan_, aan); }
 
 void Instellingen::setLangzaam(bool langzaam) { zet(langzaam_, langzaam); }
 
-void Instellingen::setAantalBlokjesTekst(const QString& tekst)
-{
-    bool geldig = false;
-    const int gevraagd = tekst.toInt(&geldig);
-    setAantalBlokjes(geldig ? gevraagd : kStandaardBlokjes);
-}
-
-void Instellingen::setMethodeTekst(const QString& tekst)
-{
-    setMethode(tekst.toInt() == static_cast<int>(Methode::Slepen) ? Methode::Slepen : Methode::Klikken);
-}
-
 }  // namespace vf::flow

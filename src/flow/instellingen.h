@@ -1,8 +1,7 @@
 #pragma once
-// The player's settings, with one owner: the application makes them and hands them to the
-// screens that need them. The menu's panel edits them. The hidden text boxes that carry the
-// settings' names on the menu stay as a mirror, and their texts are parsed and clamped here
-// and nowhere else.
+// The player's settings, with one owner: the application makes them, hands them to the screens
+// that need them and keeps them in the child's album. The menu's panel changes them; the
+// design's hidden boxes on the menu and the music host only show what they hold.
 
 #include <QObject>
 #include <QString>
@@ -42,10 +41,7 @@ public:
     void setMuziekAan(bool aan);
     void setLangzaam(bool langzaam);
 
-    // The mirrors' texts as the program reads them: a number of pieces is clamped, and a text
-    // that is no number means the design value; a method other than "1" means clicking.
-    void setAantalBlokjesTekst(const QString& tekst);
-    void setMethodeTekst(const QString& tekst);
+    // The method as the design's hidden box shows it: "1" dragging, "2" clicking.
     static QString tekst(Methode methode) { return QString::number(static_cast<int>(methode)); }
 
 signals:

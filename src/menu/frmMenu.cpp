@@ -98,6 +98,7 @@ frmMenu::frmMenu(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
     bouwMuziekKeuze();
     bouwToetsenbord();
     verbind();
+    instellingenTonen();
 }
 
 // The preview in its gold frame, the nameplate under it and the line of help above.
@@ -186,30 +187,9 @@ void frmMenu::bouwVerborgen()
     txtMethode = new QLineEdit(QStringLiteral("1"), this);
     for (QLineEdit* hidden : {txtKeuze, txtAantalBlokjes, txtMethode})
         hidden->hide();
-    // The settings' text boxes mirror the settings, which start from their design values.
-    vf::flow::Instellingen& instellingen = omgeving_.instellingen;
-    // A text written into a box stays as written; the settings read it.
-    const auto uitTekst = [this, &instellingen](auto zet) {
-        return [this, &instellingen, zet](const QString& tekst) {
-            uitTekst_ = true;
-            (instellingen.*zet)(tekst);
-            uitTekst_ = false;
-        };
-    };
-    connect(txtAantalBlokjes, &QLineEdit::textChanged, this, uitTekst(&vf::flow::Instellingen::setAantalBlokjesTekst));
-    connect(txtMethode, &QLineEdit::textChanged, this, uitTekst(&vf::flow::Instellingen::setMethodeTekst));
-    instellingen.setAantalBlokjesTekst(txtAantalBlokjes->text());
-    instellingen.setMethodeTekst(txtMethode->text());
-    connect(&instellingen, &vf::flow::Instellingen::veranderd, this, [this] {
-        if (uitTekst_)
-            return;
-        const vf::flow::Instellingen& nu = omgeving_.instellingen;
-        if (txtAantalBlokjes->text().toInt() != nu.aantalBlokjes())
-            txtAantalBlokjes->setText(QString::number(nu.aantalBlokjes()));
-        if (txtMethode->text() != vf::flow::Instellingen::tekst(nu.methode()))
-            txtMethode->setText(vf::flow::Instellingen::tekst(nu.methode()));
-        instellingenTonen();
-    });
+    // The settings have one owner, which the panel's controls change; the design's hidden
+    // boxes only show what it holds, in the text the form has always kept there.
+    connect(&omgeving_.instellingen, &vf::flow::Instellingen::veranderd, this, &frmMenu::instellingenTonen);
     tmrTitel = new QTimer(this);
     tmrTitel->setInterval(kTitelMs);
     tmrLangAanraken = new QTimer(this);
@@ -261,8 +241,10 @@ void frmMenu::bouwInstellingen()
     kleur(opt1, rood, geel);
     kleur(opt2, rood, geel);
     opt1->setChecked(true);
-    connect(opt1, &QRadioButton::clicked, this, [this] { txtMethode->setText(QStringLiteral("1")); });
-    connect(opt2, &QRadioButton::clicked, this, [this] { txtMethode->setText(QStringLiteral("2")); });
+    connect(opt1, &QRadioButton::clicked, this,
+            [this] { omgeving_.instellingen.setMethode(vf::flow::Instellingen::Methode::Slepen); });
+    connect(opt2, &QRadioButton::clicked, this,
+            [this] { omgeving_.instellingen.setMethode(vf::flow::Instellingen::Methode::Klikken); });
 
     // The column of the three frames is full from the hint line down to the toolbar: the
     // reading speed joins it at the right of its top, over the top row of thumbnails only.
@@ -717,13 +699,18 @@ void frmMenu::panelSluiten(std::initializer_list<vf::Frame*> frames, vf::Image* 
 
 void frmMenu::optAantal_Click(int index)
 {
-    txtAantalBlokjes->setText(optAantal[static_cast<size_t>(index)]->property("Tag").toString());
+    omgeving_.instellingen.setAantalBlokjes(optAantal[static_cast<size_t>(index)]->property("Tag").toInt());
 }
 
 void frmMenu::instellingenTonen()
 {
-    // The panel shows the settings as they are, also when a child's own came back.
+    // The panel and the hidden boxes show the settings as they are, also when a child's own
+    // came back.
     const vf::flow::Instellingen& nu = omgeving_.instellingen;
+    if (txtAantalBlokjes && txtAantalBlokjes->text() != QString::number(nu.aantalBlokjes()))
+        txtAantalBlokjes->setText(QString::number(nu.aantalBlokjes()));
+    if (txtMethode && txtMethode->text() != vf::flow::Instellingen::tekst(nu.methode()))
+        txtMethode->setText(vf::flow::Instellingen::tekst(nu.methode()));
     const auto kies = [](QAbstractButton* knop) {
         if (knop && !knop->isChecked())
             knop->setChecked(true);

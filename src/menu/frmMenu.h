@@ -124,7 +124,6 @@ private:
     void woordVoorgelezen(int begin, int lengte);
 
     vf::flow::Omgeving omgeving_;
-    bool uitTekst_ = false;  // the settings are being read from a text box
     QString Looptekst;
     bool titelAchter_ = false;  // the marquee turned while hidden; the caption follows on show
     bool verborgen_ = false;  // hidden since the last show: the previews were let go

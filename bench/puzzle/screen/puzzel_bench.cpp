@@ -159,8 +159,8 @@ int main(int argc, char* argv[])
 
     Schermen schermen(vf::Paths{map.path(), map.path()}, [] { return std::make_unique<vf::music::SilentPlayer>(); });
     frmMenu& menu = schermen.toonMenu();
-    menu.txtAantalBlokjes->setText(QString::number(kBlokjes));
-    menu.txtMethode->setText(QStringLiteral("1"));
+    schermen.instellingen().setAantalBlokjes(kBlokjes);
+    schermen.instellingen().setMethode(vf::flow::Instellingen::Methode::Slepen);
     if (!QTest::qWaitForWindowExposed(&menu))
         return 1;
 

@@ -130,6 +130,13 @@ private slots:
 
 private:
     frmMenu& menu() { return *sessie_->schermen->menu(); }
+    // Pieces per side and method (1 drag, 2 click), as the settings panel sets them.
+    void zetInstellingen(int blokjes, int methode)
+    {
+        vf::flow::Instellingen& instellingen = sessie_->schermen->instellingen();
+        instellingen.setAantalBlokjes(blokjes);
+        instellingen.setMethode(static_cast<vf::flow::Instellingen::Methode>(methode));
+    }
     frmPuzzel* openPuzzel(int n, int methode, int schilder = kSchilder);
 
     // Window coordinates of a point of slot s, as fractions of its width and height.
@@ -176,8 +183,7 @@ void PuzzelSchermTest::cleanup()
 
 frmPuzzel* PuzzelSchermTest::openPuzzel(int n, int methode, int schilder)
 {
-    menu().txtAantalBlokjes->setText(QString::number(n));
-    menu().txtMethode->setText(QString::number(methode));
+    zetInstellingen(n, methode);
     // The player points at the thumbnail, then clicks it.
     vf::Image* duimpje = menu().imgKlein[static_cast<size_t>(schilder - 1)];
     emit duimpje->mouseMoved(Qt::NoButton, {}, QPointF(4, 4));
@@ -899,8 +905,7 @@ void PuzzelSchermTest::lookAlikePiecesAreInterchangeable()
     vf::Pictures::instance().clear();
 
     // A fixed shuffle lays red piece 2 in red slot 1.
-    menu().txtAantalBlokjes->setText(QStringLiteral("3"));
-    menu().txtMethode->setText(QStringLiteral("2"));
+    zetInstellingen(3, 2);
     gKeuze = kVlakken;
     QPointer<frmPuzzel> p = new frmPuzzel(sessie_->schermen->omgeving(), std::make_unique<vf::test::VasteWillekeur>(0.0));
     p->Show();
@@ -987,7 +992,7 @@ void PuzzelSchermTest::scriptedShuffle()
 {
     // The first allowed candidate each time (slot 1 takes piece 2, ...), the last three
     // slots whatever remains: a known, fixed game.
-    menu().txtAantalBlokjes->setText(QStringLiteral("3"));
+    sessie_->schermen->instellingen().setAantalBlokjes(3);
     gKeuze = kSchilder;
     auto* p = new frmPuzzel(sessie_->schermen->omgeving(), std::make_unique<vf::test::VasteWillekeur>(0.0));
     p->Show();
@@ -1398,8 +1403,7 @@ void PuzzelSchermTest::replayButtonStandsBesideThePainting()
 
 void PuzzelSchermTest::everyPaintingFromTheInfoScreen()
 {
-    menu().txtAantalBlokjes->setText(QStringLiteral("4"));
-    menu().txtMethode->setText(QStringLiteral("2"));
+    zetInstellingen(4, 2);
     menu().Hide();
     gKeuze = kSchilder;
     frmInfo& info = sessie_->schermen->toonInfo();
