@@ -145,7 +145,10 @@ void frmPuzzel::Load()
                                                    waarnemer);
     // A piece that looks just like a slot's own piece is right there: a child who rebuilds
     // the picture by eye must be able to finish it.
-    spel_->zetGelijken(vf::puzzle::lijkendeStukjes(pad, titel, blokjes));
+    // They are judged at the size a piece is drawn on this screen.
+    const double pixelsPerTwip = vf::screenPixelsPerTwip(this);
+    const QSizeF getekend(maten_.bord.breedte / blokjes * pixelsPerTwip, maten_.bord.hoogte / blokjes * pixelsPerTwip);
+    spel_->zetGelijken(vf::puzzle::lijkendeStukjes(pad, titel, blokjes, getekend));
     pic02->zetSpel(&spel_->bord(), maten_, pad, titel);
 
     StukjesSchudden();

@@ -954,6 +954,14 @@ void PuzzelSchermTest::whichPiecesLookAlike_data()
     QImage lijn = vlakken({w, w, w, w, w, w, w, w, w}, false);
     QPainter(&lijn).fillRect(QRect(150, 0, 3, 100), Qt::black);  // one thin line through piece 2
     QTest::newRow("a thin line tells a piece apart") << lijn << std::vector<int>{0, 1, 2, 1, 1, 1, 1, 1, 1, 1};
+    // Each plane a little lighter than the one before: neighbours look alike, but a group
+    // does not run from the darkest to the lightest.
+    QImage trappen(300, 300, QImage::Format_RGB32);
+    for (int i = 0; i < 9; ++i) {
+        const int grijs = 100 + 9 * i;
+        QPainter(&trappen).fillRect(QRect((i % 3) * 100, (i / 3) * 100, 100, 100), QColor(grijs, grijs, grijs));
+    }
+    QTest::newRow("planes a step lighter each") << trappen << std::vector<int>{0, 1, 1, 3, 3, 5, 5, 7, 7, 9};
     QTest::newRow("a gradient has no two alike") << verloop(QSize(300, 300))
                                                  << std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     QTest::newRow("no picture") << QImage() << std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -963,7 +971,7 @@ void PuzzelSchermTest::whichPiecesLookAlike()
 {
     QFETCH(QImage, beeld);
     QFETCH(std::vector<int>, groepen);
-    QCOMPARE(vf::puzzle::lijkendeStukjes(beeld, 3), groepen);
+    QCOMPARE(vf::puzzle::lijkendeStukjes(beeld, 3, QSizeF(100, 100)), groepen);
 }
 
 void PuzzelSchermTest::missingPainting()
