@@ -158,6 +158,7 @@ void frmPuzzel::onUnload()
 {
     tmrEinde->stop();
     tmrNaspelen->stop();
+    pic02->gloeienStoppen();
     qApp->removeEventFilter(this);
     pic03->hide();
 }
@@ -492,7 +493,12 @@ void frmPuzzel::opgelost()
     cmdBekijken->setVisible(!spel_->zetten().empty());
 }
 
-void frmPuzzel::SchilderijTonen() { pic02->schilderijTekenen(); }
+void frmPuzzel::SchilderijTonen()
+{
+    pic02->schilderijTekenen();
+    // The caption is out of a child's sight: the board shows the finish too.
+    pic02->gloeien();
+}
 
 // --- The replay -------------------------------------------------------------------------
 
@@ -510,6 +516,7 @@ void frmPuzzel::cmdBekijken_Click()
     bekijkenHadFocus_ = cmdBekijken->hasFocus();
     cmdBekijken->hide();
     zwevendVerbergen();
+    pic02->gloeienStoppen();
     naspeelLigging_ = bord().beginligging();
     naspeelZet_ = 0;
     naspeelMsPerZet_ = msPerZet(spel_->zetten().size());

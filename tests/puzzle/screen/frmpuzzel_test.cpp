@@ -104,6 +104,7 @@ private slots:
     void solving_data();
     void solving();
     void solvedByAPeekWhileDragging();
+    void theBoardShowsTheFinish();
     void closeAsksFirst_data();
     void closeAsksFirst();
     void enterOnASolvedPuzzle();
@@ -714,6 +715,46 @@ void PuzzelSchermTest::solving()
     // The caption blinks.
     QTRY_COMPARE_WITH_TIMEOUT(p->windowTitle(), frmPuzzel::kProficiatKort, 2000);
     QTRY_COMPARE_WITH_TIMEOUT(p->windowTitle(), frmPuzzel::kProficiat, 2000);
+}
+
+namespace {
+// The board's drawing area as it is on the screen, and its average brightness.
+QImage bordOpScherm(vf::puzzle::Speelbord& bord)
+{
+    const int rand = bord.randPixels();
+    return bord.grab(bord.rect().adjusted(rand, rand, -rand, -rand)).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+double helderheid(const QImage& beeld)
+{
+    double som = 0.0;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            som += qGray(beeld.pixel(x, y));
+    return som / std::max(1, beeld.width() * beeld.height());
+}
+}  // namespace
+
+void PuzzelSchermTest::theBoardShowsTheFinish()
+{
+    frmPuzzel* p = openPuzzel(3, 1);
+    QVERIFY(p);
+    QCOMPARE(p->pic02->gloed(), 0.0);
+    for (int s = 1; s <= 9 && !p->bord().opgelost(); ++s)
+        naarHuis(*p, s, 1);
+    QVERIFY(p->bord().opgelost());
+    const double schilderij = helderheid(p->pic02->schilderij());
+    // A glow over the whole painting, seen on the board and not only in the caption ...
+    QTRY_VERIFY_WITH_TIMEOUT(p->pic02->gloed() > 0.6, vf::puzzle::Speelbord::kGloeiMs);
+    const QImage gloeiend = bordOpScherm(*p->pic02);
+    QCOMPARE(gloeiend.size(), p->pic02->schilderij().size());
+    QVERIFY2(helderheid(gloeiend) > schilderij + 20, qPrintable(QString::number(helderheid(gloeiend) - schilderij)));
+    for (const QPoint hoek : {QPoint(2, 2), QPoint(gloeiend.width() - 3, gloeiend.height() - 3)})
+        QVERIFY(qGray(gloeiend.pixel(hoek)) > qGray(p->pic02->schilderij().pixel(hoek)));
+    // ... that goes, leaving the painting as it is, while the caption goes on blinking.
+    QTRY_COMPARE_WITH_TIMEOUT(p->pic02->gloed(), 0.0, vf::puzzle::Speelbord::kGloeiMs + 1000);
+    QCOMPARE(bordOpScherm(*p->pic02), p->pic02->schilderij());
+    QVERIFY(p->tmrEinde->isActive());
 }
 
 void PuzzelSchermTest::solvedByAPeekWhileDragging()
