@@ -28,6 +28,11 @@ enum class SpiekModus {
 // interchangeable: a slot is right when it shows a piece that looks like
 // its own. The screen, which sees the pictures, tells the board which
 // pieces look alike; by default every piece looks only like itself.
+//
+// Names in UpperCamel are the design's: the game state the board holds
+// (`Blokjes`, `AantalStukjes`, `Vakjes`, `AantalFout`, `EersteKlik`,
+// `VanVakje`, `VanStukje`, `NaarVakje`, `NaarStukje`) and its procedures
+// (`StukjePlaatsen`, `SpiekZet`, `FoutenTellen`). The rest are ours.
 class Puzzelbord {
 public:
     // "Draw piece stukje into slot vakje."
