@@ -29,7 +29,8 @@ enum class SpiekModus {
 // its own. The screen, which sees the pictures, tells the board which
 // pieces look alike; by default every piece looks only like itself.
 //
-// Names in UpperCamel are the design's: the game state the board holds
+// Of its functions, those in UpperCamel carry the design's names: the game
+// state the board holds
 // (`Blokjes`, `AantalStukjes`, `Vakjes`, `AantalFout`, `EersteKlik`,
 // `VanVakje`, `VanStukje`, `NaarVakje`, `NaarStukje`) and its procedures
 // (`StukjePlaatsen`, `SpiekZet`, `FoutenTellen`). The rest are ours.
