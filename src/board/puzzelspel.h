@@ -43,7 +43,7 @@ public:
     const Puzzelbord& bord() const { return bord_; }
     const BordMaten& maten() const { return maten_; }
     Methode gekozenMethode() const { return methode_; }
-    int AantalFout() const { return bord_.AantalFout(); }
+    int aantalFout() const { return bord_.AantalFout(); }
     int aantalJuist() const { return bord_.AantalStukjes() - bord_.AantalFout(); }
     bool opgelost() const { return opgelost_; }
     // A piece is in hand: dragged, or selected in click mode.

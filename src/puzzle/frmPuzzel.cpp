@@ -582,7 +582,7 @@ void frmPuzzel::cmdSluiten_Click()
 {
     if (spel_ && !spel_->opgelost()) {
         const QString vraag = QStringLiteral("De puzzel is nog niet helemaal opgelost !") + QStringLiteral("\r\n") +
-                              QStringLiteral("Er dienen nog ") + QString::number(spel_->AantalFout()) +
+                              QStringLiteral("Er dienen nog ") + QString::number(spel_->aantalFout()) +
                               QStringLiteral(" stukjes verplaatst te worden.");
         if (vf::dialogs().msgBox(this, vraag, vf::vbYesNo + vf::vbInformation, kVraagTitel) != vf::vbYes)
             return;
