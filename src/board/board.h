@@ -135,8 +135,10 @@ public:
     const std::vector<int>& beginligging() const { return beginligging_; }
     const std::vector<Zet>& zetten() const { return zetten_; }
     // The recorded swaps applied to `ligging` (indexed as Vakjes()); a swap
-    // naming a slot outside it is skipped.
+    // naming a slot outside it is skipped. The one way a recording is played
+    // back, whole or move by move (the screen's replay).
     static std::vector<int> naspelen(std::vector<int> ligging, const std::vector<Zet>& zetten);
+    static void naspelen(std::vector<int>& ligging, const Zet& zet);
 
 private:
     int vakjeMetStukje(int p) const;

@@ -541,7 +541,7 @@ void frmPuzzel::tmrNaspelen_Timer()
         const auto& zet = zetten[naspeelZet_];
         pic02->glijden(glijders(zet), 1.0);
         pic02->glijdenKlaar();
-        std::swap(naspeelLigging_[static_cast<std::size_t>(zet.van)], naspeelLigging_[static_cast<std::size_t>(zet.naar)]);
+        vf::board::Puzzelbord::naspelen(naspeelLigging_, zet);
         ++naspeelZet_;
     }
     if (naspeelZet_ >= zetten.size()) {
