@@ -175,11 +175,13 @@ std::vector<int> lijkendeStukjes(const QImage& schilderij, int blokjes, QSizeF g
         int p, q;
     };
     const auto stuk = [&stukjes](int p) -> const Stukje& { return stukjes[static_cast<std::size_t>(p)]; };
+    // Only pairs close enough in colour can look alike; the full comparison waits until the
+    // pair could still join two groups.
     std::vector<Paar> paren;
     for (int p = 1; p <= n; ++p)
         for (int q = p + 1; q <= n; ++q)
-            if (lijktOp(stuk(p), stuk(q)))
-                paren.push_back({kleurAfstand(stuk(p), stuk(q)), p, q});
+            if (const int afstand = kleurAfstand(stuk(p), stuk(q)); afstand <= kKleurVerschil)
+                paren.push_back({afstand, p, q});
     std::stable_sort(paren.begin(), paren.end(), [](const Paar& x, const Paar& y) { return x.verschil < y.verschil; });
 
     // Per group (by its first piece): its lowest and highest average colour.
@@ -195,7 +197,7 @@ std::vector<int> lijkendeStukjes(const QImage& schilderij, int blokjes, QSizeF g
             laag[k] = std::min(laagste[static_cast<std::size_t>(a)][k], laagste[static_cast<std::size_t>(b)][k]);
             hoog[k] = std::max(hoogste[static_cast<std::size_t>(a)][k], hoogste[static_cast<std::size_t>(b)][k]);
         }
-        if (!kleurenDichtGenoeg(laag, hoog))
+        if (!kleurenDichtGenoeg(laag, hoog) || !lijktOp(stuk(paar.p), stuk(paar.q)))
             continue;
         const int samen = std::min(a, b), weg = std::max(a, b);
         for (int& g : groep)
