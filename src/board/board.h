@@ -30,10 +30,9 @@ enum class SpiekModus {
 // pieces look alike; by default every piece looks only like itself.
 //
 // Of its functions, those in UpperCamel carry the design's names: the game
-// state the board holds
-// (`Blokjes`, `AantalStukjes`, `Vakjes`, `AantalFout`, `EersteKlik`,
-// `VanVakje`, `VanStukje`, `NaarVakje`, `NaarStukje`) and its procedures
-// (`StukjePlaatsen`, `SpiekZet`, `FoutenTellen`). The rest are ours.
+// state the board holds (`Blokjes`, `AantalStukjes`, `Vakjes`, `AantalFout`,
+// `EersteKlik`, `VanVakje`, `VanStukje`, `NaarVakje`, `NaarStukje`) and its
+// procedures (`StukjePlaatsen`, `SpiekZet`, `FoutenTellen`). The rest are ours.
 class Puzzelbord {
 public:
     // "Draw piece stukje into slot vakje."

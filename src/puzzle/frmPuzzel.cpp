@@ -144,8 +144,7 @@ void frmPuzzel::Load()
     spel_ = std::make_unique<vf::board::Puzzelspel>(maten_, methode, [&instellingen] { return instellingen.spieken(); },
                                                    waarnemer);
     // A piece that looks just like a slot's own piece is right there: a child who rebuilds
-    // the picture by eye must be able to finish it.
-    // They are judged at the size a piece is drawn on this screen.
+    // the picture by eye must be able to finish it, judged at the size a piece is drawn here.
     const double pixelsPerTwip = vf::screenPixelsPerTwip(this);
     const QSizeF getekend(maten_.bord.breedte / blokjes * pixelsPerTwip, maten_.bord.hoogte / blokjes * pixelsPerTwip);
     spel_->zetGelijken(vf::puzzle::lijkendeStukjes(pad, titel, blokjes, getekend));
