@@ -137,13 +137,17 @@ void Puzzelbord::opnameBeginnen() {
 }
 
 std::vector<int> Puzzelbord::naspelen(std::vector<int> ligging, const std::vector<Zet>& zetten) {
-    const auto binnen = [&ligging](int s) { return s >= 1 && static_cast<std::size_t>(s) < ligging.size(); };
     for (const Zet& zet : zetten) {
-        if (binnen(zet.van) && binnen(zet.naar)) {
-            std::swap(ligging[static_cast<std::size_t>(zet.van)], ligging[static_cast<std::size_t>(zet.naar)]);
-        }
+        naspelen(ligging, zet);
     }
     return ligging;
+}
+
+void Puzzelbord::naspelen(std::vector<int>& ligging, const Zet& zet) {
+    const auto binnen = [&ligging](int s) { return s >= 1 && static_cast<std::size_t>(s) < ligging.size(); };
+    if (binnen(zet.van) && binnen(zet.naar)) {
+        std::swap(ligging[static_cast<std::size_t>(zet.van)], ligging[static_cast<std::size_t>(zet.naar)]);
+    }
 }
 
 // Lowest slot holding piece p. Always found while the board is a

@@ -28,6 +28,11 @@ enum class SpiekModus {
 // interchangeable: a slot is right when it shows a piece that looks like
 // its own. The screen, which sees the pictures, tells the board which
 // pieces look alike; by default every piece looks only like itself.
+//
+// Of its functions, those in UpperCamel carry the design's names: the game
+// state the board holds (`Blokjes`, `AantalStukjes`, `Vakjes`, `AantalFout`,
+// `EersteKlik`, `VanVakje`, `VanStukje`, `NaarVakje`, `NaarStukje`) and its
+// procedures (`StukjePlaatsen`, `SpiekZet`, `FoutenTellen`). The rest are ours.
 class Puzzelbord {
 public:
     // "Draw piece stukje into slot vakje."
@@ -134,8 +139,10 @@ public:
     // names a slot outside the board.
     bool hervatten(const std::vector<int>& begin, const std::vector<Zet>& zetten);
     // The recorded swaps applied to `ligging` (indexed as Vakjes()); a swap
-    // naming a slot outside it is skipped.
+    // naming a slot outside it is skipped. The one way a recording is played
+    // back, whole or move by move (the screen's replay).
     static std::vector<int> naspelen(std::vector<int> ligging, const std::vector<Zet>& zetten);
+    static void naspelen(std::vector<int>& ligging, const Zet& zet);
 
 private:
     int vakjeMetStukje(int p) const;

@@ -22,7 +22,7 @@ void Puzzelspel::schudden(Willekeur& willekeur)
 void Puzzelspel::OplossingControleren()
 {
     bord_.FoutenTellen();
-    waarnemer_.scoreVeranderd(aantalJuist(), AantalFout());
+    waarnemer_.scoreVeranderd(aantalJuist(), aantalFout());
     if (bord_.AantalFout() > 0)
         return;
     // Look-alike pieces may lie swapped: the finished painting has every piece home.

@@ -11,6 +11,10 @@ namespace vf::board {
 // One game's rules, whole: every move the player makes is completed here (the swap, the
 // recount, the check for the finished painting), and what changed is reported through one
 // observer. The screen only turns input into these calls and draws what is reported.
+//
+// Of its functions, those in UpperCamel carry the design's names: the game state it holds
+// (`Slepen`, true while a piece is dragged) and its procedure (`OplossingControleren`). The
+// rest are ours, in lowerCamel; the design's `AantalFout` is the board's.
 class Puzzelspel {
 public:
     enum class Methode { Slepen = 1, Klikken = 2 };
@@ -39,7 +43,7 @@ public:
     const Puzzelbord& bord() const { return bord_; }
     const BordMaten& maten() const { return maten_; }
     Methode gekozenMethode() const { return methode_; }
-    int AantalFout() const { return bord_.AantalFout(); }
+    int aantalFout() const { return bord_.AantalFout(); }
     int aantalJuist() const { return bord_.AantalStukjes() - bord_.AantalFout(); }
     bool opgelost() const { return opgelost_; }
     // A piece is in hand: dragged, or selected in click mode.

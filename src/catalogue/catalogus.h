@@ -16,6 +16,10 @@ namespace vf::catalogue {
 //
 // Texts are UTF-8 views into static storage: valid for the whole run and
 // NUL-terminated, so they convert with QString::fromUtf8 without a copy.
+//
+// The lookups in UpperCamel are the design's (SchilderNaam, SchilderKop,
+// SchilderBio, HoofdSchilderij, SchilderijTitel, SchilderijBestand); the
+// others are ours, in lowerCamel.
 class Catalogus {
 public:
     static constexpr int kAantalSchilders = 19;

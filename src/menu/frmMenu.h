@@ -1,6 +1,8 @@
 #pragma once
 // The main menu: the home screen, loaded once per run and only hidden while other screens
-// are open. Its hidden text boxes and preview labels are what the puzzle reads.
+// are open. Its hidden text boxes keep the settings as text and hand every change to the
+// shared settings (vf::flow::Instellingen), which the puzzle reads; the puzzle takes the
+// painter's name and title from the catalogue, not from the preview labels.
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -46,7 +48,8 @@ public:
     vf::Image* imgAlbum = nullptr;
     vf::Image* imgSluiten = nullptr;
 
-    // Hidden state that other screens read.
+    // Hidden state as text: the painter pointed at (copied into gKeuze) and the settings
+    // (handed to the shared settings, which the other screens read).
     QLineEdit* txtKeuze = nullptr;
     QLineEdit* txtAantalBlokjes = nullptr;
     QLineEdit* txtMethode = nullptr;

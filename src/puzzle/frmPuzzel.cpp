@@ -184,8 +184,10 @@ void frmPuzzel::Load()
     spel_ = std::make_unique<vf::board::Puzzelspel>(maten_, methode, [&instellingen] { return instellingen.spieken(); },
                                                    waarnemer);
     // A piece that looks just like a slot's own piece is right there: a child who rebuilds
-    // the picture by eye must be able to finish it.
-    spel_->zetGelijken(vf::puzzle::lijkendeStukjes(pad, titel, blokjes));
+    // the picture by eye must be able to finish it, judged at the size a piece is drawn here.
+    const double pixelsPerTwip = vf::screenPixelsPerTwip(this);
+    const QSizeF getekend(maten_.bord.breedte / blokjes * pixelsPerTwip, maten_.bord.hoogte / blokjes * pixelsPerTwip);
+    spel_->zetGelijken(vf::puzzle::lijkendeStukjes(pad, titel, blokjes, getekend));
     pic02->zetSpel(&spel_->bord(), maten_, pad, titel);
 
     if (hervatten_) {
@@ -218,6 +220,7 @@ void frmPuzzel::onUnload()
 {
     tmrEinde->stop();
     tmrNaspelen->stop();
+    pic02->gloeienStoppen();
     qApp->removeEventFilter(this);
     pic03->hide();
 }
@@ -579,7 +582,12 @@ void frmPuzzel::opgelost()
     omgeving_.navigatie.puzzelBeeindigd();
 }
 
-void frmPuzzel::SchilderijTonen() { pic02->schilderijTekenen(); }
+void frmPuzzel::SchilderijTonen()
+{
+    pic02->schilderijTekenen();
+    // The caption is out of a child's sight: the board shows the finish too.
+    pic02->gloeien();
+}
 
 // --- The replay -------------------------------------------------------------------------
 
@@ -597,6 +605,7 @@ void frmPuzzel::cmdBekijken_Click()
     bekijkenHadFocus_ = cmdBekijken->hasFocus();
     cmdBekijken->hide();
     zwevendVerbergen();
+    pic02->gloeienStoppen();
     naspeelLigging_ = bord().beginligging();
     naspeelZet_ = 0;
     naspeelMsPerZet_ = msPerZet(spel_->zetten().size());
@@ -621,7 +630,7 @@ void frmPuzzel::tmrNaspelen_Timer()
         const auto& zet = zetten[naspeelZet_];
         pic02->glijden(glijders(zet), 1.0);
         pic02->glijdenKlaar();
-        std::swap(naspeelLigging_[static_cast<std::size_t>(zet.van)], naspeelLigging_[static_cast<std::size_t>(zet.naar)]);
+        vf::board::Puzzelbord::naspelen(naspeelLigging_, zet);
         ++naspeelZet_;
     }
     if (naspeelZet_ >= zetten.size()) {
@@ -662,7 +671,7 @@ void frmPuzzel::cmdSluiten_Click()
 {
     if (spel_ && !spel_->opgelost()) {
         const QString vraag = QStringLiteral("De puzzel is nog niet helemaal opgelost !") + QStringLiteral("\r\n") +
-                              QStringLiteral("Er dienen nog ") + QString::number(spel_->AantalFout()) +
+                              QStringLiteral("Er dienen nog ") + QString::number(spel_->aantalFout()) +
                               QStringLiteral(" stukjes verplaatst te worden.");
         if (vf::dialogs().msgBox(this, vraag, vf::vbYesNo + vf::vbInformation, kVraagTitel) != vf::vbYes)
             return;

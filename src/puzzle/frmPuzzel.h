@@ -17,6 +17,8 @@
 #include "toolkit/form.h"
 
 
+// The form, its controls (`pic02`), their handlers (`pic02_MouseDown`), its procedures
+// (`StukjesSchudden`) and its variables (`StartX`) carry the design's names; the rest are ours.
 class frmPuzzel : public vf::Form, private vf::board::Puzzelspel::Waarnemer {
     Q_OBJECT
 public:

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRadialGradient>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +18,8 @@ namespace vf::puzzle {
 namespace {
 
 constexpr unsigned kDonkerpaars = 0x00400040;
+constexpr int kGloeiTikMs = 16;
+constexpr double kPi = 3.14159265358979323846;
 
 int afgerond(double v) { return static_cast<int>(std::lround(v)); }
 
@@ -109,6 +113,14 @@ Speelbord::Speelbord(QWidget* parent) : QWidget(parent)
     // Every pixel is ours: nothing beneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    gloeiTikker_ = new QTimer(this);
+    gloeiTikker_->setInterval(kGloeiTikMs);
+    connect(gloeiTikker_, &QTimer::timeout, this, [this] {
+        if (gloeiKlok_.elapsed() >= kGloeiMs)
+            gloeienStoppen();
+        else
+            update();
+    });
 }
 
 Speelbord::~Speelbord()
@@ -314,6 +326,30 @@ void Speelbord::schilderijTekenen()
     update();
 }
 
+void Speelbord::gloeien()
+{
+    gloeiKlok_.start();
+    gloeiTikker_->start();
+    update();
+}
+
+void Speelbord::gloeienStoppen()
+{
+    if (!gloeiTikker_->isActive())
+        return;
+    gloeiTikker_->stop();
+    update();
+}
+
+double Speelbord::gloed() const
+{
+    if (!gloeiTikker_->isActive())
+        return 0.0;
+    // Up in the first quarter, then slowly down: a flash would startle, a fade is a glow.
+    const double t = std::clamp(static_cast<double>(gloeiKlok_.elapsed()) / kGloeiMs, 0.0, 1.0);
+    return std::sin(kPi * std::sqrt(t));
+}
+
 QRect Speelbord::cursorRechthoek()
 {
     return cursor_ > 0 ? naarWidget(vakjeInBeeld(cursor_, 0.0)) : QRect();
@@ -421,6 +457,17 @@ void Speelbord::paintEvent(QPaintEvent* event)
     for (const QRect& r : deel) {
         painter.drawImage(QRectF(r), bron,
                           QRectF((r.x() - rand) * dpr, (r.y() - rand) * dpr, r.width() * dpr, r.height() * dpr));
+    }
+    if (const double gloed = this->gloed(); gloed > 0.0) {
+        // Light added to the painting (screen blending only brightens), warmest at its heart.
+        painter.save();
+        painter.setClipRegion(deel);
+        painter.setCompositionMode(QPainter::CompositionMode_Screen);
+        QRadialGradient licht(QRectF(binnen).center(), std::hypot(binnen.width(), binnen.height()) / 2.0);
+        licht.setColorAt(0.0, QColor(255, 246, 214, static_cast<int>(200 * gloed)));
+        licht.setColorAt(1.0, QColor(255, 214, 96, static_cast<int>(120 * gloed)));
+        painter.fillRect(binnen, licht);
+        painter.restore();
     }
     const QRect rondom = deel.boundingRect();
     const QRect kader = cursorRechthoek();

@@ -7,6 +7,7 @@
 // size, so every piece is a 1:1 copy of its pixels, sharp on a small laptop and on 4K.
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -16,6 +17,7 @@
 #include "board/geometry.h"
 
 class QPainter;
+class QTimer;
 
 namespace vf::board {
 class Puzzelbord;
@@ -73,6 +75,14 @@ public:
     void vakjeMarkeren(int s);
     // The whole painting over the whole board.
     void schilderijTekenen();
+
+    // The finish, shown on the board itself: a warm light swells over the whole painting and
+    // fades again, leaving the painting as it is. Only drawn over the image, never into it.
+    static constexpr int kGloeiMs = 1600;
+    void gloeien();
+    void gloeienStoppen();
+    // How strong the light is now, 0..1; 0 when it has gone.
+    double gloed() const;
 
     // The keyboard's slot, framed above the pieces; 0 shows none.
     void zetCursor(int s);
@@ -143,6 +153,8 @@ private:
     int cursor_ = 0;
     std::vector<Glijder> glijders_;
     double glijDeel_ = 0.0;
+    QTimer* gloeiTikker_ = nullptr;
+    QElapsedTimer gloeiKlok_;
 };
 
 // The floating piece (pic03): a picture in a frame as wide as the board's border, so that

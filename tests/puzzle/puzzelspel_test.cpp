@@ -74,8 +74,8 @@ TEST_F(SpelTest, ShuffleLaysEverySlotAndCounts) {
     spel.schudden(willekeur);
     EXPECT_EQ(opname.gelegd, 9);
     EXPECT_EQ(opname.juist + opname.fout, 9);
-    EXPECT_EQ(opname.fout, spel.AantalFout());
-    EXPECT_GT(spel.AantalFout(), 0);
+    EXPECT_EQ(opname.fout, spel.aantalFout());
+    EXPECT_GT(spel.aantalFout(), 0);
     EXPECT_EQ(opname.keerOpgelost, 0);
 }
 
@@ -88,7 +88,7 @@ TEST_F(SpelTest, EitherMethodPlaysToTheWholePaintingOnce) {
         Starten(methode);
         for (int zet = 0; zet < 20 && !spel_->opgelost(); ++zet) {
             const auto [van, stukje] = FoutVakje();
-            const int foutVoor = spel_->AantalFout();
+            const int foutVoor = spel_->aantalFout();
             if (methode == Puzzelspel::Methode::Slepen) {
                 ASSERT_TRUE(spel_->oppakken(van));
                 EXPECT_TRUE(spel_->Slepen());
@@ -189,7 +189,7 @@ TEST_F(SpelTest, PeeksOnlyWhenAllowed) {
     spieken_ = true;
     spel_->spieken(vak, SpiekModus::StukjeNaarHuis);
     EXPECT_EQ(spel_->bord().vakje(stukje), stukje);
-    EXPECT_EQ(opname_.fout, spel_->AantalFout());
+    EXPECT_EQ(opname_.fout, spel_->aantalFout());
 }
 
 // A game left halfway is taken up exactly where it was: the same board, the same count and

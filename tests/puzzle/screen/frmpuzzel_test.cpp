@@ -105,6 +105,7 @@ private slots:
     void solving_data();
     void solving();
     void solvedByAPeekWhileDragging();
+    void theBoardShowsTheFinish();
     void closeAsksFirst_data();
     void closeAsksFirst();
     void enterOnASolvedPuzzle();
@@ -725,6 +726,46 @@ void PuzzelSchermTest::solving()
     QTRY_COMPARE_WITH_TIMEOUT(p->windowTitle(), frmPuzzel::kProficiat, 2000);
 }
 
+namespace {
+// The board's drawing area as it is on the screen, and its average brightness.
+QImage bordOpScherm(vf::puzzle::Speelbord& bord)
+{
+    const int rand = bord.randPixels();
+    return bord.grab(bord.rect().adjusted(rand, rand, -rand, -rand)).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+double helderheid(const QImage& beeld)
+{
+    double som = 0.0;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            som += qGray(beeld.pixel(x, y));
+    return som / std::max(1, beeld.width() * beeld.height());
+}
+}  // namespace
+
+void PuzzelSchermTest::theBoardShowsTheFinish()
+{
+    frmPuzzel* p = openPuzzel(3, 1);
+    QVERIFY(p);
+    QCOMPARE(p->pic02->gloed(), 0.0);
+    for (int s = 1; s <= 9 && !p->bord().opgelost(); ++s)
+        naarHuis(*p, s, 1);
+    QVERIFY(p->bord().opgelost());
+    const double schilderij = helderheid(p->pic02->schilderij());
+    // A glow over the whole painting, seen on the board and not only in the caption ...
+    QTRY_VERIFY_WITH_TIMEOUT(p->pic02->gloed() > 0.6, vf::puzzle::Speelbord::kGloeiMs);
+    const QImage gloeiend = bordOpScherm(*p->pic02);
+    QCOMPARE(gloeiend.size(), p->pic02->schilderij().size());
+    QVERIFY2(helderheid(gloeiend) > schilderij + 20, qPrintable(QString::number(helderheid(gloeiend) - schilderij)));
+    for (const QPoint hoek : {QPoint(2, 2), QPoint(gloeiend.width() - 3, gloeiend.height() - 3)})
+        QVERIFY(qGray(gloeiend.pixel(hoek)) > qGray(p->pic02->schilderij().pixel(hoek)));
+    // ... that goes, leaving the painting as it is, while the caption goes on blinking.
+    QTRY_COMPARE_WITH_TIMEOUT(p->pic02->gloed(), 0.0, vf::puzzle::Speelbord::kGloeiMs + 1000);
+    QCOMPARE(bordOpScherm(*p->pic02), p->pic02->schilderij());
+    QVERIFY(p->tmrEinde->isActive());
+}
+
 void PuzzelSchermTest::solvedByAPeekWhileDragging()
 {
     frmPuzzel* p = openPuzzel(3, 1);
@@ -962,6 +1003,14 @@ void PuzzelSchermTest::whichPiecesLookAlike_data()
     QImage lijn = vlakken({w, w, w, w, w, w, w, w, w}, false);
     QPainter(&lijn).fillRect(QRect(150, 0, 3, 100), Qt::black);  // one thin line through piece 2
     QTest::newRow("a thin line tells a piece apart") << lijn << std::vector<int>{0, 1, 2, 1, 1, 1, 1, 1, 1, 1};
+    // Each plane a little lighter than the one before: neighbours look alike, but a group
+    // does not run from the darkest to the lightest.
+    QImage trappen(300, 300, QImage::Format_RGB32);
+    for (int i = 0; i < 9; ++i) {
+        const int grijs = 100 + 9 * i;
+        QPainter(&trappen).fillRect(QRect((i % 3) * 100, (i / 3) * 100, 100, 100), QColor(grijs, grijs, grijs));
+    }
+    QTest::newRow("planes a step lighter each") << trappen << std::vector<int>{0, 1, 1, 3, 3, 5, 5, 7, 7, 9};
     QTest::newRow("a gradient has no two alike") << verloop(QSize(300, 300))
                                                  << std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     QTest::newRow("no picture") << QImage() << std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -971,7 +1020,7 @@ void PuzzelSchermTest::whichPiecesLookAlike()
 {
     QFETCH(QImage, beeld);
     QFETCH(std::vector<int>, groepen);
-    QCOMPARE(vf::puzzle::lijkendeStukjes(beeld, 3), groepen);
+    QCOMPARE(vf::puzzle::lijkendeStukjes(beeld, 3, QSizeF(100, 100)), groepen);
 }
 
 void PuzzelSchermTest::missingPainting()
