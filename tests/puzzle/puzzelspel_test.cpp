@@ -210,7 +210,7 @@ TEST_F(SpelTest, AGameIsTakenUpWhereItWasLeft) {
     EXPECT_EQ(hervat.bord().Vakjes(), spel_->bord().Vakjes());
     EXPECT_EQ(hervat.bord().beginligging(), begin);
     EXPECT_EQ(hervat.zetten(), zetten);
-    EXPECT_EQ(weer.fout, spel_->AantalFout());
+    EXPECT_EQ(weer.fout, spel_->aantalFout());
     EXPECT_EQ(weer.gelegd, 9 + 2 * 2);
     EXPECT_FALSE(hervat.opgelost());
     // It plays on from there.
