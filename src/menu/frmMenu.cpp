@@ -210,10 +210,14 @@ void frmMenu::bouwVerborgen()
     tmrLangAanraken->setSingleShot(true);
     tmrLangAanraken->setInterval(kLangAanrakenMs);
     connect(tmrLangAanraken, &QTimer::timeout, this, &frmMenu::naambordVoorlezen);
-    for (vf::Label* naambord : {lblSchilder, lblSchilderij}) {
+    // The whole plate reads aloud, not only its text: the two captions let the pointer
+    // through to it.
+    for (QWidget* naambord : std::initializer_list<QWidget*>{Image1, lblSchilder, lblSchilderij}) {
         naambord->setAttribute(Qt::WA_AcceptTouchEvents);
         naambord->installEventFilter(this);
     }
+    lblSchilder->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblSchilderij->setAttribute(Qt::WA_TransparentForMouseEvents);
     vf::speech::volgVoorlezen(omgeving_.voorlezer, this, [this](int begin, int lengte) { woordVoorgelezen(begin, lengte); });
 }
 
@@ -542,6 +546,36 @@ int frmMenu::buurDuimpje(int from, int dx, int dy)
     return best;
 }
 
+std::vector<vf::Frame*> frmMenu::openPanelen() const
+{
+    std::vector<vf::Frame*> open;
+    for (vf::Frame* fra : {fraInstellen1, fraInstellen3, fraInstellen2, fraInstellen4, fraMuziek})
+        if (fra->isVisible())
+            open.push_back(fra);
+    return open;
+}
+
+bool frmMenu::focusNextPrevChild(bool next)
+{
+    // An open panel keeps Tab inside it: the thumbnails it covers would change the preview
+    // unseen.
+    const std::vector<vf::Frame*> open = openPanelen();
+    if (open.empty())
+        return Form::focusNextPrevChild(next);
+    std::vector<QWidget*> kring;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            std::any_of(open.begin(), open.end(), [w](vf::Frame* fra) { return fra->isAncestorOf(w); }))
+            kring.push_back(w);
+    if (kring.empty())
+        return true;
+    const auto n = static_cast<std::ptrdiff_t>(kring.size());
+    const auto hier = std::find(kring.begin(), kring.end(), focusWidget()) - kring.begin();
+    const auto volgende = hier == n ? (next ? 0 : n - 1) : (hier + (next ? 1 : n - 1)) % n;
+    kring[static_cast<size_t>(volgende)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void frmMenu::keyPressEvent(QKeyEvent* event)
 {
     int dx = 0;
@@ -580,6 +614,9 @@ void frmMenu::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
+    // Under an open panel the grid is out of reach, as it is for Tab.
+    if (!openPanelen().empty())
+        return;
     const auto it = std::find(imgKlein.begin(), imgKlein.end(), focusWidget());
     int target = -1;
     if (it != imgKlein.end())
@@ -600,7 +637,7 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event)
 {
     // The nameplate reads itself aloud on a right-click or a finger held on it; a left click
     // there does nothing, as before.
-    if (watched != lblSchilder && watched != lblSchilderij)
+    if (watched != lblSchilder && watched != lblSchilderij && watched != Image1)
         return Form::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:

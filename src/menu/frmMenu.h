@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <array>
+#include <vector>
 
 #include "flow/navigatie.h"
 #include "toolkit/form.h"
@@ -77,6 +78,7 @@ protected:
     void Load() override;
     void relaid() override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void onUnload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -103,6 +105,7 @@ private:
     void kiesDuimpje(int index);
     static int buurDuimpje(int from, int dx, int dy);
     void panelSluiten(std::initializer_list<vf::Frame*> frames, vf::Image* opener);
+    std::vector<vf::Frame*> openPanelen() const;
 
     void imgKlein_MouseMove(int index);
     void imgKlein_Click(int index);

@@ -485,6 +485,9 @@ void frmPuzzel::opgelost()
     setWindowTitle(kProficiat);
     pic02->zetCursor(0);
     toetsOpgepakt_ = false;
+    // The board has no place left to show: the keyboard goes on to the yellow button.
+    if (pic02->hasFocus())
+        cmdSluiten->setFocus(Qt::OtherFocusReason);
     // A game the shuffle left whole has nothing to show again.
     cmdBekijken->setVisible(!spel_->zetten().empty());
 }

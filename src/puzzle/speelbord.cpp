@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "board/board.h"
+#include "toolkit/focusring.h"
 #include "toolkit/form.h"
 #include "toolkit/pictures.h"
 
@@ -65,17 +66,8 @@ void tekenVerzonkenRand(QPainter& painter, const QRect& buiten, int dikte)
 
 void tekenKader(QPainter& painter, const QRect& buiten, int dikte)
 {
-    // It must stand out on dark and on light paintings alike.
-    const auto ring = [&painter](const QRect& r, int d, const QColor& kleur) {
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), d), kleur);
-        painter.fillRect(QRect(r.left(), r.bottom() - d + 1, r.width(), d), kleur);
-        painter.fillRect(QRect(r.left(), r.top() + d, d, r.height() - 2 * d), kleur);
-        painter.fillRect(QRect(r.right() - d + 1, r.top() + d, d, r.height() - 2 * d), kleur);
-    };
-    const int donker = std::max(1, dikte / 2);
-    ring(buiten, donker, QColor(32, 32, 32));
-    if (dikte > donker)
-        ring(buiten.adjusted(donker, donker, -donker, -donker), dikte - donker, QColor(255, 214, 0));
+    // The keyboard's place on the board looks as it does on every other control.
+    vf::tekenFocusRing(painter, buiten, std::max(1, dikte / 2));
 }
 
 int knopCode(Qt::MouseButtons knoppen)
@@ -109,6 +101,8 @@ Speelbord::Speelbord(QWidget* parent) : QWidget(parent)
     // Every pixel is ours: nothing beneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    // Its cursor is where the keyboard is on the board.
+    setProperty(vf::kEigenRing, true);
 }
 
 Speelbord::~Speelbord()
