@@ -17,6 +17,7 @@
 #include "speech/voorlezer.h"
 #include "toolkit/kleuren.h"
 #include "toolkit/cursor.h"
+#include "toolkit/toegang.h"
 
 using vf::catalogue::Catalogus;
 
@@ -77,6 +78,7 @@ frmInfo::frmInfo(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
     lblTitel->setForeColor(vf::vbColor(kDonkerblauw));
     Image2->setDrawing(QStringLiteral(":/pictures/naambord.svg"));
     Image2->setMatte(vf::vbColor(kGrijs));
+    vf::alsVersiering(Image2);
 
     imgSluiten->setDrawing(QStringLiteral(":/pictures/knop_sluiten.svg"));
     imgSluiten->setToolTip(QStringLiteral("AFSLUITEN"));

@@ -16,6 +16,7 @@
 #include "toolkit/fensterrand.h"
 #include "toolkit/paths.h"
 #include "toolkit/pictures.h"
+#include "toolkit/toegang.h"
 #include "speech/voorleesknop.h"
 #include "speech/voorlezer.h"
 
@@ -85,6 +86,8 @@ QString u8(std::optional<std::string_view> text)
 frmMenu::frmMenu(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScreenArea), omgeving_(std::move(omgeving))
 {
     setWindowTitle(kCaption);
+    // The caption scrolls; assistive technology names the screen by what it says at rest.
+    setAccessibleName(kCaption.simplified());
     setBackColor(vf::vbColor(kGrijs));
     // Bottom of the stack first: later controls lie on top of earlier ones.
     bouwVoorbeeld();
@@ -106,6 +109,7 @@ void frmMenu::bouwVoorbeeld()
     shp1 = place(new vf::Shape(vf::vbColor(kLichtgeel), Qt::black, this), {120, 7440, 4455, 855});
     imgKader = place(new vf::Image(this), {5160, 2040, 6855, 5250});
     imgKader->setStretched(true);
+    vf::alsVersiering(imgKader);
     imgGroot = place(new vf::Image(this), {5640, 2400, 5940, 4425});
     imgGroot->setBorder(true);
     // Inside the frame a painting of another shape than its opening lies on a mat, as
@@ -114,6 +118,8 @@ void frmMenu::bouwVoorbeeld()
     Image1 = place(new vf::Image(this), {5400, 7440, 6240, 885});
     Image1->setDrawing(QStringLiteral(":/pictures/naambord.svg"));
     Image1->setMatte(vf::vbColor(kGrijs));
+    // The plate itself says nothing: its two captions do.
+    vf::alsVersiering(Image1);
 
     lblSchilder = place(new vf::Label(QString(), this), {7080, 7560, 3045, 285}, arial12, vf::AutoSize::KeepCentre);
     lblSchilder->setForeColor(vf::vbColor(kMarine));

@@ -10,6 +10,7 @@
 #include "catalogue/catalogus.h"
 #include "flow/algemeen.h"
 #include "flow/instellingen.h"
+#include "puzzle/bordtoegang.h"
 #include "puzzle/gelijkenis.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fensterrand.h"
@@ -259,6 +260,12 @@ void frmPuzzel::scoreVeranderd(int, int fout)
 {
     lblFout->setCaption(QString::number(fout));
     StatusTonen();
+    // Each swap is said, once, as soon as the score shows it.
+    const auto& zetten = spel_->zetten();
+    if (zetten.size() > gemeldeZetten_) {
+        gemeldeZetten_ = zetten.size();
+        vf::puzzle::meldWissel(*pic02, zetten.back().van, zetten.back().naar);
+    }
 }
 
 void frmPuzzel::zwevendPlaatsen(float links, float boven)
@@ -418,10 +425,13 @@ void frmPuzzel::cursorZetten(int s)
     if (!bord().geldigVakje(s))
         return;
     toetsenbord_ = true;
+    const bool verplaatst = s != pic02->cursor() || !pic02->hasFocus();
     cursor_ = s;
     pic02->zetCursor(s);
     if (!pic02->hasFocus())
         pic02->setFocus(Qt::OtherFocusReason);
+    if (verplaatst)
+        vf::puzzle::meldCursor(*pic02);
     // A piece taken with the keyboard goes with the cursor.
     if (spel_->Slepen() && toetsOpgepakt_) {
         const vf::board::Rechthoek v = maten_.VakRechthoek(s);
@@ -435,11 +445,7 @@ void frmPuzzel::cursorMelden()
 {
     if (!toetsenbord_)
         return;
-    const int n = maten_.blokjes;
-    pic02->setAccessibleDescription(QStringLiteral("rij %1, kolom %2, %3")
-                                        .arg((cursor_ - 1) / n + 1)
-                                        .arg((cursor_ - 1) % n + 1)
-                                        .arg(bord().juist(cursor_) ? QStringLiteral("juist") : QStringLiteral("fout")));
+    pic02->setAccessibleDescription(pic02->vakjeTekst(cursor_));
 }
 
 // Space or Enter: what a press and release, or a click, on the cursor's slot would do.

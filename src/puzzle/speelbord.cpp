@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "board/board.h"
+#include "puzzle/bordtoegang.h"
 #include "toolkit/focusring.h"
 #include "toolkit/form.h"
 #include "toolkit/pictures.h"
@@ -103,6 +104,7 @@ Speelbord::Speelbord(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     // Its cursor is where the keyboard is on the board.
     setProperty(vf::kEigenRing, true);
+    installeerBordToegang();
 }
 
 Speelbord::~Speelbord()
@@ -311,6 +313,21 @@ void Speelbord::schilderijTekenen()
 QRect Speelbord::cursorRechthoek()
 {
     return cursor_ > 0 ? naarWidget(vakjeInBeeld(cursor_, 0.0)) : QRect();
+}
+
+int Speelbord::aantalVakjes() const { return bord_ ? bord_->AantalStukjes() : 0; }
+
+QRect Speelbord::vakjeRechthoek(int s) { return bord_ && bord_->geldigVakje(s) ? naarWidget(vakjeInBeeld(s, 0.0)) : QRect(); }
+
+QString Speelbord::vakjeTekst(int s) const
+{
+    if (!bord_ || !bord_->geldigVakje(s))
+        return {};
+    const int n = maten_.blokjes;
+    return QStringLiteral("rij %1, kolom %2, %3")
+        .arg((s - 1) / n + 1)
+        .arg((s - 1) % n + 1)
+        .arg(bord_->juist(s) ? QStringLiteral("juist") : QStringLiteral("fout"));
 }
 
 void Speelbord::zetCursor(int s)

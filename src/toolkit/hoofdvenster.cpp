@@ -12,6 +12,7 @@
 
 #include "fensterrand.h"
 #include "focusring.h"
+#include "toegang.h"
 #include "form.h"
 
 namespace vf {
@@ -86,6 +87,7 @@ Hoofdvenster::Hoofdvenster()
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nu) { focusVeranderd(nu); });
     // Wherever the keyboard is, in this window or another of the program, it shows.
     Focusring::volgFocus();
+    installeerToegang();
 }
 
 Form* formVan(QWidget* widget)
@@ -164,6 +166,9 @@ void Hoofdvenster::titelBijwerken()
     if (!boven)
         return;
     setWindowTitle(boven->windowTitle());
+    // A page with a name of its own gives the window that name for assistive technology,
+    // rather than a caption that changes (the menu's marquee).
+    setAccessibleName(boven->accessibleName());
     if (titelbalk_)
         titelbalk_->update();
 }
