@@ -188,6 +188,9 @@ Scherm BedienbaarTest::open()
 {
     QFETCH(int, rij);
     Scherm s = schermen()[size_t(rij)].second(*sessie_);
+    // On a desktop a new window is found by the pointer only once it is mapped.
+    if (!QTest::qWaitForWindowExposed(s.venster->window()))
+        qWarning("screen not exposed");
     s.venster->window()->activateWindow();
     if (!QTest::qWaitForWindowActive(s.venster->window()))
         qWarning("screen not active");
