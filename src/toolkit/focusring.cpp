@@ -122,8 +122,9 @@ void Focusring::plaatsen()
         clearMask();
     else
         setMask(vrij);
+    // A new size repaints by itself; the same place again costs nothing, as it comes with
+    // every caption that sizes itself beside the control.
     show();
-    update();
 }
 
 bool Focusring::eventFilter(QObject* watched, QEvent* event)
