@@ -67,7 +67,7 @@ void tekenVerzonkenRand(QPainter& painter, const QRect& buiten, int dikte)
 
 void tekenKader(QPainter& painter, const QRect& buiten, int dikte)
 {
-    // The keyboard's place on the board looks as it does on every other control.
+    // The floating piece's frame has the bands of the keyboard's place.
     vf::tekenFocusRing(painter, buiten, std::max(1, dikte / 2));
 }
 
@@ -446,7 +446,10 @@ void Speelbord::paintEvent(QPaintEvent* event)
         }
     }
     if (kader.intersects(rondom))
-        tekenKader(painter, kader, 2 * rand);
+        // Two bands as wide as the border. Drawn inside the slot rather than around it, each
+        // is a pixel wider than around another control, so that either alone covers two
+        // pixels along the slot's whole edge.
+        vf::tekenFocusRing(painter, kader, std::max(rand, vf::focusBand(this) + 1));
 }
 
 void Speelbord::mousePressEvent(QMouseEvent* event)

@@ -148,6 +148,17 @@ double contrast(QRgb a, QRgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// How many pixels of `rond` changed by 3:1 or more between the two grabs.
+int veranderdDrieOpEen(const QImage& voor, const QImage& na, const QRect& rond)
+{
+    int veranderd = 0;
+    for (int y = rond.top(); y <= rond.bottom(); ++y)
+        for (int x = rond.left(); x <= rond.right(); ++x)
+            if (contrast(voor.pixel(x, y), na.pixel(x, y)) >= 3.0)
+                ++veranderd;
+    return veranderd;
+}
+
 }  // namespace
 
 class BedienbaarTest : public QObject {
@@ -163,6 +174,7 @@ private slots:
     void tabStaysInsideAnOpenPanel_data();
     void tabStaysInsideAnOpenPanel();
     void solvingLeavesTheKeyboardOnAMarkedButton();
+    void boardCursorStandsOutByThreeToOne();
 
 private:
     Scherm open();
@@ -253,12 +265,7 @@ void BedienbaarTest::everyFocusShowsARingOfThreeToOne()
         }
         const QImage na = venster->grab().toImage();
         const QRect plek(w->mapTo(venster, QPoint()), w->size());
-        const QRect rond = plek.adjusted(-12, -12, 12, 12) & voor.rect();
-        int veranderd = 0;
-        for (int y = rond.top(); y <= rond.bottom(); ++y)
-            for (int x = rond.left(); x <= rond.right(); ++x)
-                if (contrast(voor.pixel(x, y), na.pixel(x, y)) >= 3.0)
-                    ++veranderd;
+        const int veranderd = veranderdDrieOpEen(voor, na, plek.adjusted(-12, -12, 12, 12) & voor.rect());
         const int nodig = 2 * 2 * (plek.width() + plek.height());
         if (veranderd < nodig)
             fouten << QStringLiteral("%1: %2 pixels change by 3:1, %3 needed").arg(naam(w)).arg(veranderd).arg(nodig);
@@ -313,6 +320,22 @@ void BedienbaarTest::solvingLeavesTheKeyboardOnAMarkedButton()
     QVERIFY(p.bord().opgelost());
     QCOMPARE(QApplication::focusWidget(), p.cmdSluiten);
     QCOMPARE(vf::Focusring::omringd(), p.cmdSluiten);
+}
+
+void BedienbaarTest::boardCursorStandsOutByThreeToOne()
+{
+    // The board marks the keyboard's slot itself, with the same bands, measured alike.
+    frmPuzzel& p = sessie_->schermen->toonPuzzel();
+    p.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.window()));
+    const QImage voor = p.pic02->grab().toImage();
+    QTest::keyClick(&p, Qt::Key_Tab);
+    QCOMPARE(p.pic02->cursor(), 1);
+    const QImage na = p.pic02->grab().toImage();
+    const QRect vak = p.pic02->vakjeRechthoek(1);
+    const int nodig = 2 * 2 * (vak.width() + vak.height());
+    const int veranderd = veranderdDrieOpEen(voor, na, vak.adjusted(-4, -4, 4, 4) & voor.rect());
+    QVERIFY2(veranderd >= nodig, qPrintable(QStringLiteral("%1 pixels change by 3:1, %2 needed").arg(veranderd).arg(nodig)));
 }
 
 QTEST_MAIN(BedienbaarTest)
