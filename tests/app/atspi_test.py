@@ -68,15 +68,19 @@ def zichtbaar(o):
     return o.getState().contains(pyatspi.STATE_SHOWING)
 
 
-# The start-up screen, then the name box: answered as a child would.
-time.sleep(4)
-subprocess.run(["xdotool", "type", "--delay", "50", "Tom"], check=True)
-toets("Return")
-
-app = wacht(programma)
+app = wacht(programma, 30)
 if not app:
     print("FAIL: the program is not on the accessibility bus", file=sys.stderr)
     sys.exit(1)
+
+# The start-up screen, then the name box: answered as a child would, once it is there.
+naambox = wacht(lambda: next((o for o in app if o is not None and o.name == "JE NAAM IS ..."), None), 30)
+if not naambox:
+    print("FAIL: no name box: %s" % [(o.getRoleName(), o.name) for o in app], file=sys.stderr)
+    sys.exit(1)
+time.sleep(0.5)
+subprocess.run(["xdotool", "type", "--delay", "50", "Tom"], check=True)
+toets("Return")
 
 MENU = "VERFVONK - HOOFDMENU"
 venster = wacht(lambda: next((o for o, _ in boom(app) if o.getRole() == pyatspi.ROLE_FRAME and o.name == MENU), None))
