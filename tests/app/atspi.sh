@@ -26,4 +26,4 @@ exec dbus-run-session -- bash -c '
   [ "$status" -eq 0 ] || cat "$log" >&2
   rm -f "$log"
   exit "$status"
-' atspi "$program" "$python" "$here/atspi_test.py" 2> >(grep -v -E "fd limit|^dbus-daemon|SpiRegistry daemon" >&2)
+' atspi "$program" "$python" "$here/atspi_test.py" 2> >(grep --line-buffered -v -E "fd limit|^dbus-daemon|SpiRegistry daemon" >&2)

@@ -2,6 +2,8 @@
 # window's name, the thumbnails and toolbar pictures as buttons with a press action, no
 # decoration or file names in the tree, and the board's slots with the focus on the cursor's
 # slot and every swap told. Keys and the name box go through xdotool (real X input).
+import functools
+import signal
 import subprocess
 import sys
 import time
@@ -9,7 +11,21 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+print = functools.partial(print, flush=True)
 fouten = []
+
+
+stap = "start"
+
+
+def vastgelopen(*_):
+    # A call that the program never answers: say where, rather than be killed unheard.
+    print("FAIL: no answer over AT-SPI at step %r" % stap, file=sys.stderr)
+    sys.exit(1)
+
+
+signal.signal(signal.SIGALRM, vastgelopen)
+signal.alarm(150)
 
 
 def fout(tekst):
@@ -68,11 +84,13 @@ def zichtbaar(o):
     return o.getState().contains(pyatspi.STATE_SHOWING)
 
 
+stap = "program on the bus"
 app = wacht(programma, 30)
 if not app:
     print("FAIL: the program is not on the accessibility bus", file=sys.stderr)
     sys.exit(1)
 
+stap = "name box"
 # The start-up screen, then the name box: answered as a child would, once it is there.
 naambox = wacht(lambda: next((o for o in app if o is not None and o.name == "JE NAAM IS ..."), None), 30)
 if not naambox:
@@ -82,6 +100,7 @@ time.sleep(0.5)
 subprocess.run(["xdotool", "type", "--delay", "50", "Tom"], check=True)
 toets("Return")
 
+stap = "menu"
 MENU = "VERFVONK - HOOFDMENU"
 venster = wacht(lambda: next((o for o, _ in boom(app) if o.getRole() == pyatspi.ROLE_FRAME and o.name == MENU), None))
 if not venster:
@@ -114,6 +133,7 @@ for o, _ in boom(venster):
     if o.name.lower() in ("kader", "naambord"):
         fout("a file name as a name: %r (%s)" % (o.name, o.getRoleName()))
 
+stap = "puzzle"
 # A thumbnail pressed starts its puzzle; the board lists its slots.
 BRUEGEL = "Pieter Bruegel de Oude: De jagers in de sneeuw"
 bruegel = next((k for k in duimpjes if k.name == BRUEGEL), None)
@@ -133,6 +153,7 @@ for i, v in enumerate(vakjes):
     if v.getRole() != pyatspi.ROLE_LIST_ITEM or not (v.name.startswith("rij %d, kolom %d, " % (r, k)) and v.name.split(", ")[-1] in ("juist", "fout")):
         fout("slot %d reads %r (%s)" % (i + 1, v.name, v.getRoleName()))
 
+stap = "keys on the board"
 # The keys, with what the reader hears of them.
 gehoord = []
 
