@@ -71,6 +71,18 @@ public:
 
     int childCount() const override { return static_cast<int>(kinderen().size()); }
 
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        // The control in front, as the pointer finds it, not the first in the list whose
+        // rectangle holds the point. Decoration in front gives way to what it decorates.
+        QWidget* w = widget()->childAt(widget()->mapFromGlobal(QPoint(x, y)));
+        while (w && w->parentWidget() != widget())
+            w = w->parentWidget();
+        if (!w || isVersiering(w))
+            return QAccessibleWidget::childAt(x, y);
+        return QAccessible::queryAccessibleInterface(w);
+    }
+
     QAccessibleInterface* child(int index) const override
     {
         const QList<QWidget*> lijst = kinderen();

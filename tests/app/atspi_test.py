@@ -193,6 +193,28 @@ for plek in ("rij 1, kolom 2, ", "rij 2, kolom 2, "):
     if not any(n.startswith(plek) for n in veranderd):
         fout("the swap was not told of %r: %s" % (plek, gehoord))
 
+# Closed unsolved ("BEN JE ZEKER ?", answered yes), the information screen follows. What
+# lies under the middle of its reading button is that button, not the title beside it.
+stap = "information screen"
+toets("Escape")
+time.sleep(1)
+toets("Return")
+LEES = ("Lees voor", "Voorlezen kan niet op deze computer")
+lees = wacht(lambda: next((o for o, _ in boom(app) if o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name in LEES and zichtbaar(o)), None))
+if not lees:
+    fout("no reading button on the information screen")
+else:
+    vak = lees.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = vak.x + vak.width // 2, vak.y + vak.height // 2
+    hier = next(o for o, _ in boom(app) if o.getRole() == pyatspi.ROLE_FRAME and zichtbaar(o))
+    while hier is not None:
+        dieper = hier.queryComponent().getAccessibleAtPoint(x, y, pyatspi.DESKTOP_COORDS)
+        if dieper is None or dieper == hier:
+            break
+        hier = dieper
+    if hier is None or hier.name not in LEES:
+        fout("under the reading button's middle lies %s" % ((hier.getRoleName(), hier.name) if hier else None))
+
 if fouten:
     sys.exit(1)
 print("AT-SPI: menu, buttons, board and swap as a screen reader hears them")

@@ -12,6 +12,7 @@
 #include "puzzle/bordtoegang.h"
 #include "puzzle/frmPuzzel.h"
 #include "sessie.h"
+#include "toolkit/toegang.h"
 
 using vf::catalogue::Catalogus;
 
@@ -56,6 +57,8 @@ private slots:
     void picturesThatTakeAClickAreNamedButtons();
     void pressActionDoesWhatAClickDoes();
     void decorationIsLeftOutAndThePreviewIsNamedForItsPainting();
+    void whatIsUnderAPointIsTheControlInFront_data();
+    void whatIsUnderAPointIsTheControlInFront();
     void menuWindowKeepsItsNameWhileTheCaptionScrolls();
     void boardTellsTheSlotUnderTheCursorAndEverySwap();
 
@@ -153,6 +156,46 @@ void ToegangTest::decorationIsLeftOutAndThePreviewIsNamedForItsPainting()
     frmInfo& info = sessie_->schermen->toonInfo();
     QVERIFY(!inBoom(&info, info.Image2));
     QCOMPARE(toegang(info.imgGroot)->text(QAccessible::Name), info.lblTitel->caption());
+}
+
+void ToegangTest::whatIsUnderAPointIsTheControlInFront_data()
+{
+    QTest::addColumn<QString>("scherm");
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<QPointF>("waar");  // a share of the control's width and height
+    QTest::newRow("'Lees voor' under the title's end") << "info" << "voorlezen" << QPointF(0.5, 0.5);
+    QTest::newRow("the puzzle button") << "info" << "puzzel" << QPointF(0.5, 0.5);
+    QTest::newRow("the painter's name on the plate") << "menu" << "schilder" << QPointF(0.5, 0.5);
+    QTest::newRow("the plate between its captions") << "menu" << "plaat" << QPointF(0.05, 0.5);
+}
+
+void ToegangTest::whatIsUnderAPointIsTheControlInFront()
+{
+    QFETCH(QString, scherm);
+    QFETCH(QString, naam);
+    QFETCH(QPointF, waar);
+    // A screen reader asks what lies under the pointer, and reads that.
+    QWidget* pagina = nullptr;
+    QWidget* doel = nullptr;
+    QWidget* verwacht = nullptr;
+    if (scherm == QLatin1String("info")) {
+        frmInfo& info = sessie_->schermen->toonInfo();
+        pagina = &info;
+        doel = naam == QLatin1String("voorlezen") ? info.imgVoorlezen : info.imgPuzzel;
+        verwacht = doel;
+    } else {
+        frmMenu* m = sessie_->schermen->menu();
+        pagina = m;
+        doel = naam == QLatin1String("schilder") ? static_cast<QWidget*>(m->lblSchilder) : m->Image1;
+        // The plate is decoration: what it bears answers for it.
+        verwacht = naam == QLatin1String("schilder") ? static_cast<QWidget*>(m->lblSchilder) : nullptr;
+    }
+    const QPoint punt = doel->mapToGlobal(QPoint(int(doel->width() * waar.x()), int(doel->height() * waar.y())));
+    QAccessibleInterface* daar = toegang(pagina)->childAt(punt.x(), punt.y());
+    if (verwacht)
+        QCOMPARE(daar ? daar->object() : nullptr, static_cast<QObject*>(verwacht));
+    else
+        QVERIFY(!daar || !vf::isVersiering(qobject_cast<QWidget*>(daar->object())));
 }
 
 void ToegangTest::menuWindowKeepsItsNameWhileTheCaptionScrolls()
