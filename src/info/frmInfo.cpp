@@ -1,6 +1,8 @@
 #include "frmInfo.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
+#include <algorithm>
 #include <QScrollBar>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -15,6 +17,7 @@
 #include "speech/voorlezer.h"
 #include "toolkit/kleuren.h"
 #include "toolkit/cursor.h"
+#include "toolkit/toegang.h"
 
 using vf::catalogue::Catalogus;
 
@@ -57,7 +60,7 @@ frmInfo::frmInfo(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
 
     // Qt draws later siblings in front: raise from the back so the list above holds.
     for (QWidget* w : std::initializer_list<QWidget*>{Line2, Line1, imgGroot, imgKlein[3], imgKlein[2], imgKlein[1],
-                                                      imgKlein[0], shp1, imgSluiten, Image2, imgVoorlezen, imgPuzzel, lblTitel, txtInfo})
+                                                      imgKlein[0], shp1, imgSluiten, Image2, lblTitel, imgVoorlezen, imgPuzzel, txtInfo})
         w->raise();
 
     // The biography: the player scrolls and selects in it but cannot change it.
@@ -78,6 +81,7 @@ frmInfo::frmInfo(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
     lblTitel->setForeColor(vf::vbColor(kDonkerblauw));
     Image2->setDrawing(QStringLiteral(":/pictures/naambord.svg"));
     Image2->setMatte(vf::vbColor(kGrijs));
+    vf::alsVersiering(Image2);
 
     imgSluiten->setDrawing(QStringLiteral(":/pictures/knop_sluiten.svg"));
     imgSluiten->setToolTip(QStringLiteral("AFSLUITEN"));
@@ -100,11 +104,11 @@ frmInfo::frmInfo(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
     curHand2->hide();  // a second cursor that this screen never uses
 
     // The keyboard reaches every picture that takes a click, in reading order, then the
-    // biography; reaching a thumbnail shows it large, as pointing does.
+    // biography. Passing a thumbnail on the way to the puzzle button chooses nothing: Enter
+    // or Space on it does, as a click.
     for (int i = 0; i < kAantalKleintjes; ++i) {
         imgKlein[i]->setKeyboardClickable(true);
         connect(imgKlein[i], &vf::Image::mouseMoved, this, [this, i] { imgKlein_MouseMove(i); });
-        connect(imgKlein[i], &vf::Image::focused, this, [this, i] { imgKlein_MouseMove(i); });
         connect(imgKlein[i], &vf::Image::clicked, this, [this, i] { imgKlein_Click(i); });
     }
     imgSluiten->setKeyboardClickable(true);
@@ -141,6 +145,31 @@ void frmInfo::Load()
 }
 
 void frmInfo::onUnload() { omgeving_.voorlezer.stopVoor(this); }
+
+void frmInfo::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    // The keyboard starts on the painting shown large, with its ring: Enter there only
+    // chooses it again, and nothing holds the keyboard unseen.
+    const int p = txtKeuze->text().toInt();
+    if ((focusWidget() == this || !focusWidget()) && p >= 1 && p <= kAantalKleintjes)
+        imgKlein[static_cast<size_t>(p - 1)]->focusFromKeyboard();
+}
+
+void frmInfo::keyPressEvent(QKeyEvent* event)
+{
+    // Up and Down walk the column of thumbnails, as Tab does, without choosing.
+    const auto it = std::find(imgKlein.begin(), imgKlein.end(), focusWidget());
+    const int stap = event->key() == Qt::Key_Down ? 1 : event->key() == Qt::Key_Up ? -1 : 0;
+    if (it != imgKlein.end() && stap != 0) {
+        event->accept();
+        const auto i = static_cast<int>(it - imgKlein.begin()) + stap;
+        if (i >= 0 && i < kAantalKleintjes)
+            imgKlein[static_cast<size_t>(i)]->focusFromKeyboard();
+        return;
+    }
+    Form::keyPressEvent(event);
+}
 
 QString frmInfo::voorleesTekst()
 {

@@ -1,8 +1,9 @@
 #pragma once
 // The painter information screen: after every puzzle it presents the painter in gKeuze with
 // the biography, four paintings in a column and one of them large with its title on the
-// nameplate. Pointing at a thumbnail makes it the large one; the close button leads back
-// to the menu. Loaded afresh for every visit, so it always opens on the main painting.
+// nameplate. Pointing at a thumbnail, or Enter on it, makes it the large one; the close
+// button leads back to the menu. Loaded afresh for every visit, so it always opens on the
+// main painting.
 
 #include <QLineEdit>
 #include <QTextEdit>
@@ -52,6 +53,8 @@ protected:
     void Load() override;
     void onUnload() override;
     void relaid() override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void imgKlein_MouseMove(int index);

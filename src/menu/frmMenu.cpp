@@ -16,6 +16,7 @@
 #include "toolkit/fensterrand.h"
 #include "toolkit/paths.h"
 #include "toolkit/pictures.h"
+#include "toolkit/toegang.h"
 #include "speech/voorleesknop.h"
 #include "speech/voorlezer.h"
 
@@ -85,6 +86,8 @@ QString u8(std::optional<std::string_view> text)
 frmMenu::frmMenu(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScreenArea), omgeving_(std::move(omgeving))
 {
     setWindowTitle(kCaption);
+    // The caption scrolls; assistive technology names the screen by what it says at rest.
+    setAccessibleName(kCaption.simplified());
     setBackColor(vf::vbColor(kGrijs));
     // Bottom of the stack first: later controls lie on top of earlier ones.
     bouwVoorbeeld();
@@ -109,6 +112,7 @@ void frmMenu::bouwVoorbeeld()
     shp1 = place(new vf::Shape(vf::vbColor(kLichtgeel), Qt::black, this), {120, 7440, 5190, 855});
     imgKader = place(new vf::Image(this), {5160, 2040, 6855, 5250});
     imgKader->setStretched(true);
+    vf::alsVersiering(imgKader);
     imgGroot = place(new vf::Image(this), {5640, 2400, 5940, 4425});
     imgGroot->setBorder(true);
     // Inside the frame a painting of another shape than its opening lies on a mat, as
@@ -117,6 +121,8 @@ void frmMenu::bouwVoorbeeld()
     Image1 = place(new vf::Image(this), {5400, 7440, 6240, 885});
     Image1->setDrawing(QStringLiteral(":/pictures/naambord.svg"));
     Image1->setMatte(vf::vbColor(kGrijs));
+    // The plate itself says nothing: its two captions do.
+    vf::alsVersiering(Image1);
 
     lblSchilder = place(new vf::Label(QString(), this), {7080, 7560, 3045, 285}, arial12, vf::AutoSize::KeepCentre);
     lblSchilder->setForeColor(vf::vbColor(kMarine));
@@ -196,10 +202,14 @@ void frmMenu::bouwVerborgen()
     tmrLangAanraken->setSingleShot(true);
     tmrLangAanraken->setInterval(kLangAanrakenMs);
     connect(tmrLangAanraken, &QTimer::timeout, this, &frmMenu::naambordVoorlezen);
-    for (vf::Label* naambord : {lblSchilder, lblSchilderij}) {
+    // The whole plate reads aloud, not only its text: the two captions let the pointer
+    // through to it.
+    for (QWidget* naambord : std::initializer_list<QWidget*>{Image1, lblSchilder, lblSchilderij}) {
         naambord->setAttribute(Qt::WA_AcceptTouchEvents);
         naambord->installEventFilter(this);
     }
+    lblSchilder->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblSchilderij->setAttribute(Qt::WA_TransparentForMouseEvents);
     vf::speech::volgVoorlezen(omgeving_.voorlezer, this, [this](int begin, int lengte) { woordVoorgelezen(begin, lengte); });
 }
 
@@ -542,6 +552,36 @@ int frmMenu::buurDuimpje(int from, int dx, int dy)
     return best;
 }
 
+std::vector<vf::Frame*> frmMenu::openPanelen() const
+{
+    std::vector<vf::Frame*> open;
+    for (vf::Frame* fra : {fraInstellen1, fraInstellen3, fraInstellen2, fraInstellen4, fraMuziek})
+        if (fra->isVisible())
+            open.push_back(fra);
+    return open;
+}
+
+bool frmMenu::focusNextPrevChild(bool next)
+{
+    // An open panel keeps Tab inside it: the thumbnails it covers would change the preview
+    // unseen.
+    const std::vector<vf::Frame*> open = openPanelen();
+    if (open.empty())
+        return Form::focusNextPrevChild(next);
+    std::vector<QWidget*> kring;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            std::any_of(open.begin(), open.end(), [w](vf::Frame* fra) { return fra->isAncestorOf(w); }))
+            kring.push_back(w);
+    if (kring.empty())
+        return true;
+    const auto n = static_cast<std::ptrdiff_t>(kring.size());
+    const auto hier = std::find(kring.begin(), kring.end(), focusWidget()) - kring.begin();
+    const auto volgende = hier == n ? (next ? 0 : n - 1) : (hier + (next ? 1 : n - 1)) % n;
+    kring[static_cast<size_t>(volgende)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void frmMenu::keyPressEvent(QKeyEvent* event)
 {
     int dx = 0;
@@ -580,6 +620,9 @@ void frmMenu::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
+    // Under an open panel the grid is out of reach, as it is for Tab.
+    if (!openPanelen().empty())
+        return;
     const auto it = std::find(imgKlein.begin(), imgKlein.end(), focusWidget());
     int target = -1;
     if (it != imgKlein.end())
@@ -600,7 +643,7 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event)
 {
     // The nameplate reads itself aloud on a right-click or a finger held on it; a left click
     // there does nothing, as before.
-    if (watched != lblSchilder && watched != lblSchilderij)
+    if (watched != lblSchilder && watched != lblSchilderij && watched != Image1)
         return Form::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:

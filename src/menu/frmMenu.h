@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <array>
+#include <vector>
 
 #include "flow/navigatie.h"
 #include "toolkit/form.h"
@@ -82,6 +83,7 @@ protected:
     void Load() override;
     void relaid() override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void onUnload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -110,6 +112,7 @@ private:
     static int buurDuimpje(int from, int dx, int dy);
     void panelSluiten(std::initializer_list<vf::Frame*> frames, vf::Image* opener);
     void anderPanelSluiten(const vf::Frame* blijft);
+    std::vector<vf::Frame*> openPanelen() const;
 
     void imgKlein_MouseMove(int index);
     void imgKlein_Click(int index);

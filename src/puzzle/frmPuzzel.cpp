@@ -11,6 +11,7 @@
 #include "catalogue/catalogus.h"
 #include "flow/algemeen.h"
 #include "flow/instellingen.h"
+#include "puzzle/bordtoegang.h"
 #include "puzzle/gelijkenis.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fensterrand.h"
@@ -349,6 +350,12 @@ void frmPuzzel::scoreVeranderd(int, int fout)
     // Every finished move is kept, so that a game lost with the program can go on later.
     if (fout > 0)
         omgeving_.navigatie.puzzelBezig(stand());
+    // Each swap is said, once, as soon as the score shows it.
+    const auto& zetten = spel_->zetten();
+    if (zetten.size() > gemeldeZetten_) {
+        gemeldeZetten_ = zetten.size();
+        vf::puzzle::meldWissel(*pic02, zetten.back().van, zetten.back().naar);
+    }
 }
 
 void frmPuzzel::zwevendPlaatsen(float links, float boven)
@@ -508,10 +515,13 @@ void frmPuzzel::cursorZetten(int s)
     if (!bord().geldigVakje(s))
         return;
     toetsenbord_ = true;
+    const bool verplaatst = s != pic02->cursor() || !pic02->hasFocus();
     cursor_ = s;
     pic02->zetCursor(s);
     if (!pic02->hasFocus())
         pic02->setFocus(Qt::OtherFocusReason);
+    if (verplaatst)
+        vf::puzzle::meldCursor(*pic02);
     // A piece taken with the keyboard goes with the cursor.
     if (spel_->Slepen() && toetsOpgepakt_) {
         const vf::board::Rechthoek v = maten_.VakRechthoek(s);
@@ -525,11 +535,7 @@ void frmPuzzel::cursorMelden()
 {
     if (!toetsenbord_)
         return;
-    const int n = maten_.blokjes;
-    pic02->setAccessibleDescription(QStringLiteral("rij %1, kolom %2, %3")
-                                        .arg((cursor_ - 1) / n + 1)
-                                        .arg((cursor_ - 1) % n + 1)
-                                        .arg(bord().juist(cursor_) ? QStringLiteral("juist") : QStringLiteral("fout")));
+    pic02->setAccessibleDescription(pic02->vakjeTekst(cursor_));
 }
 
 // Space or Enter: what a press and release, or a click, on the cursor's slot would do.
@@ -575,6 +581,9 @@ void frmPuzzel::opgelost()
     setWindowTitle(kProficiat);
     pic02->zetCursor(0);
     toetsOpgepakt_ = false;
+    // The board has no place left to show: the keyboard goes on to the yellow button.
+    if (pic02->hasFocus())
+        cmdSluiten->setFocus(Qt::OtherFocusReason);
     // A game the shuffle left whole has nothing to show again.
     bekijkenPlaatsen();
     cmdBekijken->setVisible(!spel_->zetten().empty());

@@ -143,6 +143,7 @@ private:
     int zwevendStukje_ = 0;
 
     int cursor_ = 1;
+    std::size_t gemeldeZetten_ = 0;  // swaps already told to assistive technology
     bool toetsenbord_ = false;
     // The piece in hand was taken with the keyboard: arrows carry it, Escape puts it back.
     bool toetsOpgepakt_ = false;

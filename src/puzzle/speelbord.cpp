@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "board/board.h"
+#include "puzzle/bordtoegang.h"
+#include "toolkit/focusring.h"
 #include "toolkit/form.h"
 #include "toolkit/pictures.h"
 
@@ -69,17 +71,8 @@ void tekenVerzonkenRand(QPainter& painter, const QRect& buiten, int dikte)
 
 void tekenKader(QPainter& painter, const QRect& buiten, int dikte)
 {
-    // It must stand out on dark and on light paintings alike.
-    const auto ring = [&painter](const QRect& r, int d, const QColor& kleur) {
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), d), kleur);
-        painter.fillRect(QRect(r.left(), r.bottom() - d + 1, r.width(), d), kleur);
-        painter.fillRect(QRect(r.left(), r.top() + d, d, r.height() - 2 * d), kleur);
-        painter.fillRect(QRect(r.right() - d + 1, r.top() + d, d, r.height() - 2 * d), kleur);
-    };
-    const int donker = std::max(1, dikte / 2);
-    ring(buiten, donker, QColor(32, 32, 32));
-    if (dikte > donker)
-        ring(buiten.adjusted(donker, donker, -donker, -donker), dikte - donker, QColor(255, 214, 0));
+    // The floating piece's frame has the bands of the keyboard's place.
+    vf::tekenFocusRing(painter, buiten, std::max(1, dikte / 2));
 }
 
 int knopCode(Qt::MouseButtons knoppen)
@@ -121,6 +114,9 @@ Speelbord::Speelbord(QWidget* parent) : QWidget(parent)
         else
             update();
     });
+    // Its cursor is where the keyboard is on the board.
+    setProperty(vf::kEigenRing, true);
+    installeerBordToegang();
 }
 
 Speelbord::~Speelbord()
@@ -355,6 +351,21 @@ QRect Speelbord::cursorRechthoek()
     return cursor_ > 0 ? naarWidget(vakjeInBeeld(cursor_, 0.0)) : QRect();
 }
 
+int Speelbord::aantalVakjes() const { return bord_ ? bord_->AantalStukjes() : 0; }
+
+QRect Speelbord::vakjeRechthoek(int s) { return bord_ && bord_->geldigVakje(s) ? naarWidget(vakjeInBeeld(s, 0.0)) : QRect(); }
+
+QString Speelbord::vakjeTekst(int s) const
+{
+    if (!bord_ || !bord_->geldigVakje(s))
+        return {};
+    const int n = maten_.blokjes;
+    return QStringLiteral("rij %1, kolom %2, %3")
+        .arg((s - 1) / n + 1)
+        .arg((s - 1) % n + 1)
+        .arg(bord_->juist(s) ? QStringLiteral("juist") : QStringLiteral("fout"));
+}
+
 void Speelbord::zetCursor(int s)
 {
     if (s == cursor_)
@@ -482,7 +493,10 @@ void Speelbord::paintEvent(QPaintEvent* event)
         }
     }
     if (kader.intersects(rondom))
-        tekenKader(painter, kader, 2 * rand);
+        // Two bands as wide as the border. Drawn inside the slot rather than around it, each
+        // is a pixel wider than around another control, so that either alone covers two
+        // pixels along the slot's whole edge.
+        vf::tekenFocusRing(painter, kader, std::max(rand, vf::focusBand(this) + 1));
 }
 
 void Speelbord::mousePressEvent(QMouseEvent* event)

@@ -87,6 +87,11 @@ public:
     // The keyboard's slot, framed above the pieces; 0 shows none.
     void zetCursor(int s);
     int cursor() const { return cursor_; }
+    // For assistive technology: the slots, where each lies in the widget, and what is said
+    // of it ("rij 2, kolom 3, juist").
+    int aantalVakjes() const;
+    QRect vakjeRechthoek(int s);
+    QString vakjeTekst(int s) const;
 
     // The replay. Lays every slot anew as `vakjes` (indexed as the model's) at once.
     void leggen(const std::vector<int>& vakjes);

@@ -11,6 +11,8 @@
 #include <algorithm>
 
 #include "fensterrand.h"
+#include "focusring.h"
+#include "toegang.h"
 #include "form.h"
 
 namespace vf {
@@ -83,6 +85,9 @@ Hoofdvenster::Hoofdvenster()
     if (opWayland())
         titelbalk_ = new Titelbalk(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nu) { focusVeranderd(nu); });
+    // Wherever the keyboard is, in this window or another of the program, it shows.
+    Focusring::volgFocus();
+    installeerToegang();
 }
 
 Form* formVan(QWidget* widget)
@@ -125,8 +130,11 @@ void Hoofdvenster::focusTerug(Form* page)
     // Back where the keyboard was on this page; a page the keyboard never reached holds it
     // itself, so that Enter or Space act on nothing that nobody chose.
     const QPointer<QWidget> terug = laatsteFocus_.value(page);
+    QWidget* eigen = page->focusWidget();
     if (terug && terug->isVisibleTo(page) && terug->isEnabled())
         terug->setFocus(Qt::ActiveWindowFocusReason);
+    else if (eigen && eigen != page && eigen->isVisibleTo(page) && eigen->isEnabled())
+        return;  // the page gave the keyboard a place of its own as it showed
     else if (QWidget* nu = QApplication::focusWidget(); !nu || !page->isAncestorOf(nu))
         page->setFocus(Qt::OtherFocusReason);
 }
@@ -158,6 +166,9 @@ void Hoofdvenster::titelBijwerken()
     if (!boven)
         return;
     setWindowTitle(boven->windowTitle());
+    // A page with a name of its own gives the window that name for assistive technology,
+    // rather than a caption that changes (the menu's marquee).
+    setAccessibleName(boven->accessibleName());
     if (titelbalk_)
         titelbalk_->update();
 }

@@ -122,6 +122,14 @@ void Image::setKeyboardClickable(bool on)
     setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
 }
 
+void Image::focusFromKeyboard()
+{
+    // Set first: in a window that is not active yet the focus arrives only with it.
+    keyboard_ = true;
+    setFocus(Qt::OtherFocusReason);
+    update();
+}
+
 void Image::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
@@ -317,14 +325,6 @@ void Image::paintEvent(QPaintEvent*)
     if (border_) {
         painter.setPen(QPen(QColor(0, 0, 0), 1));
         painter.drawRect(outline);
-    }
-    if (hasFocus() && keyboard_) {
-        // A ring that stands out on dark and light paintings alike.
-        const qreal w = std::max(2.0, width() / 40.0);
-        painter.setPen(QPen(QColor(255, 200, 0), w));
-        painter.drawRect(QRectF(w / 2, w / 2, width() - w, height() - w));
-        painter.setPen(QPen(QColor(0, 0, 128), 1));
-        painter.drawRect(QRectF(w + 0.5, w + 0.5, width() - 2 * w - 1, height() - 2 * w - 1));
     }
 }
 

@@ -45,8 +45,11 @@ public:
     // For a picture that is itself a frame or decoration rather than a painting: it fills the
     // control whatever its proportions.
     void setStretched(bool on);
-    // Takes keyboard focus, shows it with a ring, and clicks on Enter or Space.
+    // Takes keyboard focus by Tab (the program's focus ring shows it) and clicks on Enter or Space.
     void setKeyboardClickable(bool on);
+    // Gives the control the keyboard as Tab would, ring and all: for a screen that moves the
+    // keyboard's place itself.
+    void focusFromKeyboard();
     // The size in device pixels at which the picture file `path` is decoded for this control.
     QSize pictureSize(const QString& path) const;
     QSize pictureSize() const { return pictureSize(path_); }
@@ -83,7 +86,7 @@ private:
     bool stretched_ = false;
     bool border_ = false;
     bool pressed_ = false;
-    bool keyboard_ = false;  // focus came from the keyboard: the ring shows
+    bool keyboard_ = false;  // focus came from the keyboard: it comes back with the window
     QColor matte_;
 };
 

@@ -17,6 +17,8 @@
 #include "menu/frmMenu.h"
 #include "music/mediaplayer.h"
 #include "schermgrootten.h"
+#include "puzzle/frmPuzzel.h"
+#include "toolkit/focusring.h"
 #include "sessie.h"
 #include "vormen.h"
 
@@ -70,6 +72,8 @@ private slots:
     void closeReturnsToTheSameMenu();
     void keyboardAloneReachesEveryPictureAndLeaves_data();
     void keyboardAloneReachesEveryPictureAndLeaves();
+    void keysChooseThePaintingThatIsPuzzled_data();
+    void keysChooseThePaintingThatIsPuzzled();
     void secondClickOfADoubleClickOnTheDoorIsNotTheMenus();
     void reopeningStartsOnTheMainPaintingAgain();
     void painterOutsideTheCatalogueLeavesTheDesign();
@@ -308,20 +312,71 @@ void FrmInfoTest::keyboardAloneReachesEveryPictureAndLeaves()
     info.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&info));
     QPointer<frmInfo> weg(&info);
-    // Nothing holds the keyboard until Tab moves it; then each picture in turn, shown large.
-    QCOMPARE(QApplication::focusWidget(), &info);
-    for (int j = 1; j <= frmInfo::kAantalKleintjes; ++j) {
+    // The keyboard starts on the main painting (Degas: the first), with its ring; Tab goes
+    // on through the other thumbnails without choosing them.
+    const int hoofd = *Catalogus::HoofdSchilderij(4);
+    QCOMPARE(QApplication::focusWidget(), info.imgKlein[size_t(hoofd - 1)]);
+    QCOMPARE(vf::Focusring::omringd(), info.imgKlein[size_t(hoofd - 1)]);
+    for (int j = hoofd + 1; j <= frmInfo::kAantalKleintjes; ++j) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), info.imgKlein[size_t(j - 1)]);
-        QCOMPARE(info.imgGroot->picturePath(), Pad(4, j));
-        QCOMPARE(info.lblTitel->text(), Q(Catalogus::SchilderijTitel(4, j)));
+        QCOMPARE(info.imgGroot->picturePath(), Pad(4, hoofd));
+        QCOMPARE(info.lblTitel->text(), Q(Catalogus::SchilderijTitel(4, hoofd)));
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), info.imgSluiten);
+    QCOMPARE(vf::Focusring::omringd(), info.imgSluiten);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(toets));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(weg.isNull());
     QVERIFY(menu.isVisible());
+}
+
+void FrmInfoTest::keysChooseThePaintingThatIsPuzzled_data()
+{
+    // Keys pressed from the start (the keyboard on the main painting, position 4 for
+    // Bruegel), and the painting the puzzle button then puzzles.
+    QTest::addColumn<QList<int>>("toetsen");
+    QTest::addColumn<int>("gepuzzeld");
+    const int tab = Qt::Key_Tab;
+    const int terug = Qt::Key_Backtab;
+    const int op = Qt::Key_Up;
+    const int neer = Qt::Key_Down;
+    QTest::newRow("nothing chosen: the main painting") << QList<int>{tab, tab} << 4;
+    QTest::newRow("Enter on 2, Tab past 3 and 4") << QList<int>{op, op, Qt::Key_Return, tab, tab, tab, tab} << 2;
+    QTest::newRow("Space on 3") << QList<int>{op, Qt::Key_Space, tab, tab, tab} << 3;
+    QTest::newRow("Down from 1 to 2, Enter") << QList<int>{terug, terug, terug, neer, Qt::Key_Enter, tab, tab, tab, tab} << 2;
+    QTest::newRow("Shift+Tab back over 1 after choosing 1") << QList<int>{op, op, op, Qt::Key_Return, neer, neer, tab, tab, tab} << 1;
+}
+
+void FrmInfoTest::keysChooseThePaintingThatIsPuzzled()
+{
+    QFETCH(QList<int>, toetsen);
+    QFETCH(int, gepuzzeld);
+    const int k = 2;
+    frmInfo& info = Open(k);
+    info.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&info));
+    int gekozen = *Catalogus::HoofdSchilderij(k);
+    for (const int toets : toetsen) {
+        QWidget* op = QApplication::focusWidget();
+        if (toets == Qt::Key_Backtab)
+            QTest::keyClick(op, Qt::Key_Tab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(op, Qt::Key(toets));
+        const auto it = std::find(info.imgKlein.begin(), info.imgKlein.end(), op);
+        if (it != info.imgKlein.end() && (toets == Qt::Key_Return || toets == Qt::Key_Enter || toets == Qt::Key_Space))
+            gekozen = int(it - info.imgKlein.begin()) + 1;
+        // Only a chosen painting shows large, whatever the keyboard passes.
+        QCOMPARE(info.imgGroot->picturePath(), Pad(k, gekozen));
+        QCOMPARE(info.txtKeuze->text(), QString::number(gekozen));
+        QCOMPARE(vf::Focusring::omringd(), QApplication::focusWidget());
+    }
+    QCOMPARE(QApplication::focusWidget(), info.imgPuzzel);
+    QTest::keyClick(info.imgPuzzel, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(sessie_->schermen->puzzel());
+    QCOMPARE(sessie_->schermen->puzzel()->schilderij(), gepuzzeld);
 }
 
 void FrmInfoTest::secondClickOfADoubleClickOnTheDoorIsNotTheMenus()

@@ -93,6 +93,8 @@ private slots:
     void pressingAgainOrLeavingStops();
     void musicStepsBackAndItsToggleStillWorks();
     void nameplateReadsOnRightClickOrLongTouchOnly();
+    void wholeNameplateReadsOnRightClick_data();
+    void wholeNameplateReadsOnRightClick();
     void helpLightsTheWordAndBringsItsLineUp();
     void withoutSpeechTheButtonsAreFaded_data();
     void withoutSpeechTheButtonsAreFaded();
@@ -337,6 +339,31 @@ void VoorlezenTest::musicStepsBackAndItsToggleStillWorks()
     QVERIFY(speler().ducked());
     QTest::mouseClick(info.imgVoorlezen, Qt::LeftButton);
     QVERIFY(!speler().ducked());
+}
+
+void VoorlezenTest::wholeNameplateReadsOnRightClick_data()
+{
+    // Where on the plate the right-click falls, as a share of its width and height.
+    QTest::addColumn<QPointF>("waar");
+    QTest::newRow("the painter's name") << QPointF(-1, -1);
+    QTest::newRow("left end of the plate") << QPointF(0.06, 0.5);
+    QTest::newRow("right end of the plate") << QPointF(0.94, 0.5);
+    QTest::newRow("between name and title") << QPointF(0.5, 0.5);
+    QTest::newRow("bottom edge") << QPointF(0.3, 0.9);
+}
+
+void VoorlezenTest::wholeNameplateReadsOnRightClick()
+{
+    QFETCH(QPointF, waar);
+    frmMenu& menu = schermen_->toonMenu();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QWidget* venster = menu.window();
+    const QRect plaat(menu.Image1->mapTo(venster, QPoint()), menu.Image1->size());
+    const QPoint punt = waar.x() < 0 ? menu.lblSchilder->mapTo(venster, menu.lblSchilder->rect().center())
+                                     : plaat.topLeft() + QPoint(int(plaat.width() * waar.x()), int(plaat.height() * waar.y()));
+    // Through the window, so the click lands where the toolkit finds a control.
+    QTest::mouseClick(venster->windowHandle(), Qt::RightButton, {}, punt);
+    QCOMPARE(nep_->gesproken, QStringList{menu.lblSchilder->caption() + u"\n"_s + menu.lblSchilderij->caption()});
 }
 
 void VoorlezenTest::nameplateReadsOnRightClickOrLongTouchOnly()
