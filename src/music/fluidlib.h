@@ -17,6 +17,7 @@ struct FluidLib {
     X(fluid_synth_all_sounds_off) X(fluid_synth_handle_midi_event) X(fluid_is_soundfont)              \
     X(new_fluid_audio_driver) X(delete_fluid_audio_driver) X(new_fluid_player) X(delete_fluid_player) \
     X(fluid_player_add) X(fluid_player_play) X(fluid_player_set_loop) X(fluid_player_get_status)       \
+    X(fluid_player_get_current_tick)                                                                 \
     X(fluid_player_set_playback_callback) X(fluid_midi_event_get_type) X(fluid_midi_event_get_velocity)
 #define VF_FLUID_VELD(naam) decltype(&::naam) naam = nullptr;
     VF_FLUID_FUNCTIES(VF_FLUID_VELD)
