@@ -91,11 +91,25 @@ struct FluidPlayer::Engine {
             F().delete_fluid_settings(settings);
     }
 
+    bool chooseDriver = false;  // FluidSynth picks the driver, not the caller
+
     void openDriver()
     {
         if (driver)
             return;
         driver = F().new_fluid_audio_driver(settings, synth);
+        if (!driver && chooseDriver) {
+            // ALSA reads its configuration once per process, and its rule that sends the
+            // default device to a running sound server held only if the server ran then: a
+            // server that came later is reached through FluidSynth's own driver for it.
+            char* first = nullptr;
+            F().fluid_settings_getstr_default(settings, "audio.driver", &first);
+            const QByteArray standard = first ? QByteArray(first) : QByteArray();
+            F().fluid_settings_setstr(settings, "audio.driver", "pulseaudio");
+            driver = F().new_fluid_audio_driver(settings, synth);
+            if (!driver)
+                F().fluid_settings_setstr(settings, "audio.driver", standard.constData());
+        }
         if (driver)
             ++openings;
         driverOpen = driver != nullptr;
@@ -132,7 +146,8 @@ std::unique_ptr<FluidPlayer::Engine> FluidPlayer::Engine::open(const SynthSettin
     setSynthSound(s);
     // Only the instruments the tunes choose are read from the sound font, not all of them.
     F().fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
-    if (!wanted.audioDriver.isEmpty())
+    engine->chooseDriver = wanted.audioDriver.isEmpty();
+    if (!engine->chooseDriver)
         F().fluid_settings_setstr(s, "audio.driver", wanted.audioDriver.toUtf8().constData());
     if (!wanted.audioFile.isEmpty())
         F().fluid_settings_setstr(s, "audio.file.name", local(wanted.audioFile).constData());
