@@ -90,6 +90,9 @@ private:
     void bouwVerborgen();
     void bouwInstellingen();
     void bouwMuziekKeuze();
+    // The loudspeaker shows whether the music is on; the tune list marks the chosen tune.
+    void toonMuziekStand();
+    void markeerGekozenMuziek();
     void bouwToetsenbord();
     void verbind();
     std::array<vf::Image*, 6> werkbalk() const;
@@ -128,4 +131,5 @@ private:
     // The nameplate as it was read aloud.
     QString gelezenNaam_;
     QString gelezenTitel_;
+    bool muziekAan_ = true;  // what the loudspeaker shows
 };
