@@ -25,6 +25,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   imagemagick fonts-liberation
   xvfb xauth openbox x11-utils xdotool libx11-dev libxtst-dev libxdamage-dev
+  pulseaudio pulseaudio-utils
   weston
   appstream desktop-file-utils lintian
   "${only_13[@]}"
