@@ -354,8 +354,12 @@ void FluidPlayer::startTune()
     if (!hasSound()) {
         // Without a device the states still behave, so the menu's controls keep working.
         silentPlaying_ = true;
-        if (deviceGone_ && !probe_->isActive())
-            probe_->start();
+        if (deviceGone_) {
+            // Asked for now, so looked for now, and then every few seconds.
+            if (!probe_->isActive())
+                probe_->start();
+            probeDevice();
+        }
         return;
     }
     auto tune = std::make_shared<Tune>();
