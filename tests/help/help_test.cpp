@@ -305,7 +305,7 @@ void HelpTest::damagedOrText_data()
     QTest::newRow("a stray escape and form feed") << zin.repeated(3) + "\x1b\x0c" + zin << false;
     QTest::newRow("Windows-1252 quotes") << QByteArray("\x93ja\x94 \x80 5\r\n").repeated(20) << false;
     QTest::newRow("one zero byte") << zin + '\0' + zin << true;
-    QTest::newRow("control characters throughout") << QByteArray("ab\x01\x02\x03cd\x04\x05").repeated(50) << true;
+    QTest::newRow("control characters throughout") << QByteArray("ab\x01\x02\x03" "cd\x04\x05").repeated(50) << true;
 }
 
 void HelpTest::damagedOrText()
