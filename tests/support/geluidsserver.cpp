@@ -33,13 +33,20 @@ bool neemtAan(const QString& pad)
 }
 }  // namespace
 
-Geluidsserver::Geluidsserver(const QString& map) : map_(map)
+Geluidsserver::Geluidsserver(const QString& map) : map_(map), vorigeServer_(qgetenv("PULSE_SERVER"))
 {
     QDir().mkpath(map_);
     qputenv("PULSE_SERVER", QStringLiteral("unix:%1/native").arg(map_).toLocal8Bit());
 }
 
-Geluidsserver::~Geluidsserver() { stop(); }
+Geluidsserver::~Geluidsserver()
+{
+    stop();
+    if (vorigeServer_.isEmpty())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", vorigeServer_);
+}
 
 bool Geluidsserver::beschikbaar() { return !programma().isEmpty(); }
 

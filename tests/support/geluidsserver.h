@@ -3,6 +3,7 @@
 // folder the test gives, so a test can take the sound device away and bring it back while
 // the program plays. The process's clients find it through PULSE_SERVER.
 
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
 
@@ -10,7 +11,8 @@ namespace vf::test {
 
 class Geluidsserver {
 public:
-    // The server's files go into `map`; PULSE_SERVER is set to its socket for this process.
+    // The server's files go into `map`; PULSE_SERVER is set to its socket for this process
+    // until the server object goes.
     explicit Geluidsserver(const QString& map);
     ~Geluidsserver();
 
@@ -24,6 +26,7 @@ public:
 
 private:
     QString map_;
+    QByteArray vorigeServer_;
     QProcess server_;
 };
 
