@@ -171,6 +171,9 @@ EspeakEngine::~EspeakEngine()
 void EspeakEngine::start()
 {
     QTimer::singleShot(startUitstelMs_, worker_, [this] {
+        peiler_ = new QTimer(worker_);
+        peiler_->setInterval(kPeilMs);
+        connect(peiler_, &QTimer::timeout, worker_, [this] { peil(); });
         if (gOpzet != Opzet::Geen) {
             emit ready(false, QStringLiteral("de spraakmotor is al in gebruik"));
             return;
@@ -196,9 +199,6 @@ void EspeakEngine::start()
             std::lock_guard slot(gMotorSlot);
             gMotor = this;
         }
-        peiler_ = new QTimer(worker_);
-        peiler_->setInterval(kPeilMs);
-        connect(peiler_, &QTimer::timeout, worker_, [this] { peil(); });
         if (!geluidsapparaat(&waarom)) {
             // Reading comes by itself once a device is there.
             emit ready(false, logRegel(QStringLiteral("er is geen geluidsapparaat"), waarom));
