@@ -25,7 +25,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   imagemagick fonts-liberation
   xvfb xauth openbox x11-utils xdotool libx11-dev libxtst-dev libxdamage-dev
-  dbus-daemon at-spi2-core python3-pyatspi
+  dbus-daemon at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils
   weston
   appstream desktop-file-utils lintian
   "${only_13[@]}"

@@ -19,6 +19,7 @@
 
 const QString frmHelp::kCaption = QStringLiteral("   UITLEG  BIJ  VERFVONK");
 const QString frmHelp::kNietGevonden = QStringLiteral("De helptekst is niet gevonden.");
+const QString frmHelp::kNietTeLezen = QStringLiteral("De helptekst kon niet gelezen worden.");
 
 namespace {
 using namespace vf::kleur;
@@ -264,7 +265,7 @@ void frmHelp::laadStap()
 
     const vf::help::HelpTekst tekst = vf::help::leesHelpTekst(omgeving_.paths.helpText());
     gevonden_ = tekst.gevonden;
-    Regels_ = gevonden_ ? tekst.regels : QStringList{kNietGevonden};
+    Regels_ = gevonden_ ? tekst.regels : QStringList{tekst.beschadigd ? kNietTeLezen : kNietGevonden};
     const QFontMetricsF metrics(font_);
     breedtes_.clear();
     breedtes_.reserve(Regels_.size());

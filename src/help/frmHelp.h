@@ -47,6 +47,7 @@ public:
 
     static const QString kCaption;
     static const QString kNietGevonden;
+    static const QString kNietTeLezen;
 
     // The box's inner area in its own pixels (15 twips each); every height, pitch and
     // threshold of the scrolling is measured in these, at any scale.

@@ -43,6 +43,21 @@ QString decodeer(const QByteArray& bytes)
     return vanCp1252(bytes);
 }
 
+bool isBeschadigd(const QString& text)
+{
+    qsizetype besturing = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == 0)
+            return true;
+        const bool ruimte = u == u'\t' || u == u'\n' || u == u'\r' || u == u'\f' || u == u'\v';
+        if ((u < 0x20 && !ruimte) || (u >= 0x7F && u < 0xA0))
+            ++besturing;
+    }
+    // Random bytes hold about one control character in seven; a text, next to none.
+    return besturing > 2 && besturing * 100 > text.size();
+}
+
 QStringList splitsRegels(const QString& text, int maxRegels, bool* afgekapt)
 {
     QStringList regels;
@@ -90,9 +105,16 @@ HelpTekst leesHelpTekst(const QString& path)
         if (lastEnd >= 0)
             bytes.truncate(lastEnd + 1);
     }
+    const QString text = decodeer(bytes);
+    if (isBeschadigd(text)) {
+        // Shown or read aloud it would be gibberish, like a picture that does not decode.
+        qCWarning(lcVerfvonk).noquote() << "helptekst beschadigd, geen tekst:" << path;
+        result.beschadigd = true;
+        return result;
+    }
     result.gevonden = true;
     bool teVeelRegels = false;
-    result.regels = splitsRegels(decodeer(bytes), kMaxRegels, &teVeelRegels);
+    result.regels = splitsRegels(text, kMaxRegels, &teVeelRegels);
     result.afgekapt = teGroot || teVeelRegels;
     if (result.afgekapt)
         qCWarning(lcVerfvonk).noquote() << "helptekst te lang, alleen het begin wordt getoond:" << path;

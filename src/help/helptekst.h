@@ -15,9 +15,14 @@ inline constexpr qint64 kMaxBytes = 1 << 20;
 
 struct HelpTekst {
     QStringList regels;
-    bool gevonden = false;  // false: missing or unreadable
-    bool afgekapt = false;  // lines or bytes beyond the limits were left out
+    bool gevonden = false;     // false: missing, unreadable or damaged
+    bool beschadigd = false;   // there, but not a text: it holds bytes that no text has
+    bool afgekapt = false;     // lines or bytes beyond the limits were left out
 };
+
+// Whether the decoded `text` is not a text at all but some other file: a zero character, or
+// more control characters than a stray one or two in a written text.
+bool isBeschadigd(const QString& text);
 
 // The bytes as text: UTF-8 when valid (a leading byte order mark is dropped), else Windows-1252.
 QString decodeer(const QByteArray& bytes);

@@ -453,6 +453,7 @@ void frmMenu::showEvent(QShowEvent* event)
         titelAchter_ = false;
         setWindowTitle(Looptekst);
     }
+    toonMuziekStand();
     vf::Form::showEvent(event);
     if (verborgen_) {
         verborgen_ = false;
@@ -689,6 +690,9 @@ void frmMenu::tmrTitel_Timer()
     if (Looptekst.isEmpty())
         return;
     Looptekst = Looptekst.mid(1) + Looptekst.front();
+    // A tune that ends after its plays, or a device that opens late, changes the music's
+    // state without a click: the marquee's tick looks, so no timer of its own wakes.
+    toonMuziekStand();
     // Hidden, the window shows its caption nowhere: the marquee goes on turning and the
     // window takes its text when it shows again, without a round of X traffic every tick.
     if (!isVisible()) {
@@ -781,7 +785,28 @@ void frmMenu::imgMuziek_Click()
     frmMuziek& host = omgeving_.muziek();
     const bool speelde = host.MediaPlayer1().playState() == vf::music::MediaPlayer::kPlaying;
     Muziek::MuziekAanUit(host);
+    // What the child chose is kept; a tune that ends by itself changes only the drawing.
     omgeving_.instellingen.setMuziekAan(!speelde);
+    toonMuziekStand();
+}
+
+void frmMenu::toonMuziekStand()
+{
+    // Opening counts as on: the music comes as soon as the synthesiser is there.
+    const bool aan = omgeving_.muziek().MediaPlayer1().playState() != vf::music::MediaPlayer::kStopped;
+    if (aan == muziekAan_)
+        return;
+    muziekAan_ = aan;
+    imgMuziek->setDrawing(aan ? QStringLiteral(":/pictures/knop_muziek.svg") : QStringLiteral(":/pictures/knop_muziek_uit.svg"));
+}
+
+void frmMenu::markeerGekozenMuziek()
+{
+    // Only the list's own options choose, and the chosen tune is the one the list plays.
+    const int gekozen = omgeving_.instellingen.muziek();
+    for (QRadioButton* opt : optMuziek)
+        if (opt->property("Tag").toInt() == gekozen)
+            opt->setChecked(true);
 }
 
 void frmMenu::imgMuziek2_Click()
@@ -789,6 +814,7 @@ void frmMenu::imgMuziek2_Click()
     const bool toetsen = imgMuziek2->hasFocus();
     anderPanelSluiten(fraMuziek);
     imgMuziek2->setEnabled(false);
+    markeerGekozenMuziek();
     fraMuziek->show();
     fraMuziek->raise();
     // Opened with the keyboard, the keyboard goes on inside the panel.
@@ -815,6 +841,7 @@ void frmMenu::cmdMuziekKeuze_Click()
     Muziek::MuziekAanUit(host);
     Muziek::GekozenMuziek(host);
     omgeving_.instellingen.setMuziekAan(true);
+    toonMuziekStand();
 }
 
 void frmMenu::imgSluiten_Click() { omgeving_.navigatie.toonEinde(); }

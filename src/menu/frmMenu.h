@@ -98,6 +98,9 @@ private:
     void bouwVerborgen();
     void bouwInstellingen();
     void bouwMuziekKeuze();
+    // The loudspeaker shows whether the music is on; the tune list marks the chosen tune.
+    void toonMuziekStand();
+    void markeerGekozenMuziek();
     void bouwToetsenbord();
     void verbind();
     std::array<vf::Image*, kAantalKnoppen> werkbalk() const;
@@ -137,4 +140,5 @@ private:
     // The nameplate as it was read aloud.
     QString gelezenNaam_;
     QString gelezenTitel_;
+    bool muziekAan_ = true;  // what the loudspeaker shows
 };

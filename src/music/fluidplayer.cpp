@@ -4,10 +4,12 @@
 #include <QObject>
 
 #include <algorithm>
+#include <utility>
 
 #include <QFile>
 
 #include "music/fluidlib.h"
+#include "music/midibestand.h"
 #include "toolkit/log.h"
 #include "toolkit/stilalsa.h"
 
@@ -18,23 +20,28 @@ namespace {
 // Only reached once the library is open: every caller holds something it made.
 const FluidLib& F() { return *fluidLib(); }
 
-// A standard MIDI file begins with its header chunk. Checked without FluidSynth, so that
-// asking for a missing tune does not wait for the library to open.
-bool isMidiBestand(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(4) == "MThd";
-}
-
 // FluidSynth's own messages are summed up in our one line; the last error of the worker
-// thread says why opening failed.
+// thread says why opening failed, the last of any thread why a device stopped.
 thread_local QString lastSynthError;
+std::mutex lastErrorLock;
+QString lastErrorAnywhere;
 
 void keepSynthMessage(int level, const char* message, void*)
 {
-    if (level <= FLUID_ERR)
-        lastSynthError = QString::fromUtf8(message);
+    if (level > FLUID_ERR)
+        return;
+    lastSynthError = QString::fromUtf8(message);
+    const std::lock_guard lock(lastErrorLock);
+    lastErrorAnywhere = lastSynthError;
 }
+
+QString takeLastError()
+{
+    const std::lock_guard lock(lastErrorLock);
+    return std::exchange(lastErrorAnywhere, QString());
+}
+
+using vf::logRegel;
 
 void quietenLibraries()
 {
@@ -68,9 +75,12 @@ struct FluidPlayer::Engine {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_audio_driver_t* driver = nullptr;  // touched only by the device thread once adopted
-    bool deviceWorks = false;                // a device could be opened at start
+    bool synthWorks = false;                 // synthesiser and sound font are there
+    bool deviceAtStart = false;              // a device could be opened at start
     std::atomic<bool> deviceWanted{true};
-    QString problem;  // why nothing is heard; empty when all is well
+    std::atomic<bool> driverOpen{false};
+    std::atomic<int> openings{0};  // devices opened so far
+    QString problem;  // the line that says why nothing is heard; empty when all is well
 
     ~Engine()
     {
@@ -81,19 +91,36 @@ struct FluidPlayer::Engine {
             F().delete_fluid_settings(settings);
     }
 
+    bool chooseDriver = false;  // FluidSynth picks the driver, not the caller
+
     void openDriver()
     {
-        if (!driver)
+        if (driver)
+            return;
+        driver = F().new_fluid_audio_driver(settings, synth);
+        if (!driver && chooseDriver) {
+            // ALSA reads its configuration once per process, and its rule that sends the
+            // default device to a running sound server held only if the server ran then: a
+            // server that came later is reached through FluidSynth's own driver for it.
+            char* first = nullptr;
+            F().fluid_settings_getstr_default(settings, "audio.driver", &first);
+            const QByteArray standard = first ? QByteArray(first) : QByteArray();
+            F().fluid_settings_setstr(settings, "audio.driver", "pulseaudio");
             driver = F().new_fluid_audio_driver(settings, synth);
+            if (!driver)
+                F().fluid_settings_setstr(settings, "audio.driver", standard.constData());
+        }
+        if (driver)
+            ++openings;
+        driverOpen = driver != nullptr;
     }
     void closeDriver()
     {
+        driverOpen = false;
         if (driver)
             F().delete_fluid_audio_driver(driver);
         driver = nullptr;
     }
-
-    bool hasSound() const { return deviceWorks; }
 
     static std::unique_ptr<Engine> open(const SynthSettings& wanted);
 };
@@ -103,7 +130,7 @@ std::unique_ptr<FluidPlayer::Engine> FluidPlayer::Engine::open(const SynthSettin
     auto engine = std::make_unique<Engine>();
     QString waarom;
     if (!fluidLib(&waarom)) {
-        engine->problem = QStringLiteral("FluidSynth niet te laden (%1)").arg(waarom);
+        engine->problem = logRegel(QStringLiteral("muziek blijft stil, FluidSynth is niet te laden"), waarom);
         return engine;
     }
     quietenLibraries();
@@ -119,14 +146,15 @@ std::unique_ptr<FluidPlayer::Engine> FluidPlayer::Engine::open(const SynthSettin
     setSynthSound(s);
     // Only the instruments the tunes choose are read from the sound font, not all of them.
     F().fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
-    if (!wanted.audioDriver.isEmpty())
+    engine->chooseDriver = wanted.audioDriver.isEmpty();
+    if (!engine->chooseDriver)
         F().fluid_settings_setstr(s, "audio.driver", wanted.audioDriver.toUtf8().constData());
     if (!wanted.audioFile.isEmpty())
         F().fluid_settings_setstr(s, "audio.file.name", local(wanted.audioFile).constData());
 
     engine->synth = F().new_fluid_synth(s);
     if (!engine->synth) {
-        engine->problem = QStringLiteral("synthesizer niet te maken (%1)").arg(lastSynthError);
+        engine->problem = logRegel(QStringLiteral("muziek blijft stil, de synthesizer is niet te maken"), lastSynthError);
         return engine;
     }
     lastSynthError.clear();
@@ -134,14 +162,16 @@ std::unique_ptr<FluidPlayer::Engine> FluidPlayer::Engine::open(const SynthSettin
     // on standard error.
     const QByteArray font = local(wanted.soundFont);
     if (!F().fluid_is_soundfont(font.constData()) || F().fluid_synth_sfload(engine->synth, font.constData(), 1) == FLUID_FAILED) {
-        engine->problem = QStringLiteral("soundfont niet te laden: %1").arg(wanted.soundFont);
+        engine->problem = logRegel(QStringLiteral("muziek blijft stil, de soundfont is niet te laden"), wanted.soundFont);
         return engine;
     }
+    engine->synthWorks = true;
     lastSynthError.clear();
-    engine->driver = F().new_fluid_audio_driver(s, engine->synth);
-    engine->deviceWorks = engine->driver != nullptr;
+    engine->openDriver();
+    engine->deviceAtStart = engine->driver != nullptr;
     if (!engine->driver)
-        engine->problem = QStringLiteral("geen audio-apparaat (%1)").arg(lastSynthError);
+        engine->problem = logRegel(QStringLiteral("muziek blijft stil, er is geen geluidsapparaat"), lastSynthError);
+    takeLastError();
     return engine;
 }
 
@@ -153,6 +183,7 @@ struct FluidPlayer::Tune {
     fluid_synth_t* synth = nullptr;
     std::atomic<int>* notesStarted = nullptr;
     std::atomic<fluid_player_t*> player{nullptr};
+    std::atomic<int> events{0};  // MIDI events played, of any kind
     std::atomic<bool> failed{false};
     // Set when the tune ends: the notes the player still reads before the device closes are
     // not heard.
@@ -191,12 +222,10 @@ FluidPlayer::FluidPlayer(SynthSettings settings) : context_(std::make_unique<QOb
     device_.setMaxThreadCount(1);
     tuneWatch_ = new QTimer(context_.get());
     tuneWatch_->setInterval(2000);
-    QObject::connect(tuneWatch_, &QTimer::timeout, context_.get(), [this] {
-        if (tune_ && tune_->done()) {
-            tuneWatch_->stop();
-            closeDeviceWhenIdle();
-        }
-    });
+    QObject::connect(tuneWatch_, &QTimer::timeout, context_.get(), [this] { watchTune(); });
+    probe_ = new QTimer(context_.get());
+    probe_->setInterval(kProbeMs);
+    QObject::connect(probe_, &QTimer::timeout, context_.get(), [this] { probeDevice(); });
     // The destructor joins the worker before the context goes, so the worker may use it.
     worker_ = std::thread([this, settings = std::move(settings)] {
         auto engine = Engine::open(settings);
@@ -236,8 +265,9 @@ void FluidPlayer::adoptEngine()
     }
     ready_ = true;
     setDucked(ducked_);
+    deviceGone_ = engine_->synthWorks && !engine_->deviceAtStart;
     if (!engine_->problem.isEmpty())
-        reportOnce(QStringLiteral("muziek blijft stil: ") + engine_->problem);
+        reportOnce(engine_->problem);
     if (pendingPlay_) {
         pendingPlay_ = false;
         startTune();
@@ -246,7 +276,7 @@ void FluidPlayer::adoptEngine()
     }
 }
 
-bool FluidPlayer::hasSound() const { return engine_ && engine_->hasSound(); }
+bool FluidPlayer::hasSound() const { return engine_ && engine_->synthWorks && !deviceGone_; }
 
 void FluidPlayer::setFileName(const QString& path)
 {
@@ -272,9 +302,13 @@ void FluidPlayer::play()
 {
     if (playState() == kPlaying)
         return;
-    if (!isMidiBestand(fileName_)) {
+    // Checked without FluidSynth, so that asking for a missing tune does not wait for the
+    // library to open; a damaged one is skipped with a line instead of playing silence.
+    if (const MidiOordeel oordeel = keurMidiBestand(fileName_); oordeel != MidiOordeel::Speelbaar) {
         if (!fileName_.isEmpty())
-            reportOnce(QStringLiteral("muziek blijft stil: geen MIDI-bestand: ") + fileName_);
+            reportOnce(logRegel(oordeel == MidiOordeel::Ontbreekt ? QStringLiteral("muziek blijft stil, het deuntje ontbreekt")
+                                                                  : QStringLiteral("muziek blijft stil, het deuntje is beschadigd"),
+                                fileName_));
         pendingPlay_ = false;
         return;
     }
@@ -291,12 +325,13 @@ void FluidPlayer::stop()
     silentPlaying_ = false;
     endTune();
     tuneWatch_->stop();
+    probe_->stop();
     closeDeviceWhenIdle();
 }
 
 void FluidPlayer::onDevice(std::function<void(Engine&)> job)
 {
-    if (!engine_ || !engine_->deviceWorks)
+    if (!engine_ || !engine_->synthWorks)
         return;
     // One thread runs the jobs in order, so each sees the device as the jobs before it left it.
     device_.start([engine = engine_.get(), job = std::move(job)] { job(*engine); });
@@ -319,6 +354,12 @@ void FluidPlayer::startTune()
     if (!hasSound()) {
         // Without a device the states still behave, so the menu's controls keep working.
         silentPlaying_ = true;
+        if (deviceGone_) {
+            // Asked for now, so looked for now, and then every few seconds.
+            if (!probe_->isActive())
+                probe_->start();
+            probeDevice();
+        }
         return;
     }
     auto tune = std::make_shared<Tune>();
@@ -328,20 +369,113 @@ void FluidPlayer::startTune()
     tune->notesStarted = &notesStarted_;
     tune_ = tune;
     engine_->deviceWanted = true;
-    onDevice([tune](Engine& engine) {
+    QObject* context = context_.get();
+    onDevice([this, context, tune](Engine& engine) {
         engine.closeDriver();
         // Instruments and controllers the previous tune left are not this tune's.
         F().fluid_synth_system_reset(engine.synth);
         tune->make();
         if (engine.deviceWanted) {
+            lastSynthError.clear();
             engine.openDriver();
-            // Without rendering the player would never move on; the tune reads stopped, so
-            // the music button can try again.
             if (!engine.driver)
-                tune->failed = true;
+                QMetaObject::invokeMethod(context, [this, why = lastSynthError] { deviceLost(why); },
+                                          Qt::QueuedConnection);
         }
     });
     tuneWatch_->start();
+}
+
+void FluidPlayer::watchTune()
+{
+    if (!tune_)
+        return;
+    if (tune_->done()) {
+        tuneWatch_->stop();
+        closeDeviceWhenIdle();
+        return;
+    }
+    if (deviceGone_ || !engine_->driverOpen)
+        return;
+    // A player follows the device's clock: when neither its position nor its events have moved
+    // since the last look, the device no longer takes sound (its server went away).
+    fluid_player_t* p = tune_->player;
+    if (!p)
+        return;
+    const int tick = F().fluid_player_get_current_tick(p);
+    const int events = tune_->events;
+    const int opening = engine_->openings;
+    if (p == watchedPlayer_ && tick == watchedTick_ && events == watchedEvents_ && opening == watchedOpening_) {
+        // A device that said why it stopped is gone at once; one that only stands still may be
+        // a machine too busy for a moment, so it is given one more look.
+        const QString why = takeLastError();
+        if (!why.isEmpty() || ++stillLooks_ >= 2)
+            deviceLost(why);
+        return;
+    }
+    stillLooks_ = 0;
+    watchedPlayer_ = p;
+    watchedTick_ = tick;
+    watchedEvents_ = events;
+    watchedOpening_ = opening;
+}
+
+void FluidPlayer::deviceLost(const QString& detail)
+{
+    if (deviceGone_ || !tune_)
+        return;
+    deviceGone_ = true;
+    qCWarning(lcVerfvonk).noquote() << logRegel(QStringLiteral("muziek zwijgt, het geluidsapparaat is weg"), detail);
+    // The music stays on, and its tune where it was.
+    silentPlaying_ = true;
+    closeDeviceWhenIdle();
+    probe_->start();
+}
+
+void FluidPlayer::probeDevice()
+{
+    if (!deviceGone_ || !silentPlaying_) {
+        probe_->stop();
+        return;
+    }
+    if (probing_ || !engine_ || !engine_->synthWorks)
+        return;
+    probing_ = true;
+    // A tune that lost its device goes on as soon as one opens.
+    engine_->deviceWanted = tune_ != nullptr;
+    QObject* context = context_.get();
+    onDevice([this, context](Engine& engine) {
+        engine.closeDriver();
+        engine.openDriver();
+        const bool found = engine.driver != nullptr;
+        if (!engine.deviceWanted)
+            engine.closeDriver();
+        takeLastError();
+        QMetaObject::invokeMethod(context, [this, found] { probed(found); }, Qt::QueuedConnection);
+    });
+}
+
+void FluidPlayer::probed(bool found)
+{
+    probing_ = false;
+    if (!found || !deviceGone_)
+        return;
+    deviceGone_ = false;
+    probe_->stop();
+    qCWarning(lcVerfvonk).noquote() << QStringLiteral("muziek klinkt weer, er is een geluidsapparaat");
+    if (!silentPlaying_) {
+        closeDeviceWhenIdle();
+        return;
+    }
+    silentPlaying_ = false;
+    if (tune_) {
+        // The probe left the device open for it.
+        watchedPlayer_ = nullptr;
+        stillLooks_ = 0;
+        tuneWatch_->start();
+    } else {
+        startTune();
+    }
 }
 
 void FluidPlayer::endTune()
@@ -361,6 +495,7 @@ void FluidPlayer::endTune()
 int FluidPlayer::forwardEvent(void* data, fluid_midi_event_t* event)
 {
     auto* tune = static_cast<Tune*>(data);
+    ++tune->events;
     if (tune->muted)
         return FLUID_OK;
     if (F().fluid_midi_event_get_type(event) == 0x90 && F().fluid_midi_event_get_velocity(event) > 0)

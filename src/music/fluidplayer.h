@@ -47,6 +47,9 @@ public:
     // A play requested while the synthesiser opens is remembered; the state then reads
     // neither playing nor stopped.
     static constexpr int kOpening = 1;
+    // While the music is on but no device can be had, a device is looked for this often, on
+    // the device thread; a tune that lost its device goes on from where it was.
+    static constexpr int kProbeMs = 3000;
 
     void setFileName(const QString& path) override;
     void setPlayCount(int count) override;
@@ -57,7 +60,7 @@ public:
 
     // The worker has finished (with or without sound); set from the event loop.
     bool isReady() const { return ready_; }
-    // Sound font and audio device are both open.
+    // Sound font and audio device are both there.
     bool hasSound() const;
     // Note-ons sent to the synthesiser since this player was made.
     int notesStarted() const { return notesStarted_; }
@@ -70,6 +73,12 @@ private:
     void startTune();
     void endTune();
     void reportOnce(const QString& line);
+    // The device went away (or would not open) while the music was on: one line, and the
+    // music waits, silent but on, for a device to come back.
+    void deviceLost(const QString& detail);
+    void probeDevice();
+    void probed(bool found);
+    void watchTune();
 
     static int forwardEvent(void* data, fluid_midi_event_t* event);
 
@@ -87,7 +96,18 @@ private:
     void closeDeviceWhenIdle();
     QThreadPool device_;
     // Notices a tune that ended after its plays, to close the device then too.
+    // Also notices a device gone while a tune plays: its player no longer moves on.
     QTimer* tuneWatch_ = nullptr;
+    QTimer* probe_ = nullptr;
+    bool deviceGone_ = false;
+    bool probing_ = false;
+    // What the tune watch saw last: the player, its position, the events it had played and the
+    // device opening it played on.
+    const void* watchedPlayer_ = nullptr;
+    int watchedTick_ = -1;
+    int watchedEvents_ = -1;
+    int watchedOpening_ = -1;
+    int stillLooks_ = 0;
     std::shared_ptr<Tune> tune_;
     bool ready_ = false;
     bool pendingPlay_ = false;

@@ -5,11 +5,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 #include "speech/espeaklib.h"
+#include "toolkit/log.h"
 #include "toolkit/stilalsa.h"
 
 namespace vf::speech {
@@ -23,26 +26,58 @@ const EspeakLib& E() { return *espeakLib(); }
 enum class Opzet { Geen, Afspelen, Geheugen };
 Opzet gOpzet = Opzet::Geen;
 
-// The engine the library's event thread reports to; guarded, as it may be going away.
+// The engine the words are reported to; guarded, as it may be going away.
 std::mutex gMotorSlot;
 EspeakEngine* gMotor = nullptr;
-// The text being spoken, so that its words can be found in Qt's units.
-QString gGesproken;
-int gGesprokenId = 0;
 
-// The library only says on standard error that it found no audio device, and then takes
-// every text without a sound: the device is tried first, the way the library opens it.
-bool geluidsapparaat()
+// The utterance that should sound now; 0: none. Set on the user-interface thread, so that the
+// worker breaks off a text that is stopped or replaced at its next piece of sound.
+std::atomic<int> gGewenst{0};
+
+// The rest lives on the worker thread.
+int gAfspeelRate = 22050;
+audio_object* gApparaat = nullptr;  // open while a text sounds
+struct Tekststuk {
+    int id = 0;
+    QString tekst;  // the whole text, in the positions its words are reported in
+    bool slow = false;
+    int vanaf = 0;  // where the part being spoken starts in it
+    QString deel;   // that part
+};
+Tekststuk gNu;
+int gLaatsteWoord = 0;   // where the last word heard starts, in the whole text
+QString gApparaatFout;   // set when the device stopped taking sound
+Tekststuk gOnderbroken;  // what the loss of the device broke off
+
+// The device as the engine's audio output opens it. The library itself only says on
+// standard error that it has none, once per piece of sound, so the device is ours to open.
+audio_object* openApparaat(int rate, QString* waarom)
 {
     quietenAlsa();
     audio_object* apparaat = E().create_audio_device_object(nullptr, "verfvonk", "Voorlezen");
     if (!apparaat)
-        return false;
-    const int fout = E().audio_object_open(apparaat, AUDIO_OBJECT_FORMAT_S16LE, 22050, 1);
+        return nullptr;
+    const int fout = E().audio_object_open(apparaat, AUDIO_OBJECT_FORMAT_S16LE, static_cast<uint32_t>(rate), 1);
     if (fout == 0)
-        E().audio_object_close(apparaat);
+        return apparaat;
+    if (waarom)
+        *waarom = QString::fromLocal8Bit(E().audio_object_strerror(apparaat, fout));
     E().audio_object_destroy(apparaat);
-    return fout == 0;
+    return nullptr;
+}
+
+void sluitApparaat(audio_object* apparaat)
+{
+    E().audio_object_close(apparaat);
+    E().audio_object_destroy(apparaat);
+}
+
+bool geluidsapparaat(QString* waarom)
+{
+    audio_object* apparaat = openApparaat(gAfspeelRate, waarom);
+    if (apparaat)
+        sluitApparaat(apparaat);
+    return apparaat != nullptr;
 }
 
 void *alsGebruiker(int id) { return reinterpret_cast<void*>(static_cast<intptr_t>(id)); }
@@ -74,21 +109,32 @@ int utf16Positie(const QString& text, int codePointIndex)
 }
 
 namespace {
-// Called on the library's event thread as each event is played.
-int speelGebeurtenissen(short*, int, espeak_EVENT* ev)
+// Called on the worker thread, inside the synthesis, with each piece of sound and the words
+// it holds: the piece is played first, then its words are reported. Returning 1 breaks off.
+int speelAf(short* wav, int n, espeak_EVENT* ev)
 {
+    if (gGewenst != gNu.id)
+        return 1;
+    if (wav && n > 0) {
+        const int fout = E().audio_object_write(gApparaat, wav, static_cast<size_t>(n) * sizeof(short));
+        if (fout != 0) {
+            gApparaatFout = QString::fromLocal8Bit(E().audio_object_strerror(gApparaat, fout));
+            if (gApparaatFout.isEmpty())
+                gApparaatFout = QStringLiteral("?");
+            return 1;
+        }
+    }
     for (; ev && ev->type != espeakEVENT_LIST_TERMINATED; ++ev) {
-        const auto id = reinterpret_cast<intptr_t>(ev->user_data);
+        if (ev->type != espeakEVENT_WORD)
+            continue;
+        const QString& stuk = gNu.deel;
+        const int begin = utf16Positie(stuk, ev->text_position - 1);
+        const int lengte = utf16Positie(stuk, ev->text_position - 1 + ev->length) - begin;
+        gLaatsteWoord = gNu.vanaf + begin;
         std::lock_guard slot(gMotorSlot);
         if (!gMotor)
             return 1;
-        if (ev->type == espeakEVENT_WORD && id == gGesprokenId) {
-            const QString& text = gGesproken;
-            const int begin = utf16Positie(text, ev->text_position - 1);
-            emit gMotor->word(static_cast<int>(id), begin, utf16Positie(text, ev->text_position - 1 + ev->length) - begin);
-        }
-        else if (ev->type == espeakEVENT_MSG_TERMINATED)
-            emit gMotor->finished(static_cast<int>(id));
+        emit gMotor->word(gNu.id, gNu.vanaf + begin, lengte);
     }
     return 0;
 }
@@ -110,12 +156,13 @@ EspeakEngine::~EspeakEngine()
         if (gMotor == this)
             gMotor = nullptr;
     }
+    gGewenst = 0;
     QMetaObject::invokeMethod(worker_, [] {
         if (gOpzet == Opzet::Afspelen) {
-            E().espeak_Cancel();
             E().espeak_Terminate();
             gOpzet = Opzet::Geen;
         }
+        gOnderbroken = {};
     }, Qt::QueuedConnection);
     thread_.quit();
     thread_.wait();
@@ -124,25 +171,26 @@ EspeakEngine::~EspeakEngine()
 void EspeakEngine::start()
 {
     QTimer::singleShot(startUitstelMs_, worker_, [this] {
+        peiler_ = new QTimer(worker_);
+        peiler_->setInterval(kPeilMs);
+        connect(peiler_, &QTimer::timeout, worker_, [this] { peil(); });
         if (gOpzet != Opzet::Geen) {
             emit ready(false, QStringLiteral("de spraakmotor is al in gebruik"));
             return;
         }
         QString waarom;
         if (!espeakLib(&waarom)) {
-            emit ready(false, QStringLiteral("de spraakmotor espeak-ng is niet te laden (%1)").arg(waarom));
+            emit ready(false, logRegel(QStringLiteral("de spraakmotor espeak-ng is niet te laden"), waarom));
             return;
         }
-        if (!geluidsapparaat()) {
-            emit ready(false, QStringLiteral("er is geen geluidsapparaat om mee te spreken"));
-            return;
-        }
-        if (E().espeak_Initialize(AUDIO_OUTPUT_PLAYBACK, 0, nullptr, espeakINITIALIZE_DONT_EXIT) <= 0) {
+        const int rate = E().espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+        if (rate <= 0) {
             emit ready(false, QStringLiteral("de spraakmotor espeak-ng is niet te starten"));
             return;
         }
+        gAfspeelRate = rate;
         gOpzet = Opzet::Afspelen;
-        E().espeak_SetSynthCallback(speelGebeurtenissen);
+        E().espeak_SetSynthCallback(speelAf);
         if (!stemInstellen(false)) {
             emit ready(false, QStringLiteral("espeak-ng heeft geen Nederlandse stem"));
             return;
@@ -151,6 +199,12 @@ void EspeakEngine::start()
             std::lock_guard slot(gMotorSlot);
             gMotor = this;
         }
+        if (!geluidsapparaat(&waarom)) {
+            // Reading comes by itself once a device is there.
+            emit ready(false, logRegel(QStringLiteral("er is geen geluidsapparaat"), waarom));
+            peiler_->start();
+            return;
+        }
         emit ready(true, QString());
     });
 }
@@ -158,27 +212,73 @@ void EspeakEngine::start()
 int EspeakEngine::speak(const QString& text, bool slow)
 {
     const int id = ++lastId_;
-    {
-        std::lock_guard slot(gMotorSlot);
-        gGesproken = text;
-        gGesprokenId = id;
-    }
-    QMetaObject::invokeMethod(worker_, [text, slow, id] {
-        if (gOpzet != Opzet::Afspelen)
-            return;
-        E().espeak_Cancel();
-        stemInstellen(slow);
-        spreek(text, id);
+    gGewenst = id;
+    QMetaObject::invokeMethod(worker_, [this, text, slow, id] {
+        if (gOpzet == Opzet::Afspelen)
+            spreekUit(text, slow, id, 0);
     }, Qt::QueuedConnection);
     return id;
 }
 
-void EspeakEngine::stop()
+void EspeakEngine::stop() { gGewenst = 0; }
+
+void EspeakEngine::spreekUit(const QString& text, bool slow, int id, int vanaf)
 {
-    QMetaObject::invokeMethod(worker_, [] {
-        if (gOpzet == Opzet::Afspelen)
-            E().espeak_Cancel();
-    }, Qt::QueuedConnection);
+    if (gGewenst != id)
+        return;
+    gNu = {id, text, slow, vanaf, text.mid(vanaf)};
+    gLaatsteWoord = vanaf;
+    if (peiler_->isActive()) {
+        // Waits with the rest for the device to come back.
+        gOnderbroken = std::exchange(gNu, {});
+        return;
+    }
+    QString waarom;
+    gApparaat = openApparaat(gAfspeelRate, &waarom);
+    if (!gApparaat) {
+        verloren(waarom.isEmpty() ? QStringLiteral("?") : waarom);
+        return;
+    }
+    gApparaatFout.clear();
+    stemInstellen(slow);
+    spreek(gNu.deel, id);
+    audio_object* apparaat = std::exchange(gApparaat, nullptr);
+    if (!gApparaatFout.isEmpty()) {
+        sluitApparaat(apparaat);
+        verloren(gApparaatFout);
+        return;
+    }
+    if (gGewenst == id) {
+        // Heard to its end only once the device has played what it holds.
+        E().audio_object_drain(apparaat);
+        sluitApparaat(apparaat);
+        if (gGewenst == id)
+            emit finished(id);
+    } else {
+        E().audio_object_flush(apparaat);
+        sluitApparaat(apparaat);
+    }
+}
+
+void EspeakEngine::verloren(const QString& waarom)
+{
+    // Goes on from the word that was heard last, once a device is there again.
+    gOnderbroken = gNu;
+    gOnderbroken.vanaf = gLaatsteWoord;
+    gNu = {};
+    emit apparaat(false, waarom);
+    peiler_->start();
+}
+
+void EspeakEngine::peil()
+{
+    if (!geluidsapparaat(nullptr))
+        return;
+    peiler_->stop();
+    emit apparaat(true, QString());
+    const Tekststuk verder = std::exchange(gOnderbroken, {});
+    if (verder.id != 0 && verder.id == gGewenst)
+        spreekUit(verder.tekst, verder.slow, verder.id, verder.vanaf);
 }
 
 namespace {
@@ -220,7 +320,7 @@ std::optional<SpraakOpname> neemSpraakOp(const QString& text, bool slow, QString
         return fout(QStringLiteral("de spraakmotor speelt al af"));
     QString waarom;
     if (!espeakLib(&waarom))
-        return fout(QStringLiteral("de spraakmotor espeak-ng is niet te laden (%1)").arg(waarom));
+        return fout(logRegel(QStringLiteral("de spraakmotor espeak-ng is niet te laden"), waarom));
     if (gOpzet == Opzet::Geen) {
         gSampleRate = E().espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
         if (gSampleRate <= 0)

@@ -1,9 +1,12 @@
 #pragma once
-// The speech engine on libespeak-ng with its Dutch voice. It plays through the engine's own
-// audio output, which reports every word at the moment it is played; all calls into the
-// library run on one worker thread.
+// The speech engine on libespeak-ng with its Dutch voice. The engine hands its sound to us in
+// pieces with the words they hold; we play them on the engine's own audio output and report
+// each word once its piece is played, so a device that goes away stops the reading where it
+// was instead of racing through the words. All calls into the libraries run on one worker
+// thread.
 
 #include <QThread>
+#include <QTimer>
 #include <QVector>
 
 #include <optional>
@@ -30,9 +33,18 @@ public:
     int speak(const QString& text, bool slow) override;
     void stop() override;
 
+    // While no device can be had, one is looked for this often, on the worker thread.
+    static constexpr int kPeilMs = 3000;
+
 private:
+    // On the worker thread.
+    void spreekUit(const QString& text, bool slow, int id, int vanaf);
+    void verloren(const QString& waarom);
+    void peil();
+
     QThread thread_;
     QObject* worker_ = nullptr;  // lives on thread_
+    QTimer* peiler_ = nullptr;   // lives on thread_
     int startUitstelMs_;
     int lastId_ = 0;
 };

@@ -23,6 +23,9 @@ public:
 
 signals:
     void ready(bool ok, const QString& why);
+    // After `ready`: the sound device went away (false, with what the library said) or is
+    // there again (true). Reading that the loss broke off goes on by itself where it was.
+    void apparaat(bool er, const QString& why);
     // The word at UTF-16 position `start`, `length` long, in the text of utterance `id`, is heard now.
     void word(int id, int start, int length);
     // Utterance `id` has been heard to its end, or was stopped.

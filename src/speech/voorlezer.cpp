@@ -104,8 +104,19 @@ Voorlezer::Voorlezer(std::unique_ptr<SpeechEngine> engine, QObject* parent)
     connect(engine_.get(), &SpeechEngine::ready, this, [this](bool ok, const QString& why) {
         kan_ = ok;
         if (!ok)
-            qCWarning(lcVerfvonk).noquote() << "voorlezen kan niet:" << why;
+            qCWarning(lcVerfvonk).noquote() << QStringLiteral("voorlezen kan niet, ") + why;
         emit beschikbaar(ok);
+    }, Qt::QueuedConnection);
+    // What is being read stays where it was while the device is gone: the engine goes on
+    // with it by itself when the device is back.
+    connect(engine_.get(), &SpeechEngine::apparaat, this, [this](bool er, const QString& why) {
+        if (er == kan_)
+            return;
+        kan_ = er;
+        qCWarning(lcVerfvonk).noquote()
+            << (er ? QStringLiteral("voorlezen kan weer, er is een geluidsapparaat")
+                   : logRegel(QStringLiteral("voorlezen stopt, het geluidsapparaat is weg"), why));
+        emit beschikbaar(er);
     }, Qt::QueuedConnection);
     connect(engine_.get(), &SpeechEngine::word, this, &Voorlezer::opWoord, Qt::QueuedConnection);
     connect(engine_.get(), &SpeechEngine::finished, this, [this](int id) {

@@ -83,6 +83,8 @@ private slots:
 
     void passEndsOnItsTick_data();
     void passEndsOnItsTick();
+    void damagedOrText_data();
+    void damagedOrText();
     void textWithoutHelpFileOrLines_data();
     void textWithoutHelpFileOrLines();
     void closeButtonStopsAndUnloads();
@@ -297,6 +299,25 @@ void HelpTest::passEndsOnItsTick()
     QVERIFY(help->cmdEinde->isVisible());
 }
 
+void HelpTest::damagedOrText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("beschadigd");
+    const QByteArray zin = "Klik op een schilderij om te beginnen.\r\n";
+    QTest::newRow("shipped help text") << gedeeldeHelpTekst() << false;
+    QTest::newRow("a stray escape and form feed") << zin.repeated(3) + "\x1b\x0c" + zin << false;
+    QTest::newRow("Windows-1252 quotes") << QByteArray("\x93ja\x94 \x80 5\r\n").repeated(20) << false;
+    QTest::newRow("one zero byte") << zin + '\0' + zin << true;
+    QTest::newRow("control characters throughout") << QByteArray("ab\x01\x02\x03" "cd\x04\x05").repeated(50) << true;
+}
+
+void HelpTest::damagedOrText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, beschadigd);
+    QCOMPARE(vf::help::isBeschadigd(vf::help::decodeer(bytes)), beschadigd);
+}
+
 void HelpTest::textWithoutHelpFileOrLines_data()
 {
     QTest::addColumn<bool>("schrijven");
@@ -305,6 +326,12 @@ void HelpTest::textWithoutHelpFileOrLines_data()
     QTest::addColumn<bool>("scrolt");
 
     QTest::newRow("missing") << false << QByteArray() << QStringList{frmHelp::kNietGevonden} << true;
+    // Some other file under the help text's name: it is not shown, nor read aloud.
+    QTest::newRow("binary with zero bytes") << true << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") << QStringList{frmHelp::kNietTeLezen} << true;
+    QByteArray ruis;
+    for (int i = 0; i < 4096; ++i)
+        ruis += static_cast<char>(((i * 7919) >> 3 & 0xFF) | 1);  // no zero byte anywhere
+    QTest::newRow("bytes without a zero") << true << ruis << QStringList{frmHelp::kNietTeLezen} << true;
     QTest::newRow("empty") << true << QByteArray() << QStringList() << false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "flow/algemeen.h"
 #include "catalogue/catalogus.h"
+#include "music/mediaplayer.h"
 #include "menu/frmMenu.h"
 #include "music/frmMuziek.h"
 #include "schermgrootten.h"
@@ -53,6 +54,7 @@ private slots:
     void settingsFramesOpenAndClose();
     void helpTwiceOpensTwoWindowsAndKeepsTheMenu();
     void tuneChoiceFrameBlocksItsButton();
+    void loudspeakerShowsOffAndTheListMarksTheTune();
     void keyboardMovesOverTheGridAndStarts();
     void activeWindowChoosesNoPainter();
     void enterStartsThePainterInThePreview_data();
@@ -289,6 +291,55 @@ void MenuTest::tuneChoiceFrameBlocksItsButton()
     QTest::mouseClick(menu->cmdMuziekKeuze, Qt::LeftButton);
     QVERIFY(!menu->fraMuziek->isVisible());
     QVERIFY(menu->imgMuziek2->isEnabled());
+}
+
+// The loudspeaker looks off while the music is off, whichever way it went off, with the
+// same tooltip; the tune list marks the tune it plays from the moment it opens.
+void MenuTest::loudspeakerShowsOffAndTheListMarksTheTune()
+{
+    const QString aan = QStringLiteral(":/pictures/knop_muziek.svg");
+    const QString uit = QStringLiteral(":/pictures/knop_muziek_uit.svg");
+    const QString tip = menu->imgMuziek->toolTip();
+    auto& speler = sessie->schermen->muziek().MediaPlayer1();
+    // Shown as it is when the menu appears.
+    QCOMPARE(menu->imgMuziek->drawing(), speler.playState() == vf::music::MediaPlayer::kPlaying ? aan : uit);
+    // The session has no tunes; with them the toggle plays.
+    for (int n = 1; n <= 8; ++n) {
+        const QString pad = sessie->schermen->muziek().tunePath(n);
+        QVERIFY(QDir().mkpath(QFileInfo(pad).path()));
+        QVERIFY(schrijfDeuntje(pad, 2));
+    }
+    if (speler.playState() != vf::music::MediaPlayer::kPlaying)
+        QTest::mouseClick(menu->imgMuziek, Qt::LeftButton);
+    QCOMPARE(speler.playState(), int(vf::music::MediaPlayer::kPlaying));
+    QCOMPARE(menu->imgMuziek->drawing(), aan);
+
+    QTest::mouseClick(menu->imgMuziek, Qt::LeftButton);
+    QCOMPARE(speler.playState(), int(vf::music::MediaPlayer::kStopped));
+    QCOMPARE(menu->imgMuziek->drawing(), uit);
+    QCOMPARE(menu->imgMuziek->toolTip(), tip);
+    QTest::mouseClick(menu->imgMuziek, Qt::LeftButton);
+    QCOMPARE(menu->imgMuziek->drawing(), aan);
+
+    // Stopped without a click, as a tune does after its plays: the next marquee tick shows it.
+    speler.stop();
+    tick(menu->tmrTitel);
+    QCOMPARE(menu->imgMuziek->drawing(), uit);
+
+    QTest::mouseClick(menu->imgMuziek2, Qt::LeftButton);
+    const QString gekozen = sessie->schermen->muziek().txtMuziek->text();
+    int gemarkeerd = 0;
+    for (QRadioButton* opt : menu->optMuziek)
+        if (opt->isChecked()) {
+            ++gemarkeerd;
+            QCOMPARE(opt->property("Tag").toString(), gekozen);
+        }
+    QCOMPARE(gemarkeerd, 1);
+    QTest::mouseClick(menu->optMuziek[2], Qt::LeftButton);
+    QTest::mouseClick(menu->cmdMuziekKeuze, Qt::LeftButton);
+    QCOMPARE(menu->imgMuziek->drawing(), aan);
+    QTest::mouseClick(menu->imgMuziek2, Qt::LeftButton);
+    QVERIFY(menu->optMuziek[2]->isChecked());
 }
 
 void MenuTest::keyboardMovesOverTheGridAndStarts()

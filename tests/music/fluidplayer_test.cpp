@@ -9,6 +9,7 @@
 #include "music/fluidplayer.h"
 #include "music/frmMuziek.h"
 #include "music/muziek.h"
+#include "geluidsserver.h"
 #include "logvanger.h"
 #include "proefbestanden.h"
 
@@ -57,7 +58,9 @@ private slots:
     void stopAndToggleAgain();
     void newFileEndsTheTuneThatPlays();
     void tunesEndedWhilePlaying();
-    void deviceGoneSinceStart();
+    void deviceComesBack_data();
+    void deviceComesBack();
+    void serverGoneMidTuneAndBack();
     void missingTune_data();
     void missingTune();
     void withoutSound_data();
@@ -169,40 +172,111 @@ void FluidPlayerTest::tunesEndedWhilePlaying()
     QVERIFY(logged.isEmpty());
 }
 
-// A device that worked at start but no longer opens leaves the tune stopped rather than
-// playing without a sound, so the music button can try again.
-void FluidPlayerTest::deviceGoneSinceStart()
+// A device that is not there when the music is wanted, at start or later, is one line; the
+// music stays on, silent, and plays by itself once a device opens again.
+void FluidPlayerTest::deviceComesBack_data()
 {
+    QTest::addColumn<bool>("atStart");
+    QTest::newRow("absent at start") << true;
+    QTest::newRow("gone since start") << false;
+}
+
+void FluidPlayerTest::deviceComesBack()
+{
+    QFETCH(bool, atStart);
     Fixture f;
+    const QString uit = f.dir.filePath(QStringLiteral("uit"));
     QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("uit")));
     f.settings.audioFile = f.dir.filePath(QStringLiteral("uit/klank.wav"));
+    if (atStart)
+        QVERIFY(QDir(uit).removeRecursively());
     vf::music::FluidPlayer player(f.settings);
     QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), kWait);
-    QVERIFY(player.hasSound());
-    QVERIFY(QDir(f.dir.filePath(QStringLiteral("uit"))).removeRecursively());
+    QCOMPARE(player.hasSound(), !atStart);
+    if (!atStart)
+        QVERIFY(QDir(uit).removeRecursively());
     player.setFileName(f.tune);
+    player.setPlayCount(100000);
     player.play();
-    QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(vf::music::MediaPlayer::kStopped), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(logged.size(), 1, kWait);
+    QVERIFY2(logged.first().contains(QStringLiteral("geluidsapparaat")), qPrintable(logged.first()));
+    QCOMPARE(player.playState(), int(vf::music::MediaPlayer::kPlaying));
+    QTest::qWait(2 * vf::music::FluidPlayer::kProbeMs);
     QCOMPARE(player.notesStarted(), 0);
+    QCOMPARE(logged.size(), 1);  // looking again is not said again
+
+    QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("uit")));
+    QTRY_VERIFY_WITH_TIMEOUT(player.notesStarted() > 0, kWait);
+    // The notes may come before the event loop hears that the device opened.
+    QTRY_COMPARE_WITH_TIMEOUT(logged.size(), 2, kWait);
+    QVERIFY(player.hasSound());
+    QCOMPARE(player.playState(), int(vf::music::MediaPlayer::kPlaying));
+    QVERIFY2(logged.last().contains(QStringLiteral("weer")), qPrintable(logged.last()));
+}
+
+// A sound server that goes away while a tune plays: one line, the tune waits where it was,
+// and it goes on by itself when the server is back.
+void FluidPlayerTest::serverGoneMidTuneAndBack()
+{
+    if (!vf::test::Geluidsserver::beschikbaar())
+        QSKIP("no pulseaudio to take away");
+    Fixture f;
+    vf::test::Geluidsserver server(f.dir.filePath(QStringLiteral("server")));
+    QVERIFY(server.start());
+    f.settings.audioDriver = QStringLiteral("pulseaudio");
+    vf::music::FluidPlayer player(f.settings);
+    f.playForLong(player);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(player.hasSound());
+    QTRY_VERIFY_WITH_TIMEOUT(player.notesStarted() >= 4, kWait);
+    QVERIFY2(logged.isEmpty(), qPrintable(logged.join(QLatin1Char('\n'))));
+
+    server.stop();
+    QTRY_VERIFY2_WITH_TIMEOUT(!logged.isEmpty(), "", kWait);
+    QVERIFY2(logged.size() == 1, qPrintable(logged.join(QLatin1Char('\n'))));
+    QVERIFY2(logged.first().contains(QStringLiteral("weg")), qPrintable(logged.first()));
+    QVERIFY(!player.hasSound());
+    QCOMPARE(player.playState(), int(vf::music::MediaPlayer::kPlaying));
+    const int heard = player.notesStarted();
+    QTest::qWait(2 * vf::music::FluidPlayer::kProbeMs);
+    QCOMPARE(player.notesStarted(), heard);
+    QVERIFY2(logged.size() == 1, qPrintable(logged.join(QLatin1Char('\n'))));
+
+    QVERIFY(server.start());
+    QTRY_VERIFY_WITH_TIMEOUT(player.notesStarted() > heard, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(logged.size(), 2, kWait);
+    QVERIFY(player.hasSound());
+    QVERIFY2(logged.last().contains(QStringLiteral("weer")), qPrintable(logged.last()));
 }
 
 void FluidPlayerTest::missingTune_data()
 {
-    QTest::addColumn<QString>("content");  // empty: no file at all
-    QTest::newRow("no file") << QString();
-    QTest::newRow("not a MIDI file") << QStringLiteral("geen muziek");
+    QTest::addColumn<QByteArray>("content");  // empty: no file at all
+    QTest::addColumn<QString>("reason");
+    const QByteArray header = QByteArray::fromHex("4d546864000000060001000100c0");
+    const QByteArray garbage = QByteArray::fromHex("8f3c1a00ffee0102039988776655443322110a0b0c0d0e0f").repeated(8);
+    const QByteArray endOfTrack = QByteArray::fromHex("00ff2f00");
+    const auto track = [](const QByteArray& events) {
+        return QByteArray("MTrk") + QByteArray::fromHex(QByteArray::number(events.size(), 16).rightJustified(8, '0')) + events;
+    };
+    QTest::newRow("no file") << QByteArray() << "ontbreekt";
+    QTest::newRow("not a MIDI file") << QByteArray("geen muziek") << "beschadigd";
+    QTest::newRow("header, then garbage") << header + garbage << "beschadigd";
+    QTest::newRow("a track of garbage") << header + track(garbage) << "beschadigd";
+    QTest::newRow("a track cut short") << kleinDeuntje(4, 6).left(30) << "beschadigd";
+    QTest::newRow("a track without notes") << header + track(endOfTrack) << "beschadigd";
 }
 
 void FluidPlayerTest::missingTune()
 {
-    QFETCH(QString, content);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
     Fixture f;
     const QString path = f.dir.filePath(QStringLiteral("Geluid/cooleys.mid"));
     if (!content.isEmpty()) {
         QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("Geluid")));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content.toUtf8());
+        QVERIFY(schrijfBestand(path, content));
     }
     vf::music::FluidPlayer player(f.settings);
     for (bool ready : {false, true}) {
@@ -217,6 +291,7 @@ void FluidPlayerTest::missingTune()
     }
     QCOMPARE(logged.size(), 1);
     QVERIFY2(logged.first().contains(path), qPrintable(logged.first()));
+    QVERIFY2(logged.first().contains(reason), qPrintable(logged.first()));
 }
 
 void FluidPlayerTest::withoutSound_data()

@@ -15,6 +15,7 @@
 #include <fluidsynth.h>
 
 #include "music/fluidplayer.h"
+#include "music/midibestand.h"
 
 namespace {
 
@@ -151,6 +152,14 @@ private slots:
         QCOMPARE(tuneNames().size(), 8);
         for (const QString& name : tuneNames())
             QVERIFY2(QFileInfo::exists(midiOf(name)), qPrintable(midiOf(name)));
+    }
+
+    // The player's own check takes every tune as playable, not as damaged.
+    void playable_data() { tuneTable(); }
+    void playable()
+    {
+        QFETCH(QString, name);
+        QCOMPARE(vf::music::keurMidiBestand(midiOf(name)), vf::music::MidiOordeel::Speelbaar);
     }
 
     // One row per tune, for every check below.

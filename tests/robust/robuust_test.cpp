@@ -106,8 +106,8 @@ void RobuustTest::wholeSession_data()
     QTest::newRow("Help.txt ontbreekt") << Schade::HelpWeg << "Anneke" << "" << 1 << true << "";
     QTest::newRow("Help.txt leeg") << Schade::HelpLeeg << "Anneke" << "" << 0 << true << "";
     QTest::newRow("Help.txt 5000 regels") << Schade::Help5000 << "Anneke" << "" << vf::help::kMaxRegels << false << "";
-    QTest::newRow("Help.txt binair") << Schade::HelpBinair << "Anneke" << "" << -1 << false << "";
-    QTest::newRow("geen Geluid") << Schade::GeenGeluid << "Anneke" << "" << -1 << false << "MIDI";
+    QTest::newRow("Help.txt binair") << Schade::HelpBinair << "Anneke" << "" << 1 << true << "";
+    QTest::newRow("geen Geluid") << Schade::GeenGeluid << "Anneke" << "" << -1 << false << "ontbreekt";
     QTest::newRow("geen soundfont") << Schade::GeenSoundfont << "Anneke" << "" << -1 << false << "soundfont";
     QTest::newRow("geen audio-apparaat") << Schade::GeenAudio << "Anneke" << "" << -1 << false << "audio";
     QTest::newRow("naam van 10000 tekens") << Schade::Geen << QString(10000, QLatin1Char('W')) << "" << -1 << false << "";

@@ -22,6 +22,9 @@ public:
     // The engine reports the word at `begin` of the last text, in that text's positions.
     void hoor(int begin, int lengte) { emit word(id_, begin, lengte); }
     void eindig() { emit finished(id_); }
+    // The sound device goes away or comes back.
+    void apparaatWeg(const QString& waarom) { emit apparaat(false, waarom); }
+    void apparaatTerug() { emit apparaat(true, {}); }
 
     QStringList gesproken;
     bool langzaam = false;

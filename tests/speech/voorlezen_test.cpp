@@ -98,6 +98,7 @@ private slots:
     void helpLightsTheWordAndBringsItsLineUp();
     void withoutSpeechTheButtonsAreFaded_data();
     void withoutSpeechTheButtonsAreFaded();
+    void deviceGoneHoldsTheWordAndComesBack();
 
 private:
     void maakSchermen(std::unique_ptr<vf::speech::SpeechEngine> spraak);
@@ -488,6 +489,45 @@ void VoorlezenTest::withoutSpeechTheButtonsAreFaded()
     QVERIFY(!schermen_->voorlezer().leestVoor(&menu));
     // Nothing else changes: the screens work on.
     QVERIFY(help.tmrVeld->isActive());
+}
+
+// The device goes away in the middle of a text: one line, the button fades, the word heard
+// last stays lit, and once the device is back the button works again and the engine's next
+// words go on lighting the text.
+void VoorlezenTest::deviceGoneHoldsTheWordAndComesBack()
+{
+    schermen_->muziek();
+    frmInfo& info = openInfo(schilder(u"Rafaël"_s));
+    QTest::mouseClick(info.imgVoorlezen, Qt::LeftButton);
+    const auto gelezen = woorden(nep_->gesproken.front());
+    hoor(gelezen[0]);
+    hoor(gelezen[1]);
+
+    vf::test::logvanger::regels().clear();
+    vf::test::logvanger::installeer();
+    nep_->apparaatWeg(u"Connection terminated"_s);
+    nep_->apparaatWeg(u"Connection terminated"_s);  // said once only
+    QCoreApplication::processEvents();
+    QCOMPARE(vf::test::logvanger::regels().size(), 1);
+    QCOMPARE(vf::test::logvanger::regels().front(),
+             u"voorlezen stopt, het geluidsapparaat is weg: Connection terminated"_s);
+    QVERIFY(vaag(info.imgVoorlezen));
+    QVERIFY(schermen_->voorlezer().leestVoor(&info));
+    QVERIFY(lichtIn(info.txtInfo));
+    QCOMPARE(speler().ducked(), true);
+
+    nep_->apparaatTerug();
+    QCoreApplication::processEvents();
+    vf::test::logvanger::herstel();
+    QCOMPARE(vf::test::logvanger::regels().size(), 2);
+    QVERIFY(!vaag(info.imgVoorlezen));
+    QCOMPARE(info.imgVoorlezen->toolTip(), vf::speech::kLeesVoor);
+    hoor(gelezen[2]);
+    QVERIFY(schermen_->voorlezer().leestVoor(&info));
+    nep_->eindig();
+    QCoreApplication::processEvents();
+    QVERIFY(!schermen_->voorlezer().leestVoor(&info));
+    QCOMPARE(speler().ducked(), false);
 }
 
 QTEST_MAIN(VoorlezenTest)
