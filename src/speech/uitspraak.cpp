@@ -1,0 +1,408 @@
+#include "uitspraak.h"
+
+#include <QList>
+#include <QStringList>
+#include <QStringView>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace vf::speech {
+
+namespace {
+
+// Names the Dutch voice says badly. Its letter-to-sound rules put the stress where Dutch
+// words have it, so respelling rarely moves it: most are given as the voice's own phonemes
+// (between [[ ]]), with the stress mark before the stressed vowel.
+struct Spelling {
+    const char16_t* naam;  // one or more written words, matched whatever their case
+    const char16_t* gesproken;
+};
+constexpr Spelling kSpellingen[] = {
+    // Painters and the people in their lives.
+    {u"Velázquez", u"[[ve:l'Ask@s]]"},
+    {u"Caravaggio", u"[[ka:ra:v'AdZo:]]"},
+    {u"Van Eyck", u"Van Eik"},
+    {u"Eyck", u"Eik"},
+    {u"Vinci", u"[[v'IntSi]]"},
+    {u"Botticelli", u"[[bOtitS'Eli]]"},
+    {u"Monet", u"[[mo:n'e:]]"},
+    {u"Manet", u"[[ma:n'e:]]"},
+    {u"Édouard", u"[[e:dw'a:r]]"},
+    {u"Renoir", u"[[r@nw'a:r]]"},
+    {u"Pierre-Auguste", u"[[pj'E:r o:Q'yst]]"},
+    {u"Degas", u"[[d@Q'a:]]"},
+    {u"Gauguin", u"[[Qo:Q'E]]"},
+    {u"Dürer", u"[[d'yr@r]]"},
+    {u"Bruegel", u"[[br'Y:Q@l]]"},
+    {u"Boeren-Bruegel", u"[[b'ur@n-br,Y:Q@l]]"},
+    {u"Claude", u"[[kl'o:d]]"},
+    {u"Michelangelo", u"[[mik@l'AndZ@lo:]]"},
+    {u"Medici", u"[[m'e:ditSi]]"},
+    {u"Pacheco", u"[[pAtS'e:ko:]]"},
+    {u"Verrocchio", u"[[vEr'Oki,o:]]"},
+    {u"Camille", u"[[ka:m'i:j]]"},
+    {u"Jean", u"[[Z'A]]"},
+    {u"Eugène", u"[[Y:Z'E:n]]"},
+    {u"Boudin", u"[[bu:d'E]]"},
+    {u"Filipepi", u"[[fi:lip'e:pi]]"},
+    {u"Merisi", u"[[me:r'i:zi]]"},
+    {u"Raffaello", u"[[rAfa:'Elo:]]"},
+    {u"Sanzio", u"[[s'Antsi,o:]]"},
+    {u"Theotokopoulos", u"[[te:o:to:k'Opu:lOs]]"},
+    {u"Uylenburgh", u"[['EIl@nb8rx]]"},
+    {u"Suzanne", u"[[sy:z'An]]"},
+    {u"Johannes", u"[[jo:h'An@s]]"},
+    {u"Bolnes", u"[[b'Oln@s]]"},
+    {u"Maria", u"[[ma:r'i:ja:]]"},
+    {u"Mattheüs", u"[[mAt'e:8s]]"},
+    // Places.
+    {u"Arles", u"[['Arl]]"},
+    {u"Seine", u"[[s'E:n]]"},
+    {u"Giverny", u"[[Zi:vErn'i]]"},
+    {u"Limoges", u"[[li:m'o:Z]]"},
+    {u"Amboise", u"[[Amb'wa:z]]"},
+    {u"Louvre", u"[[l'u:vr@]]"},
+    {u"Havre", u"[['a:vr@]]"},
+    {u"Saint-Rémy", u"[[sEr@m'i]]"},
+    {u"Italië", u"[[i:t'a:li@]]"},
+    {u"Sicilië", u"[[si:s'i:li@]]"},
+    {u"Brazilië", u"[[bra:z'i:li@]]"},
+    {u"Venetië", u"[[ve:n'e:tsi@]]"},
+    {u"Bourgondië", u"[[bu:rQ'Ondi@]]"},
+    {u"Milaan", u"[[mi:l'a:n]]"},
+    {u"Madrid", u"[[ma:dr'It]]"},
+    {u"Sevilla", u"[[se:v'i:ja:]]"},
+    {u"Tahiti", u"[[ta:h'i:ti]]"},
+    {u"Tahitiaanse", u"[[ta:hi:tsi'a:ns@]]"},
+    {u"Maaseik", u"[[ma:z'EIk]]"},
+    {u"Babel", u"[[b'a:b@l]]"},
+    {u"Westerkerk", u"[[w'Est@rkErk]]"},
+    {u"Parijzenaars", u"[[pa:r'EIz@na:rs]]"},
+    {u"Latijnse", u"[[la:t'EIns@]]"},
+    {u"Sixtijnse", u"[[sIkst'EIns@]]"},
+    // Titles of paintings.
+    {u"Primavera", u"[[pri:ma:v'e:ra:]]"},
+    {u"Meninas", u"[[m@n'i:nAs]]"},
+    {u"Folies-Bergère", u"[[fOl'i bErZ'E:r]]"},
+    {u"Arnolfini-portret", u"[[Arn,Olf'i:nipOrtr,Et]]"},
+    {u"moulin", u"[[mu:l'E]]"},
+    {u"Galette", u"[[Qa:l'Et]]"},
+    {u"Seggiola", u"[[s'EdZo:la:]]"},
+    {u"Broadway", u"[[br'o:dwe:]]"},
+    {u"Boogie", u"[[b'u:Qi]]"},
+    {u"Woogie", u"[[w'u:Qi]]"},
+    {u"Avondmaal", u"[['a:vOntma:l]]"},
+    {u"Caféterras", u"[[ka:f'e:tErAs]]"},
+    {u"Infante", u"[[Inf'Ant@]]"},
+    {u"Arundel", u"[['Er@nd@l]]"},
+    // Words of the help text.
+    {u"Ctrl", u"[[kOntr'Ol]]"},
+    {u"proficiat", u"[[pro:fi:sj'a:t]]"},
+    {u"e-mailadres", u"[['i:me:lA:drEs]]"},
+    {u"paraplu's", u"[[pa:ra:pl'ys]]"},
+};
+
+bool woordTeken(QChar c) { return c.isLetterOrNumber() || c.isMark(); }
+
+// Joins two parts of one written word, as in "Boeren-Bruegel" or "auto’s".
+bool verbindTeken(QChar c) { return QStringView(u"'’-").contains(c); }
+
+struct Woord {
+    int begin, einde;
+};
+
+// The written words: letters, digits and marks, joined by a hyphen or an apostrophe.
+std::vector<Woord> woordenVan(const QString& tekst)
+{
+    std::vector<Woord> woorden;
+    const auto n = static_cast<int>(tekst.size());
+    int i = 0;
+    while (i < n) {
+        if (!woordTeken(tekst[i])) {
+            ++i;
+            continue;
+        }
+        const int begin = i;
+        while (i < n && (woordTeken(tekst[i]) || (verbindTeken(tekst[i]) && i + 1 < n && woordTeken(tekst[i + 1]))))
+            ++i;
+        woorden.push_back({begin, i});
+    }
+    return woorden;
+}
+
+bool alleenCijfers(QStringView s)
+{
+    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Below a hundred.
+QString telwoord(int n)
+{
+    static const std::array<const char16_t*, 20> kEenheden = {
+        u"",         u"een",      u"twee",      u"drie",      u"vier",     u"vijf",     u"zes",
+        u"zeven",    u"acht",     u"negen",     u"tien",      u"elf",      u"twaalf",   u"dertien",
+        u"veertien", u"vijftien", u"zestien",   u"zeventien", u"achttien", u"negentien"};
+    static const std::array<const char16_t*, 10> kTientallen = {
+        u"", u"", u"twintig", u"dertig", u"veertig", u"vijftig", u"zestig", u"zeventig", u"tachtig", u"negentig"};
+    if (n < 20)
+        return QString::fromUtf16(kEenheden[static_cast<size_t>(n)]);
+    const QString tiental = QString::fromUtf16(kTientallen[static_cast<size_t>(n / 10)]);
+    if (n % 10 == 0)
+        return tiental;
+    const QString eenheid = QString::fromUtf16(kEenheden[static_cast<size_t>(n % 10)]);
+    // "tweeëntwintig": the diaeresis keeps the two e's apart.
+    return eenheid + (eenheid.endsWith(u'e') ? QStringLiteral("ën") : QStringLiteral("en")) + tiental;
+}
+
+QString rangtelwoord(int n)
+{
+    switch (n) {
+    case 1: return QStringLiteral("eerste");
+    case 3: return QStringLiteral("derde");
+    case 8: return QStringLiteral("achtste");
+    default: return telwoord(n) + (n < 20 ? QStringLiteral("de") : QStringLiteral("ste"));
+    }
+}
+
+// A Roman numeral as a king or a pope carries it, I to XXXIX; 0 when it is none.
+int romeinsGetal(QStringView s)
+{
+    if (s.isEmpty() || s.size() > 7)
+        return 0;
+    static const std::array<QStringView, 10> kEenheden = {u"", u"I", u"II", u"III", u"IV", u"V", u"VI", u"VII", u"VIII", u"IX"};
+    for (int n = 1; n < 40; ++n) {
+        const QString geschreven = QString(n / 10, u'X') + kEenheden[static_cast<size_t>(n % 10)].toString();
+        if (s == geschreven)
+            return n;
+    }
+    return 0;
+}
+
+// A name as it starts a word: a capital, then small letters ("Filips", not "MUZIEK").
+bool naamWoord(QStringView s)
+{
+    return s.size() > 1 && s[0].isUpper() && std::any_of(s.begin() + 1, s.end(), [](QChar c) { return c.isLower(); });
+}
+
+bool alleenWit(QStringView s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.isSpace(); });
+}
+
+// What a number is said as where the engine's own reading is not a teacher's.
+QString getal(QStringView cijfers)
+{
+    const QString jaar = cijfers.size() == 4 ? jaarInWoorden(cijfers.toInt()) : QString();
+    return jaar.isEmpty() ? cijfers.toString() : jaar;
+}
+
+class Omzetter {
+public:
+    explicit Omzetter(const QString& tekst) : tekst_(tekst), woorden_(woordenVan(tekst)) {}
+
+    Uitspraak maak()
+    {
+        for (size_t k = 0; k < woorden_.size();)
+            k += woord(k);
+        u_.gesproken += QStringView(tekst_).mid(gekopieerd_);
+        return std::move(u_);
+    }
+
+private:
+    QStringView tekstVan(size_t k) const
+    {
+        return QStringView(tekst_).mid(woorden_[k].begin, woorden_[k].einde - woorden_[k].begin);
+    }
+    // The text between word k - 1 and word k.
+    QStringView tussen(size_t k) const
+    {
+        const int van = k == 0 ? 0 : woorden_[k - 1].einde;
+        return QStringView(tekst_).mid(van, woorden_[k].begin - van);
+    }
+    bool isGetal(size_t k) const { return k < woorden_.size() && alleenCijfers(tekstVan(k)); }
+
+    // Says written [begin, einde) as `gesproken`, the text before it as written.
+    void vervang(int begin, int einde, QString gesproken)
+    {
+        u_.gesproken += QStringView(tekst_).mid(gekopieerd_, begin - gekopieerd_);
+        // The engine takes phonemes only where a word starts, not right after a quote.
+        if (gesproken.startsWith(u"[[") && !u_.gesproken.isEmpty() && !u_.gesproken.back().isSpace())
+            gesproken.prepend(u' ');
+        u_.vervangingen.push_back({static_cast<int>(u_.gesproken.size()), static_cast<int>(gesproken.size()), begin,
+                                   einde - begin});
+        u_.gesproken += gesproken;
+        gekopieerd_ = einde;
+    }
+
+    // The spelling of words k, k + 1, ... that the table has for them, and how many it covers.
+    std::optional<std::pair<QString, size_t>> spelling(size_t k) const
+    {
+        std::optional<std::pair<QString, size_t>> beste;
+        for (const Spelling& s : kSpellingen) {
+            const QStringList delen = QString::fromUtf16(s.naam).split(u' ');
+            const auto n = static_cast<size_t>(delen.size());
+            if (k + n > woorden_.size() || (beste && beste->second >= n))
+                continue;
+            bool past = true;
+            for (size_t d = 0; d < n && past; ++d)
+                past = tekstVan(k + d).compare(delen[static_cast<qsizetype>(d)], Qt::CaseInsensitive) == 0 &&
+                       (d == 0 || tussen(k + d) == u" ");
+            if (past)
+                beste = std::pair{QString::fromUtf16(s.gesproken), n};
+        }
+        return beste;
+    }
+
+    // Handles word k (and the text before it); returns how many words it took.
+    size_t woord(size_t k)
+    {
+        const Woord w = woorden_[k];
+        const QStringView tekst = tekstVan(k);
+        const QStringView voor = tussen(k);
+
+        // "1599–1660": the dash between two numbers is said as "tot", lit with the second.
+        const QStringView streep = voor.trimmed();
+        if (k > 0 && isGetal(k - 1) && isGetal(k) && streep.size() == 1 && QStringView(u"-–—").contains(streep[0])) {
+            const int van = woorden_[k - 1].einde + static_cast<int>(voor.indexOf(streep[0]));
+            const QString spatie = voor.front().isSpace() ? QString() : QStringLiteral(" ");
+            vervang(van, w.einde, spatie + QStringLiteral("tot ") + getal(tekst));
+            return 1;
+        }
+        if (k > 0)
+            symbool(k);
+
+        if (const auto s = spelling(k)) {
+            vervang(w.begin, woorden_[k + s->second - 1].einde, s->first);
+            return s->second;
+        }
+        if (isGetal(k)) {
+            if (const QString g = getal(tekst); g != tekst)
+                vervang(w.begin, w.einde, g);
+            return 1;
+        }
+        // "1878-1881", written as one word.
+        if (const auto streepje = tekst.indexOf(u'-');
+            streepje > 0 && alleenCijfers(tekst.left(streepje)) && alleenCijfers(tekst.mid(streepje + 1))) {
+            vervang(w.begin, w.einde, getal(tekst.left(streepje)) + QStringLiteral(" tot ") + getal(tekst.mid(streepje + 1)));
+            return 1;
+        }
+        // "ca. 1500", and "c. 1500" before a number only.
+        const bool punt = w.einde < tekst_.size() && tekst_[w.einde] == u'.';
+        if (punt && (tekst.compare(u"ca", Qt::CaseInsensitive) == 0 ||
+                     (tekst.compare(u"c", Qt::CaseInsensitive) == 0 && isGetal(k + 1) && alleenWit(tussen(k + 1).mid(1))))) {
+            vervang(w.begin, w.einde + 1, QStringLiteral("ongeveer"));
+            return 1;
+        }
+        // "3 x 3": times, between two numbers.
+        if ((tekst == u"x" || tekst == u"X") && k > 0 && isGetal(k - 1) && isGetal(k + 1) && alleenWit(voor) &&
+            alleenWit(tussen(k + 1))) {
+            vervang(w.begin, w.einde, QStringLiteral("bij"));
+            return 1;
+        }
+        // "Filips IV": a numeral right after a name is its ordinal.
+        if (const int n = romeinsGetal(tekst); n > 0 && k > 0 && voor == u" " && naamWoord(tekstVan(k - 1))) {
+            vervang(w.begin, w.einde, QStringLiteral("de ") + rangtelwoord(n));
+            return 1;
+        }
+        // A word with a name from the table in it, as in "Bruegel-achtig".
+        if (tekst.contains(u'-')) {
+            QString gesproken;
+            bool anders = false;
+            for (const QStringView deel : tekst.split(u'-')) {
+                QString d = deel.toString();
+                for (const Spelling& s : kSpellingen)
+                    if (deel.compare(QString::fromUtf16(s.naam), Qt::CaseInsensitive) == 0) {
+                        d = QString::fromUtf16(s.gesproken);
+                        anders = true;
+                        break;
+                    }
+                if (!gesproken.isEmpty())
+                    gesproken += d.startsWith(u"[[") ? QStringLiteral("- ") : QStringLiteral("-");
+                gesproken += d;
+            }
+            if (anders)
+                vervang(w.begin, w.einde, gesproken);
+        }
+        return 1;
+    }
+
+    // The symbols between word k - 1 and word k that are said as words.
+    void symbool(size_t k)
+    {
+        const QStringView voor = tussen(k);
+        const QStringView teken = voor.trimmed();
+        if (teken.size() != 1)
+            return;
+        QString woord;
+        if (teken[0] == u'=')
+            woord = QStringLiteral("is");
+        else if (teken[0] == u'×' && isGetal(k - 1) && isGetal(k))
+            woord = QStringLiteral("bij");
+        else if (teken[0] == u'/')
+            woord = QStringLiteral("of");  // "aan / uit"
+        else
+            return;
+        const int waar = woorden_[k - 1].einde + static_cast<int>(voor.indexOf(teken[0]));
+        const bool witVoor = waar > 0 && tekst_[waar - 1].isSpace();
+        const bool witNa = waar + 1 < tekst_.size() && tekst_[waar + 1].isSpace();
+        vervang(waar, waar + 1, (witVoor ? QString() : QStringLiteral(" ")) + woord + (witNa ? QString() : QStringLiteral(" ")));
+    }
+
+    const QString& tekst_;
+    const std::vector<Woord> woorden_;
+    Uitspraak u_;
+    int gekopieerd_ = 0;  // the written text up to here is in the spoken text
+};
+
+}  // namespace
+
+QString jaarInWoorden(int jaar)
+{
+    if (jaar < 1100 || jaar > 1999)
+        return {};
+    return telwoord(jaar / 100) + QStringLiteral("honderd") + telwoord(jaar % 100);
+}
+
+Uitspraak Uitspraak::van(const QString& tekst) { return Omzetter(tekst).maak(); }
+
+std::pair<int, int> Uitspraak::woordBij(const QString& tekst, int positie) const
+{
+    const auto n = static_cast<int>(tekst.size());
+    // What a replacement lights: the written word in it, or the symbol said in its place.
+    const auto licht = [&](const Vervanging& v) {
+        int begin = v.origineel, einde = v.origineel + v.origineelLengte;
+        while (begin < einde && !woordTeken(tekst[begin]))
+            ++begin;
+        while (einde > begin && !woordTeken(tekst[einde - 1]))
+            --einde;
+        return begin < einde ? std::pair{begin, einde - begin} : std::pair{v.origineel, v.origineelLengte};
+    };
+    int verschil = 0;
+    size_t volgende = 0;
+    for (; volgende < vervangingen.size(); ++volgende) {
+        const Vervanging& v = vervangingen[volgende];
+        if (positie < v.gesproken)
+            break;
+        if (positie < v.gesproken + v.gesprokenLengte)
+            return licht(v);
+        verschil += v.origineelLengte - v.gesprokenLengte;
+    }
+    const int plek = std::clamp(positie + verschil, 0, n);
+    int begin = plek;
+    // The engine may point into a word or at the mark before it: the whole word is lit.
+    while (begin < n && !woordTeken(tekst[begin]))
+        ++begin;
+    // The mark before a replaced word.
+    if (volgende < vervangingen.size() && vervangingen[volgende].origineel <= begin)
+        return licht(vervangingen[volgende]);
+    while (begin > 0 && woordTeken(tekst[begin - 1]))
+        --begin;
+    int einde = begin;
+    while (einde < n && (woordTeken(tekst[einde]) || (verbindTeken(tekst[einde]) && einde + 1 < n && woordTeken(tekst[einde + 1]))))
+        ++einde;
+    return {begin, einde - begin};
+}
+
+}  // namespace vf::speech

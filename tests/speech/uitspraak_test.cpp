@@ -1,0 +1,188 @@
+// What a written text is said as, and the way back from a spoken word to the written one.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogus.h"
+#include "speech/uitspraak.h"
+#include "woorden.h"
+
+namespace {
+
+using vf::speech::Uitspraak;
+
+std::string s(const QString& q) { return q.toStdString(); }
+
+struct Gezegd {
+    const char* geschreven;
+    const char* gesproken;
+};
+
+TEST(Uitspraak, SaysNumbersSymbolsNumeralsAndNamesAsATeacherReadsThem)
+{
+    const Gezegd gevallen[] = {
+        // Years in hundreds; a dash between two numbers is "tot".
+        {"(1599–1660)", "(vijftienhonderdnegenennegentig tot zestienhonderdzestig)"},
+        {"Jan van Eyck (1390–1441) werd", "Jan Van Eik (dertienhonderdnegentig tot veertienhonderdeenenveertig) werd"},
+        {"Van 1878 tot 1881 werkte hij", "Van achttienhonderdachtenzeventig tot achttienhonderdeenentachtig werkte hij"},
+        {"1878-1881", "achttienhonderdachtenzeventig tot achttienhonderdeenentachtig"},
+        {"1878 – 1881", "achttienhonderdachtenzeventig tot achttienhonderdeenentachtig"},
+        {"1878—1881", "achttienhonderdachtenzeventig tot achttienhonderdeenentachtig"},
+        {"in 1606 uit Rome", "in zestienhonderdzes uit Rome"},
+        {"Rond 1900, en in 1622.", "Rond negentienhonderd, en in zestienhonderdtweeëntwintig."},
+        {"in 1100 en 1999", "in elfhonderd en negentienhonderdnegenennegentig"},
+        // Other numbers the voice reads well itself.
+        {"zo'n 860 schilderijen, 250 of 1000 of 2024", "zo'n 860 schilderijen, 250 of 1000 of 2024"},
+        {"van 3-5 jaar", "van 3 tot 5 jaar"},
+        {"ca. 1500 en Ca. 1500", "ongeveer vijftienhonderd en ongeveer vijftienhonderd"},
+        {"c. 1450", "ongeveer veertienhonderdvijftig"},
+        {"Bij c. is niets.", "Bij c. is niets."},
+        // A Roman numeral after a name is an ordinal.
+        {"koning Filips IV: hij", "koning Filips de vierde: hij"},
+        {"‘Paus Innocentius X’", "‘Paus Innocentius de tiende’"},
+        {"Karel V, Willem III, Hendrik VIII, Lodewijk XIV", "Karel de vijfde, Willem de derde, Hendrik de achtste, Lodewijk de veertiende"},
+        {"Gregorius XXIII en Karel I", "Gregorius de drieëntwintigste en Karel de eerste"},
+        // Not after a name, or not a numeral.
+        {"HELP I en een X of Filips IIII", "HELP I en een X of Filips IIII"},
+        // Symbols of the help text.
+        {"van 3 x 3 = 9 tot 10 x 10 = 100 stukjes", "van 3 bij 3 is 9 tot 10 bij 10 is 100 stukjes"},
+        {"3×3=9", "3 bij 3 is 9"},
+        {"(\"MUZIEK : aan / uit\")", "(\"MUZIEK : aan of uit\")"},
+        {"een x of X", "een x of X"},
+        // Names, whatever their case; a name inside a word with a hyphen.
+        {"Diego Velázquez werd", "Diego [[ve:l'Ask@s]] werd"},
+        {"‘Primavera’ en ‘Las Meninas’", "‘ [[pri:ma:v'e:ra:]]’ en ‘Las [[m@n'i:nAs]]’"},
+        {"Bal du moulin de la Galette", "Bal du [[mu:l'E]] de la [[Qa:l'Et]]"},
+        {"EDGAR DEGAS", "EDGAR [[d@Q'a:]]"},
+        {"‘Boeren-Bruegel’", "‘ [[b'ur@n-br,Y:Q@l]]’"},
+        {"Bruegel-achtig", "[[br'Y:Q@l]]-achtig"},
+        {"Boeren-Bruegeltje", "Boeren-Bruegeltje"},
+        {"Druk op Ctrl+P.", "Druk op [[kOntr'Ol]]+P."},
+    };
+    for (const Gezegd& g : gevallen)
+        EXPECT_EQ(s(Uitspraak::van(QString::fromUtf8(g.geschreven)).gesproken), g.gesproken) << g.geschreven;
+}
+
+TEST(Uitspraak, WritesYearsInHundredsOnly)
+{
+    EXPECT_EQ(s(vf::speech::jaarInWoorden(1599)), "vijftienhonderdnegenennegentig");
+    EXPECT_EQ(s(vf::speech::jaarInWoorden(1701)), "zeventienhonderdeen");
+    EXPECT_EQ(s(vf::speech::jaarInWoorden(1880)), "achttienhonderdtachtig");
+    EXPECT_EQ(s(vf::speech::jaarInWoorden(1099)), "");
+    EXPECT_EQ(s(vf::speech::jaarInWoorden(2000)), "");
+}
+
+struct Licht {
+    const char* geschreven;
+    const char* gesproken;  // a word of the spoken text, its first time
+    const char* licht;      // the written word it lights
+};
+
+TEST(Uitspraak, EverySpokenWordLightsItsWrittenWord)
+{
+    const Licht gevallen[] = {
+        {"(1599–1660) werd", "vijftienhonderdnegenennegentig", "1599"},
+        {"(1599–1660) werd", "tot", "1660"},
+        {"(1599–1660) werd", "zestienhonderdzestig", "1660"},
+        {"(1599–1660) werd", "werd", "werd"},
+        {"Van 1878-1881 werkte", "tot", "1878-1881"},
+        {"Van 1878-1881 werkte", "werkte", "werkte"},
+        {"koning Filips IV: hij", "de", "IV"},
+        {"koning Filips IV: hij", "vierde", "IV"},
+        {"koning Filips IV: hij", "hij", "hij"},
+        {"van 3 x 3 = 9 tot", "bij", "x"},
+        {"van 3 x 3 = 9 tot", "is", "="},
+        {"van 3 x 3 = 9 tot", "9", "9"},
+        {"MUZIEK : aan / uit", "of", "/"},
+        {"MUZIEK : aan / uit", "uit", "uit"},
+        {"ca. 1500 werd", "ongeveer", "ca"},
+        {"De familie Medici, die", "ditSi", "Medici"},
+        {"De familie Medici, die", "die", "die"},
+        {"In ‘Primavera’ staan", "staan", "staan"},
+        {"Jan van Eyck was", "Eik", "van Eyck"},
+        {"Jan van Eyck was", "was", "was"},
+        {"‘Boeren-Bruegel’. In", "Y", "Boeren-Bruegel"},
+        {"‘Boeren-Bruegel’. In", "In", "In"},
+    };
+    for (const Licht& g : gevallen) {
+        const QString tekst = QString::fromUtf8(g.geschreven);
+        const Uitspraak u = Uitspraak::van(tekst);
+        SCOPED_TRACE(std::string(g.geschreven) + " said as " + s(u.gesproken) + ", at " + g.gesproken);
+        const auto gesproken = woorden(u.gesproken);
+        const auto w = std::find_if(gesproken.begin(), gesproken.end(), [&](const Stuk& w) {
+            return u.gesproken.mid(w.begin, w.lengte) == QString::fromUtf8(g.gesproken);
+        });
+        ASSERT_NE(w, gesproken.end());
+        const auto [begin, lengte] = u.woordBij(tekst, w->begin);
+        EXPECT_EQ(s(tekst.mid(begin, lengte)), g.licht);
+        // The engine may also point at the mark before the word.
+        if (w->begin > 0 && !u.gesproken[w->begin - 1].isSpace()) {
+            const auto [b, l] = u.woordBij(tekst, w->begin - 1);
+            EXPECT_EQ(s(tekst.mid(b, l)), g.licht) << "from the mark before it";
+        }
+    }
+}
+
+// Every text the program reads aloud: the biographies, the painters' names and the titles
+// of their paintings, and the help text.
+std::vector<QString> voorgelezenTeksten()
+{
+    using vf::catalogue::Catalogus;
+    std::vector<QString> teksten;
+    for (int k = 1; k <= Catalogus::kAantalSchilders; ++k) {
+        teksten.push_back(QString::fromUtf8(Catalogus::SchilderBio(k).value_or("")));
+        QString naambord = QString::fromUtf8(Catalogus::SchilderNaam(k).value_or(""));
+        for (int j = 1; j <= Catalogus::kSchilderijenPerSchilder; ++j)
+            naambord += u'\n' + QString::fromUtf8(Catalogus::SchilderijTitel(k, j).value_or(""));
+        teksten.push_back(naambord);
+    }
+    QFile help(QStringLiteral(VERFVONK_HELP_TXT));
+    if (help.open(QIODevice::ReadOnly))
+        teksten.push_back(QString::fromUtf8(help.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    return teksten;
+}
+
+TEST(Uitspraak, EveryReadTextIsSpokenInWordsAndLitWordByWord)
+{
+    const auto teksten = voorgelezenTeksten();
+    ASSERT_EQ(teksten.size(), 2u * vf::catalogue::Catalogus::kAantalSchilders + 1) << "the help text is missing";
+    // What the voice would say wrongly: a year in thousands, a silent dash, a Roman numeral
+    // spelled out, a symbol by its name, an abbreviation letter by letter.
+    static const QRegularExpression fout(QStringLiteral(
+        R"(\b1[1-9]\d\d\b|\d\s*[-–—]\s*\d|\b[A-Z][a-z]+ [IVXL]+\b|[=×/]|\b\d+\s*x\s*\d|\bca?\.\s*\d|\bCtrl\b)"));
+    for (const QString& tekst : teksten) {
+        const Uitspraak u = Uitspraak::van(tekst);
+        QString zonderFonemen = u.gesproken;
+        zonderFonemen.remove(QRegularExpression(QStringLiteral(R"(\[\[[^\]]*\]\])")));
+        const auto m = fout.match(zonderFonemen);
+        EXPECT_FALSE(m.hasMatch()) << s(m.captured()) << " in " << s(tekst.left(60));
+
+        // Each spoken word lights a written word, in order, and no written word is passed over.
+        std::vector<Stuk> licht;
+        for (const Stuk& w : woorden(u.gesproken)) {
+            const auto [b, l] = u.woordBij(tekst, w.begin);
+            ASSERT_GT(l, 0) << s(u.gesproken.mid(w.begin, w.lengte));
+            if (!licht.empty() && licht.back().begin == b)
+                continue;
+            ASSERT_TRUE(licht.empty() || licht.back().begin + licht.back().lengte <= b)
+                << s(tekst.mid(b, l)) << " lit out of order";
+            licht.push_back({b, l});
+        }
+        size_t j = 0;
+        for (const Stuk& w : woorden(tekst)) {
+            while (j < licht.size() && licht[j].begin + licht[j].lengte <= w.begin)
+                ++j;
+            EXPECT_TRUE(j < licht.size() && licht[j].begin <= w.begin &&
+                        w.begin + w.lengte <= licht[j].begin + licht[j].lengte)
+                << s(tekst.mid(w.begin, w.lengte)) << " was not lit";
+        }
+    }
+}
+
+}  // namespace
