@@ -186,6 +186,13 @@ bool naamWoord(QStringView s)
     return s.size() > 1 && s[0].isUpper() && std::any_of(s.begin() + 1, s.end(), [](QChar c) { return c.isLower(); });
 }
 
+// "MET", "TOETSENBORD": two letters or more, none of them small.
+bool hoofdletters(QStringView s)
+{
+    return std::count_if(s.begin(), s.end(), [](QChar c) { return c.isLetter(); }) > 1 &&
+           std::none_of(s.begin(), s.end(), [](QChar c) { return c.isLower(); });
+}
+
 bool alleenWit(QStringView s)
 {
     return std::all_of(s.begin(), s.end(), [](QChar c) { return c.isSpace(); });
@@ -304,6 +311,11 @@ private:
         // "Filips IV": a numeral right after a name is its ordinal.
         if (const int n = romeinsGetal(tekst); n > 0 && k > 0 && voor == u" " && naamWoord(tekstVan(k - 1))) {
             vervang(w.begin, w.einde, QStringLiteral("de ") + rangtelwoord(n));
+            return 1;
+        }
+        // A heading's word in capitals: the voice spells some of those out letter by letter.
+        if (hoofdletters(tekst)) {
+            vervang(w.begin, w.einde, tekst.toString().toLower());
             return 1;
         }
         // A word with a name from the table in it, as in "Bruegel-achtig".

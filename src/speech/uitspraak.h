@@ -1,8 +1,9 @@
 #pragma once
 // What the speech engine is given to say for a written text, as a Dutch teacher reads it
 // aloud: years in hundreds, a dash between two numbers as "tot", a Roman numeral after a
-// name as an ordinal ("Filips de Vierde"), a few symbols and abbreviations in words, and the
-// names the Dutch voice says badly respelled or given as phonemes. Every written word that
+// name as an ordinal ("Filips de Vierde"), a few symbols and abbreviations in words, words
+// in capitals in small letters, and the names the Dutch voice says badly respelled or given
+// as phonemes. Every written word that
 // is said differently keeps a way back from the spoken text, so that the word the engine
 // reports lights the word as it is written. QtCore only.
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "speech/espeakengine.h"
+#include "speech/uitspraak.h"
 
 namespace {
 
@@ -67,4 +68,25 @@ TEST(EspeakEngine, CountsCharactersBeyondTheBasicPlaneOnce)
     EXPECT_EQ(vf::speech::utf16Positie(tekst, 3), 4);
     EXPECT_EQ(vf::speech::utf16Positie(tekst, 4), 5);
     EXPECT_EQ(vf::speech::utf16Positie(tekst, 99), tekst.size());
+}
+
+TEST(EspeakEngine, WordsOfASpokenFormLightTheWrittenWordsInOrder)
+{
+    // Phonemes, years, a range and an ordinal: each word the engine reports finds its written word.
+    const QString zin = QStringLiteral(u"Diego Velázquez (1599–1660) schilderde koning Filips IV en ‘Las Meninas’.");
+    const vf::speech::Uitspraak uitspraak = vf::speech::Uitspraak::van(zin);
+    QString waarom;
+    const auto opname = vf::speech::neemSpraakOp(uitspraak.gesproken, false, &waarom);
+    ASSERT_TRUE(opname) << waarom.toStdString();
+    QStringList licht;
+    int velazquez = 0;
+    for (const auto& [begin, lengte] : opname->words) {
+        const auto [b, l] = uitspraak.woordBij(zin, begin);
+        velazquez += zin.mid(b, l) == u"Velázquez";
+        if (licht.isEmpty() || licht.back() != zin.mid(b, l))
+            licht << zin.mid(b, l);
+    }
+    EXPECT_EQ(licht.join(u'|').toStdString(), "Diego|Velázquez|1599|1660|schilderde|koning|Filips|IV|en|Las|Meninas");
+    // Said from its phonemes, as one word: read as text, the brackets and marks would be words too.
+    EXPECT_EQ(velazquez, 1);
 }

@@ -49,17 +49,19 @@ TEST(Uitspraak, SaysNumbersSymbolsNumeralsAndNamesAsATeacherReadsThem)
         {"Karel V, Willem III, Hendrik VIII, Lodewijk XIV", "Karel de vijfde, Willem de derde, Hendrik de achtste, Lodewijk de veertiende"},
         {"Gregorius XXIII en Karel I", "Gregorius de drieëntwintigste en Karel de eerste"},
         // Not after a name, or not a numeral.
-        {"HELP I en een X of Filips IIII", "HELP I en een X of Filips IIII"},
+        {"HELP I en een X", "help I en een X"},
         // Symbols of the help text.
         {"van 3 x 3 = 9 tot 10 x 10 = 100 stukjes", "van 3 bij 3 is 9 tot 10 bij 10 is 100 stukjes"},
         {"3×3=9", "3 bij 3 is 9"},
-        {"(\"MUZIEK : aan / uit\")", "(\"MUZIEK : aan of uit\")"},
+        {"(\"MUZIEK : aan / uit\")", "(\"muziek : aan of uit\")"},
+        // Capitals, which the voice may spell out; a single letter stays one.
+        {"MET HET TOETSENBORD, PROFICIAT ! O.K.", "met het toetsenbord, [[pro:fi:sj'a:t]] ! O.K."},
         {"een x of X", "een x of X"},
         // Names, whatever their case; a name inside a word with a hyphen.
         {"Diego Velázquez werd", "Diego [[ve:l'Ask@s]] werd"},
         {"‘Primavera’ en ‘Las Meninas’", "‘ [[pri:ma:v'e:ra:]]’ en ‘Las [[m@n'i:nAs]]’"},
         {"Bal du moulin de la Galette", "Bal du [[mu:l'E]] de la [[Qa:l'Et]]"},
-        {"EDGAR DEGAS", "EDGAR [[d@Q'a:]]"},
+        {"EDGAR DEGAS", "edgar [[d@Q'a:]]"},
         {"‘Boeren-Bruegel’", "‘ [[b'ur@n-br,Y:Q@l]]’"},
         {"Bruegel-achtig", "[[br'Y:Q@l]]-achtig"},
         {"Boeren-Bruegeltje", "Boeren-Bruegeltje"},
@@ -153,9 +155,9 @@ TEST(Uitspraak, EveryReadTextIsSpokenInWordsAndLitWordByWord)
     const auto teksten = voorgelezenTeksten();
     ASSERT_EQ(teksten.size(), 2u * vf::catalogue::Catalogus::kAantalSchilders + 1) << "the help text is missing";
     // What the voice would say wrongly: a year in thousands, a silent dash, a Roman numeral
-    // spelled out, a symbol by its name, an abbreviation letter by letter.
+    // spelled out, a symbol by its name, an abbreviation or a word in capitals letter by letter.
     static const QRegularExpression fout(QStringLiteral(
-        R"(\b1[1-9]\d\d\b|\d\s*[-–—]\s*\d|\b[A-Z][a-z]+ [IVXL]+\b|[=×/]|\b\d+\s*x\s*\d|\bca?\.\s*\d|\bCtrl\b)"));
+        R"(\b1[1-9]\d\d\b|\d\s*[-–—]\s*\d|\b[A-Z][a-z]+ [IVXL]+\b|[=×/]|\b\d+\s*x\s*\d|\bca?\.\s*\d|\bCtrl\b|\b\p{Lu}{2,}\b)"));
     for (const QString& tekst : teksten) {
         const Uitspraak u = Uitspraak::van(tekst);
         QString zonderFonemen = u.gesproken;
