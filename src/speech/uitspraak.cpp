@@ -82,6 +82,11 @@ constexpr Spelling kSpellingen[] = {
     {u"Parijzenaars", u"[[pa:r'EIz@na:rs]]"},
     {u"Latijnse", u"[[la:t'EIns@]]"},
     {u"Sixtijnse", u"[[sIkst'EIns@]]"},
+    {u"Florence", u"[[flo:r'Ans@]]"},
+    {u"Peru", u"[[pe:r'y]]"},
+    {u"Pantheon", u"[[p'Ante:jOn]]"},
+    {u"Rolin", u"[[ro:l'E]]"},
+    {u"Innocentius", u"[[i:no:s'Entsi,8s]]"},
     // Titles of paintings.
     {u"Primavera", u"[[pri:ma:v'e:ra:]]"},
     {u"Meninas", u"[[m@n'i:nAs]]"},
@@ -97,12 +102,92 @@ constexpr Spelling kSpellingen[] = {
     {u"Caféterras", u"[[ka:f'e:tErAs]]"},
     {u"Infante", u"[[Inf'Ant@]]"},
     {u"Arundel", u"[['Er@nd@l]]"},
+    // Dutch words whose stress or vowel the voice's rules get wrong.
+    {u"achterin", u"[[Axt@r'In]]"},
+    {u"alsof", u"[[Als'Of]]"},
+    {u"balletmeester", u"[[bAl'Etme:st@r]]"},
+    {u"bontmantel", u"[[b'OntmAnt@l]]"},
+    {u"caféhouder", u"[[ka:f'e:hVUd@r]]"},
+    {u"dansles", u"[[d'AnslEs]]"},
+    {u"eetzaal", u"[['e:tsa:l]]"},
+    {u"ellebogen", u"[['El@bo:Q@n]]"},
+    {u"feestmaal", u"[[f'e:stma:l]]"},
+    {u"godin", u"[[Qo:d'In]]"},
+    {u"godinnen", u"[[Qo:d'In@n]]"},
+    {u"graszode", u"[[Qr'Aszo:d@]]"},
+    {u"gravin", u"[[Qra:v'In]]"},
+    {u"halfedelsteen", u"[[h'Alfe:d@lst,e:n]]"},
+    {u"herberg", u"[[h'ErbErx]]"},
+    {u"hertog", u"[[h'ErtOx]]"},
+    {u"hetzelfde", u"[[h@tz'Elvd@]]"},
+    {u"hofdames", u"[[h'Ovda:m@s]]"},
+    {u"iconen", u"[[i:k'o:n@n]]"},
+    {u"jazzmuziek", u"[[dZ'Esmyz,ik]]"},
+    {u"knalrode", u"[[kn'Alro:d@]]"},
+    {u"kooplieden", u"[[k'o:plid@n]]"},
+    {u"korenoogst", u"[[k'o:r@no:xst]]"},
+    {u"kunsthandel", u"[[k'8nsthAnd@l]]"},
+    {u"lichaam", u"[[l'Ixa:m]]"},
+    {u"moderne", u"[[mo:d'Ern@]]"},
+    {u"muurschilderingen", u"[[m'yrsxIld@rIN@n]]"},
+    {u"naartoe", u"[[na:rt'u]]"},
+    {u"ochtendmist", u"[['Oxt@ndmIst]]"},
+    {u"omarmt", u"[[Om'Armt]]"},
+    {u"ondertussen", u"[[Ond@rt'8s@n]]"},
+    {u"onderweg", u"[[Ond@rv#'Ex]]"},
+    {u"opnemen", u"[['Opne:m@n]]"},
+    {u"opnieuw", u"[[Opn'iw]]"},
+    {u"paleis", u"[[pa:l'EIs]]"},
+    {u"paneeltje", u"[[pa:n'e:lt;@]]"},
+    {u"parasol", u"[[pa:ra:s'Ol]]"},
+    {u"pastelkrijt", u"[[pAst'ElkrEIt]]"},
+    {u"pianiste", u"[[pi:ja:n'Ist@]]"},
+    {u"porseleinfabriek", u"[[pOrs@l'EInfa:br,ik]]"},
+    {u"posters", u"[[p'o:st@rs]]"},
+    {u"prinsesje", u"[[prIns'Esj@]]"},
+    {u"ruzie", u"[[r'yzi]]"},
+    {u"ruzies", u"[[r'yzis]]"},
+    {u"schilderschool", u"[[sx'Ild@rsxo:l]]"},
+    {u"seizoenen", u"[[sEIz'un@n]]"},
+    {u"serveerster", u"[[sErv'I:rst@r]]"},
+    {u"sinaasappelbomen", u"[[s'ina:sAp@lbo:m@n]]"},
+    {u"spotprenten", u"[[sp'OtprEnt@n]]"},
+    {u"sterrenhemel", u"[[st'Er@nhe:m@l]]"},
+    {u"strohoed", u"[[str'o:hut]]"},
+    {u"studie", u"[[st'ydi]]"},
+    {u"terras", u"[[tEr'As]]"},
+    {u"terwijl", u"[[tErv#'EIl]]"},
+    {u"theater", u"[[te:j'a:t@r]]"},
+    {u"uniform", u"[[ynif'Orm]]"},
+    {u"voluit", u"[[vOl'Wyt]]"},
+    {u"vooraan", u"[[vO:r'a:n]]"},
+    {u"vooral", u"[[vO:r'Al]]"},
+    {u"voortaan", u"[[vO:rt'a:n]]"},
+    {u"wonen", u"[[v#'o:n@n]]"},
+    {u"zonen", u"[[z'o:n@n]]"},
     // Words of the help text.
     {u"Ctrl", u"[[kOntr'Ol]]"},
     {u"proficiat", u"[[pro:fi:sj'a:t]]"},
     {u"e-mailadres", u"[['i:me:lA:drEs]]"},
     {u"paraplu's", u"[[pa:ra:pl'ys]]"},
 };
+
+struct Vorm {
+    QStringList woorden;
+    QString gesproken;
+};
+
+// The table as the matching needs it, made once.
+const std::vector<Vorm>& vormen()
+{
+    static const std::vector<Vorm> v = [] {
+        std::vector<Vorm> uit;
+        for (const Spelling& s : kSpellingen)
+            uit.push_back({QString::fromUtf16(s.naam).split(u' '), QString::fromUtf16(s.gesproken)});
+        return uit;
+    }();
+    return v;
+}
 
 bool woordTeken(QChar c) { return c.isLetterOrNumber() || c.isMark(); }
 
@@ -247,8 +332,8 @@ private:
     std::optional<std::pair<QString, size_t>> spelling(size_t k) const
     {
         std::optional<std::pair<QString, size_t>> beste;
-        for (const Spelling& s : kSpellingen) {
-            const QStringList delen = QString::fromUtf16(s.naam).split(u' ');
+        for (const Vorm& v : vormen()) {
+            const QStringList& delen = v.woorden;
             const auto n = static_cast<size_t>(delen.size());
             if (k + n > woorden_.size() || (beste && beste->second >= n))
                 continue;
@@ -257,7 +342,7 @@ private:
                 past = tekstVan(k + d).compare(delen[static_cast<qsizetype>(d)], Qt::CaseInsensitive) == 0 &&
                        (d == 0 || tussen(k + d) == u" ");
             if (past)
-                beste = std::pair{QString::fromUtf16(s.gesproken), n};
+                beste = std::pair{v.gesproken, n};
         }
         return beste;
     }
@@ -324,9 +409,9 @@ private:
             bool anders = false;
             for (const QStringView deel : tekst.split(u'-')) {
                 QString d = deel.toString();
-                for (const Spelling& s : kSpellingen)
-                    if (deel.compare(QString::fromUtf16(s.naam), Qt::CaseInsensitive) == 0) {
-                        d = QString::fromUtf16(s.gesproken);
+                for (const Vorm& v : vormen())
+                    if (v.woorden.size() == 1 && deel.compare(v.woorden.front(), Qt::CaseInsensitive) == 0) {
+                        d = v.gesproken;
                         anders = true;
                         break;
                     }

@@ -95,6 +95,11 @@ TEST(Klemtoon, NamesAreStressedOnTheRightSyllable)
         {"Jean", "Z'A"},              {"Limoges", "m'o:"},           {"Amboise", "w'a:"},
         {"Verrocchio", "r'Ok"},       {"Broadway", "br'o:d"},         {"Boogie Woogie", "w'u:"},
         {"Italië", "t'a:l"},          {"Louvre", "l'u:"},             {"proficiat", "sj'a:t"},
+        {"Florence", "r'An"},         {"Innocentius", "s'En"},        {"Filips IV", "v'ird@"},
+        // Dutch words the voice's rules stress wrongly.
+        {"De dansles", "d'Ans"},      {"De strohoed", "str'o:"},      {"Grote graszode", "Qr'As"},
+        {"het theater", "j'a:"},      {"het paleis", "l'EIs"},        {"een godin", "d'In"},
+        {"opnieuw", "n'iw"},          {"vooral", "r'Al"},             {"terwijl", "v#'EIl"},
     };
     for (const Klemtoon& k : gevallen) {
         const QString gesproken = vf::speech::Uitspraak::van(QString::fromUtf8(k.naam)).gesproken;

@@ -45,7 +45,7 @@ TEST(Uitspraak, SaysNumbersSymbolsNumeralsAndNamesAsATeacherReadsThem)
         {"Bij c. is niets.", "Bij c. is niets."},
         // A Roman numeral after a name is an ordinal.
         {"koning Filips IV: hij", "koning Filips de vierde: hij"},
-        {"‘Paus Innocentius X’", "‘Paus Innocentius de tiende’"},
+        {"‘Paus Innocentius X’", "‘Paus [[i:no:s'Entsi,8s]] de tiende’"},
         {"Karel V, Willem III, Hendrik VIII, Lodewijk XIV", "Karel de vijfde, Willem de derde, Hendrik de achtste, Lodewijk de veertiende"},
         {"Gregorius XXIII en Karel I", "Gregorius de drieëntwintigste en Karel de eerste"},
         // Not after a name, or not a numeral.
