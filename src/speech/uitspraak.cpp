@@ -189,6 +189,21 @@ const std::vector<Vorm>& vormen()
     return v;
 }
 
+// Abbreviations said in full; the voice spells them out or reads them as a word.
+struct Afkorting {
+    const char16_t* kort;
+    const char16_t* voluit;
+    bool hoofdletters = false;  // only as written, capitals and all
+};
+constexpr Afkorting kAfkortingen[] = {
+    {u"ca.", u"ongeveer"},
+    {u"o.a.", u"onder andere"},
+    {u"bijv.", u"bijvoorbeeld"},
+    {u"bv.", u"bijvoorbeeld"},
+    {u"m.a.w.", u"met andere woorden"},
+    {u"St.", u"Sint", true},
+};
+
 bool woordTeken(QChar c) { return c.isLetterOrNumber() || c.isMark(); }
 
 // Joins two parts of one written word, as in "Boeren-Bruegel" or "auto’s".
@@ -249,6 +264,18 @@ QString rangtelwoord(int n)
     case 8: return QStringLiteral("achtste");
     default: return telwoord(n) + (n < 20 ? QStringLiteral("de") : QStringLiteral("ste"));
     }
+}
+
+// "19de", "19e", "1ste": an ordinal below a hundred written in digits; empty for anything else.
+QString rangtelwoordVan(QStringView s)
+{
+    qsizetype cijfers = 0;
+    while (cijfers < s.size() && s[cijfers] >= u'0' && s[cijfers] <= u'9')
+        ++cijfers;
+    const QStringView achter = s.mid(cijfers);
+    if (cijfers == 0 || cijfers > 2 || s[0] == u'0' || (achter != u"e" && achter != u"de" && achter != u"ste"))
+        return {};
+    return rangtelwoord(s.left(cijfers).toInt());
 }
 
 // A Roman numeral as a king or a pope carries it, I to XXXIX; 0 when it is none.
@@ -380,10 +407,16 @@ private:
             vervang(w.begin, w.einde, getal(tekst.left(streepje)) + QStringLiteral(" tot ") + getal(tekst.mid(streepje + 1)));
             return 1;
         }
-        // "ca. 1500", and "c. 1500" before a number only.
+        // "19de eeuw", "1e": an ordinal in digits.
+        if (const QString r = rangtelwoordVan(tekst); !r.isEmpty()) {
+            vervang(w.begin, w.einde, r);
+            return 1;
+        }
+        // "ca. 1500", "o.a.", and "c. 1500" before a number only.
+        if (const size_t n = afkorting(k))
+            return n;
         const bool punt = w.einde < tekst_.size() && tekst_[w.einde] == u'.';
-        if (punt && (tekst.compare(u"ca", Qt::CaseInsensitive) == 0 ||
-                     (tekst.compare(u"c", Qt::CaseInsensitive) == 0 && isGetal(k + 1) && alleenWit(tussen(k + 1).mid(1))))) {
+        if (punt && tekst.compare(u"c", Qt::CaseInsensitive) == 0 && isGetal(k + 1) && alleenWit(tussen(k + 1).mid(1))) {
             vervang(w.begin, w.einde + 1, QStringLiteral("ongeveer"));
             return 1;
         }
@@ -403,12 +436,16 @@ private:
             vervang(w.begin, w.einde, tekst.toString().toLower());
             return 1;
         }
-        // A word with a name from the table in it, as in "Bruegel-achtig".
+        // A word with a name from the table or an ordinal in it: "Bruegel-achtig", "17de-eeuws".
         if (tekst.contains(u'-')) {
             QString gesproken;
             bool anders = false;
             for (const QStringView deel : tekst.split(u'-')) {
                 QString d = deel.toString();
+                if (const QString r = rangtelwoordVan(deel); !r.isEmpty()) {
+                    d = r;  // "17de-eeuws"
+                    anders = true;
+                }
                 for (const Vorm& v : vormen())
                     if (v.woorden.size() == 1 && deel.compare(v.woorden.front(), Qt::CaseInsensitive) == 0) {
                         d = v.gesproken;
@@ -425,6 +462,26 @@ private:
         return 1;
     }
 
+    // An abbreviation from the table starting at word k; how many words it took.
+    size_t afkorting(size_t k)
+    {
+        const int begin = woorden_[k].begin;
+        for (const Afkorting& a : kAfkortingen) {
+            const QStringView kort(a.kort);
+            const int einde = begin + static_cast<int>(kort.size());
+            if (einde > tekst_.size() ||
+                QStringView(tekst_).mid(begin, kort.size()).compare(kort, a.hoofdletters ? Qt::CaseSensitive : Qt::CaseInsensitive) != 0 ||
+                (einde < tekst_.size() && woordTeken(tekst_[einde])))
+                continue;
+            size_t n = 0;
+            while (k + n < woorden_.size() && woorden_[k + n].begin < einde)
+                ++n;
+            vervang(begin, einde, QString::fromUtf16(a.voluit));
+            return n;
+        }
+        return 0;
+    }
+
     // The symbols between word k - 1 and word k that are said as words.
     void symbool(size_t k)
     {
@@ -439,6 +496,8 @@ private:
             woord = QStringLiteral("bij");
         else if (teken[0] == u'/')
             woord = QStringLiteral("of");  // "aan / uit"
+        else if (teken[0] == u'&')
+            woord = QStringLiteral("en");
         else
             return;
         const int waar = woorden_[k - 1].einde + static_cast<int>(voor.indexOf(teken[0]));

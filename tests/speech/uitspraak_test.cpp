@@ -43,6 +43,11 @@ TEST(Uitspraak, SaysNumbersSymbolsNumeralsAndNamesAsATeacherReadsThem)
         {"ca. 1500 en Ca. 1500", "ongeveer vijftienhonderd en ongeveer vijftienhonderd"},
         {"c. 1450", "ongeveer veertienhonderdvijftig"},
         {"Bij c. is niets.", "Bij c. is niets."},
+        {"o.a. Monet & Manet, bijv. in de St. Joriskerk; bv. m.a.w. Zo.", "onder andere [[mo:n'e:]] en [[ma:n'e:]], bijvoorbeeld in de Sint Joriskerk; bijvoorbeeld met andere woorden Zo."},
+        {"De st. is geen Sint.", "De st. is geen Sint."},
+        // Ordinals in digits.
+        {"de 19de eeuw, de 19e eeuw, de 1ste en 2e keer, 17de-eeuwse", "de negentiende eeuw, de negentiende eeuw, de eerste en tweede keer, zeventiende-eeuwse"},
+        {"het 100ste en 05e", "het 100ste en 05e"},
         // A Roman numeral after a name is an ordinal.
         {"koning Filips IV: hij", "koning Filips de vierde: hij"},
         {"‘Paus Innocentius X’", "‘Paus [[i:no:s'Entsi,8s]] de tiende’"},
@@ -104,6 +109,8 @@ TEST(Uitspraak, EverySpokenWordLightsItsWrittenWord)
         {"MUZIEK : aan / uit", "of", "/"},
         {"MUZIEK : aan / uit", "uit", "uit"},
         {"ca. 1500 werd", "ongeveer", "ca"},
+        {"o.a. Monet", "andere", "o.a"},
+        {"o.a. Monet", "mo", "Monet"},
         {"De familie Medici, die", "ditSi", "Medici"},
         {"De familie Medici, die", "die", "die"},
         {"In ‘Primavera’ staan", "staan", "staan"},
@@ -157,7 +164,7 @@ TEST(Uitspraak, EveryReadTextIsSpokenInWordsAndLitWordByWord)
     // What the voice would say wrongly: a year in thousands, a silent dash, a Roman numeral
     // spelled out, a symbol by its name, an abbreviation or a word in capitals letter by letter.
     static const QRegularExpression fout(QStringLiteral(
-        R"(\b1[1-9]\d\d\b|\d\s*[-–—]\s*\d|\b[A-Z][a-z]+ [IVXL]+\b|[=×/]|\b\d+\s*x\s*\d|\bca?\.\s*\d|\bCtrl\b|\b\p{Lu}{2,}\b)"));
+        R"(\b1[1-9]\d\d\b|\d\s*[-–—]\s*\d|\b[A-Z][a-z]+ [IVXL]+\b|[=×/]|\b\d+\s*x\s*\d|\bca?\.\s*\d|\bCtrl\b|\b\p{Lu}{2,}\b|\b\d+(?:e|de|ste)\b|&|\b(?:o\.a|bijv|bv|St)\.)"));
     for (const QString& tekst : teksten) {
         const Uitspraak u = Uitspraak::van(tekst);
         QString zonderFonemen = u.gesproken;
