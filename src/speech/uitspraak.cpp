@@ -281,7 +281,7 @@ QString rangtelwoordVan(QStringView s)
 // A Roman numeral as a king or a pope carries it, I to XXXIX; 0 when it is none.
 int romeinsGetal(QStringView s)
 {
-    if (s.isEmpty() || s.size() > 7)
+    if (s.isEmpty() || s.size() > 7 || !std::all_of(s.begin(), s.end(), [](QChar c) { return QStringView(u"IVX").contains(c); }))
         return 0;
     static const std::array<QStringView, 10> kEenheden = {u"", u"I", u"II", u"III", u"IV", u"V", u"VI", u"VII", u"VIII", u"IX"};
     for (int n = 1; n < 40; ++n) {
@@ -325,7 +325,7 @@ public:
     {
         for (size_t k = 0; k < woorden_.size();)
             k += woord(k);
-        u_.gesproken += QStringView(tekst_).mid(gekopieerd_);
+        kopieer(static_cast<int>(tekst_.size()));
         return std::move(u_);
     }
 
@@ -343,11 +343,26 @@ private:
     bool isGetal(size_t k) const { return k < woorden_.size() && alleenCijfers(tekstVan(k)); }
 
     // Says written [begin, einde) as `gesproken`, the text before it as written.
+    // Copies the written text up to `tot` as it is, but for "[[": the engine, set to take
+    // phonemes, would read what follows as phonemes, so a space parts the brackets.
+    void kopieer(int tot)
+    {
+        for (qsizetype haak; (haak = tekst_.indexOf(u"[[", gekopieerd_)) >= 0 && haak + 2 <= tot;) {
+            u_.gesproken += QStringView(tekst_).mid(gekopieerd_, haak - gekopieerd_);
+            u_.vervangingen.push_back({static_cast<int>(u_.gesproken.size()), 2, static_cast<int>(haak), 1});
+            u_.gesproken += u"[ ";
+            gekopieerd_ = static_cast<int>(haak) + 1;
+        }
+        u_.gesproken += QStringView(tekst_).mid(gekopieerd_, tot - gekopieerd_);
+        gekopieerd_ = tot;
+    }
+
     void vervang(int begin, int einde, QString gesproken)
     {
-        u_.gesproken += QStringView(tekst_).mid(gekopieerd_, begin - gekopieerd_);
-        // The engine takes phonemes only where a word starts, not right after a quote.
-        if (gesproken.startsWith(u"[[") && !u_.gesproken.isEmpty() && !u_.gesproken.back().isSpace())
+        kopieer(begin);
+        // The engine takes phonemes only after a plain space or line break: not right after
+        // a quote, nor after a no-break space.
+        if (gesproken.startsWith(u"[[") && !u_.gesproken.isEmpty() && !QStringView(u" \t\r\n").contains(u_.gesproken.back()))
             gesproken.prepend(u' ');
         u_.vervangingen.push_back({static_cast<int>(u_.gesproken.size()), static_cast<int>(gesproken.size()), begin,
                                    einde - begin});

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 namespace {
 
 using vf::speech::Uitspraak;
+using namespace Qt::StringLiterals;
 
 std::string s(const QString& q) { return q.toStdString(); }
 
@@ -64,6 +66,7 @@ TEST(Uitspraak, SaysNumbersSymbolsNumeralsAndNamesAsATeacherReadsThem)
         {"een x of X", "een x of X"},
         // Names, whatever their case; a name inside a word with a hyphen.
         {"Diego Velázquez werd", "Diego [[ve:l'Ask@s]] werd"},
+        {"Diego\u00A0Velázquez", "Diego\u00A0 [[ve:l'Ask@s]]"},
         {"‘Primavera’ en ‘Las Meninas’", "‘ [[pri:ma:v'e:ra:]]’ en ‘Las [[m@n'i:nAs]]’"},
         {"Bal du moulin de la Galette", "Bal du [[mu:l'E]] de la [[Qa:l'Et]]"},
         {"EDGAR DEGAS", "edgar [[d@Q'a:]]"},
@@ -71,6 +74,8 @@ TEST(Uitspraak, SaysNumbersSymbolsNumeralsAndNamesAsATeacherReadsThem)
         {"Bruegel-achtig", "[[br'Y:Q@l]]-achtig"},
         {"Boeren-Bruegeltje", "Boeren-Bruegeltje"},
         {"Druk op Ctrl+P.", "Druk op [[kOntr'Ol]]+P."},
+        // Brackets of the text itself are never taken for phonemes.
+        {"een [[x]] en [[[Monet]]", "een [ [x]] en [ [ [ [[mo:n'e:]]]]"},
     };
     for (const Gezegd& g : gevallen)
         EXPECT_EQ(s(Uitspraak::van(QString::fromUtf8(g.geschreven)).gesproken), g.gesproken) << g.geschreven;
@@ -134,6 +139,44 @@ TEST(Uitspraak, EverySpokenWordLightsItsWrittenWord)
         if (w->begin > 0 && !u.gesproken[w->begin - 1].isSpace()) {
             const auto [b, l] = u.woordBij(tekst, w->begin - 1);
             EXPECT_EQ(s(tekst.mid(b, l)), g.licht) << "from the mark before it";
+        }
+    }
+}
+
+// For any text: the spoken text is the written one with the replacements in it, in order,
+// and every spoken position lights a piece of the written text.
+TEST(Uitspraak, AnyTextKeepsItsWayBack)
+{
+    const QStringList stukken = {u"1599"_s, u"1878"_s, u"7"_s, u"19de"_s, u"–"_s, u"-"_s, u" "_s, u"\u00A0"_s, u"x"_s,
+                                 u"="_s, u"/"_s, u"IV"_s, u"X"_s, u"Filips"_s, u"ca."_s, u"c."_s, u"o.a."_s,
+                                 u"[["_s, u"["_s, u"’"_s, u"'"_s, u"Monet"_s, u"van Eyck"_s, u"Bruegel"_s,
+                                 u"MET"_s, u"é"_s, u"\u0301"_s, u"🎨"_s, u"\n"_s, u"."_s, u"&"_s, u"St."_s};
+    std::mt19937 toeval(1599);
+    for (int ronde = 0; ronde < 3000; ++ronde) {
+        QString tekst;
+        const int lengte = static_cast<int>(toeval() % 12);
+        for (int i = 0; i < lengte; ++i)
+            tekst += stukken[static_cast<qsizetype>(toeval() % static_cast<unsigned>(stukken.size()))];
+        const Uitspraak u = Uitspraak::van(tekst);
+        SCOPED_TRACE(s(tekst));
+        int geschreven = 0, gesproken = 0;
+        for (const auto& v : u.vervangingen) {
+            ASSERT_GE(v.origineel, geschreven);
+            ASSERT_GE(v.gesproken, gesproken);
+            ASSERT_EQ(tekst.mid(geschreven, v.origineel - geschreven), u.gesproken.mid(gesproken, v.gesproken - gesproken));
+            geschreven = v.origineel + v.origineelLengte;
+            gesproken = v.gesproken + v.gesprokenLengte;
+            ASSERT_LE(geschreven, tekst.size());
+            ASSERT_LE(gesproken, u.gesproken.size());
+        }
+        ASSERT_EQ(tekst.mid(geschreven), u.gesproken.mid(gesproken));
+        // The only phonemes are the table's, each after a space or at the start.
+        QString zonderFonemen = u.gesproken;
+        zonderFonemen.replace(QRegularExpression(uR"((^|[ \t\r\n])\[\[[^\]]*\]\])"_s), u" "_s);
+        ASSERT_FALSE(zonderFonemen.contains(u"[["_s)) << s(u.gesproken);
+        for (int p = 0; p <= u.gesproken.size(); ++p) {
+            const auto [b, l] = u.woordBij(tekst, p);
+            ASSERT_TRUE(b >= 0 && l >= 0 && b + l <= tekst.size()) << p;
         }
     }
 }
