@@ -170,7 +170,7 @@ TEST(Uitspraak, AnyTextKeepsItsWayBack)
             ASSERT_LE(gesproken, u.gesproken.size());
         }
         ASSERT_EQ(tekst.mid(geschreven), u.gesproken.mid(gesproken));
-        // The only phonemes are the table's, each after a space or at the start.
+        // The only phonemes are those of a replacement, each after a plain space or at the start.
         QString zonderFonemen = u.gesproken;
         zonderFonemen.replace(QRegularExpression(uR"((^|[ \t\r\n])\[\[[^\]]*\]\])"_s), u" "_s);
         ASSERT_FALSE(zonderFonemen.contains(u"[["_s)) << s(u.gesproken);
