@@ -12,9 +12,10 @@ namespace vf::speech {
 
 namespace {
 
-// Names the Dutch voice says badly. Its letter-to-sound rules put the stress where Dutch
-// words have it, so respelling rarely moves it: most are given as the voice's own phonemes
-// (between [[ ]]), with the stress mark before the stressed vowel.
+// Words the Dutch voice says badly: foreign names, and Dutch words whose stress its rules
+// miss. Respelling rarely moves the stress, as the rules put it where a Dutch word of that
+// spelling has it: most are given as the voice's own phonemes (between [[ ]]), the stress
+// mark before the stressed vowel.
 struct Spelling {
     const char16_t* naam;  // one or more written words, matched whatever their case
     const char16_t* gesproken;
@@ -342,7 +343,6 @@ private:
     }
     bool isGetal(size_t k) const { return k < woorden_.size() && alleenCijfers(tekstVan(k)); }
 
-    // Says written [begin, einde) as `gesproken`, the text before it as written.
     // Copies the written text up to `tot` as it is, but for "[[": the engine, set to take
     // phonemes, would read what follows as phonemes, so a space parts the brackets.
     void kopieer(int tot)
@@ -357,6 +357,7 @@ private:
         gekopieerd_ = tot;
     }
 
+    // Says written [begin, einde) as `gesproken`, the text before it as written.
     void vervang(int begin, int einde, QString gesproken)
     {
         kopieer(begin);
