@@ -60,9 +60,11 @@ void Voorlezer::stopVoor(const QObject* eigenaar)
         stop();
 }
 
-void Voorlezer::opWoord(int id, int begin, int /*lengte*/)
+void Voorlezer::opWoord(int id, int begin, int lengte)
 {
-    if (id != id_ || !eigenaar_)
+    // A word of no length is the engine's mark, at a sentence's end, of the clause it began:
+    // lit, the light would jump back for a moment.
+    if (id != id_ || !eigenaar_ || lengte <= 0)
         return;
     const auto [b, l] = uitspraak_.woordBij(tekst_, begin);
     // A number is spoken as several words; it stays lit as one.

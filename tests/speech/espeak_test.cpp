@@ -5,10 +5,14 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 #include "speech/espeakengine.h"
 #include "speech/uitspraak.h"
+#include "catalogue/catalogus.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -89,4 +93,48 @@ TEST(EspeakEngine, WordsOfASpokenFormLightTheWrittenWordsInOrder)
     EXPECT_EQ(licht.join(u'|').toStdString(), "Diego|Velázquez|1599|1660|schilderde|koning|Filips|IV|en|Las|Meninas");
     // Said from its phonemes, as one word: read as text, the brackets and marks would be words too.
     EXPECT_EQ(velazquez, 1);
+}
+
+TEST(EspeakEngine, EveryWordOfEveryBiographyIsLitInOrder)
+{
+    // The engine's own word events over each biography said as a teacher reads it.
+    for (int k = 1; k <= vf::catalogue::Catalogus::kAantalSchilders; ++k) {
+        const QString bio = QString::fromUtf8(vf::catalogue::Catalogus::SchilderBio(k).value_or("")).replace(u"\r\n"_s, u"\n"_s);
+        SCOPED_TRACE(bio.left(30).toStdString());
+        const vf::speech::Uitspraak uitspraak = vf::speech::Uitspraak::van(bio);
+        QString waarom;
+        const auto opname = vf::speech::neemSpraakOp(uitspraak.gesproken, false, &waarom);
+        ASSERT_TRUE(opname) << waarom.toStdString();
+        std::vector<std::pair<int, int>> licht;
+        // The engine says a few pairs as one word ("een van", "niet meer"), and reports the
+        // second one inside the first, one character on; it stays lit with the first.
+        std::vector<int> samen;
+        int vorige = -1;
+        for (const auto& [begin, lengte] : opname->words) {
+            // Passed over as the reader does: the engine's mark of no length at a sentence's end.
+            if (lengte == 0)
+                continue;
+            const auto woord = uitspraak.woordBij(bio, begin);
+            const bool eenVerder = begin == vorige + 1;
+            vorige = begin;
+            if (!licht.empty() && licht.back() == woord) {
+                if (eenVerder && !bio.mid(woord.first, woord.second).contains(QRegularExpression(u"\\d"_s)))
+                    samen.push_back(woord.first + woord.second);
+                continue;
+            }
+            ASSERT_TRUE(licht.empty() || licht.back().first + licht.back().second <= woord.first)
+                << bio.mid(woord.first, woord.second).toStdString() << " lit out of order";
+            licht.push_back(woord);
+        }
+        size_t j = 0;
+        for (const auto& [begin, lengte] : woordenVan(bio)) {
+            while (j < licht.size() && licht[j].first + licht[j].second <= begin)
+                ++j;
+            const bool gelicht = j < licht.size() && licht[j].first <= begin && begin + lengte <= licht[j].first + licht[j].second;
+            const bool metDeVorige = std::any_of(samen.begin(), samen.end(), [&](int na) {
+                return na < begin && bio.mid(na, begin - na).trimmed().isEmpty();
+            });
+            EXPECT_TRUE(gelicht || metDeVorige) << bio.mid(begin, lengte).toStdString() << " was not lit";
+        }
+    }
 }

@@ -75,6 +75,7 @@ private slots:
     void infoLightsEveryWordInOrderThenTheTitle();
     void infoReadsFromTheFirstLineInView();
     void pressingAgainOrLeavingStops();
+    void aMarkOfNoLengthLightsNothing();
     void musicStepsBackAndItsToggleStillWorks();
     void nameplateReadsOnRightClickOrLongTouchOnly();
     void helpLightsTheWordAndBringsItsLineUp();
@@ -297,6 +298,22 @@ void VoorlezenTest::pressingAgainOrLeavingStops()
     QTest::mouseClick(info.imgSluiten, Qt::LeftButton);
     QCOMPARE(nep_->stops, 2);
     QVERIFY(!schermen_->voorlezer().leestVoor(&info));
+}
+
+void VoorlezenTest::aMarkOfNoLengthLightsNothing()
+{
+    // At the end of a sentence the engine reports a word of no length at the start of the
+    // clause it has just said: the light stays where it is.
+    frmInfo& info = openInfo(schilder(u"Rafaël"_s));
+    QTest::mouseClick(info.imgVoorlezen, Qt::LeftButton);
+    const auto gesproken = woorden(nep_->gesproken.front());
+    hoor(gesproken[3]);
+    const auto licht = lichtIn(info.txtInfo);
+    QVERIFY(licht);
+    hoor({gesproken[1].begin - 1, 0});
+    const auto daarna = lichtIn(info.txtInfo);
+    QVERIFY(daarna);
+    QCOMPARE(daarna->begin, licht->begin);
 }
 
 void VoorlezenTest::musicStepsBackAndItsToggleStillWorks()
