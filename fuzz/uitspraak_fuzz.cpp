@@ -40,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (qsizetype p = 0; p <= u.gesproken.size(); ++p) {
         const auto [begin, lengte] = u.woordBij(tekst, static_cast<int>(p));
         VERWACHT(begin >= 0 && lengte >= 0 && begin + lengte <= tekst.size());
+        const auto [na, naLengte] = u.woordNa(tekst, static_cast<int>(p));
+        VERWACHT(na >= begin && naLengte >= 0 && na + naLengte <= tekst.size());
     }
     return 0;
 }

@@ -528,6 +528,16 @@ private:
     int gekopieerd_ = 0;  // the written text up to here is in the spoken text
 };
 
+// Where the written word starting at `begin` ends.
+int woordEinde(const QString& tekst, int begin)
+{
+    const auto n = static_cast<int>(tekst.size());
+    int einde = begin;
+    while (einde < n && (woordTeken(tekst[einde]) || (verbindTeken(tekst[einde]) && einde + 1 < n && woordTeken(tekst[einde + 1]))))
+        ++einde;
+    return einde;
+}
+
 }  // namespace
 
 QString jaarInWoorden(int jaar)
@@ -571,10 +581,30 @@ std::pair<int, int> Uitspraak::woordBij(const QString& tekst, int positie) const
         return licht(vervangingen[volgende]);
     while (begin > 0 && woordTeken(tekst[begin - 1]))
         --begin;
-    int einde = begin;
-    while (einde < n && (woordTeken(tekst[einde]) || (verbindTeken(tekst[einde]) && einde + 1 < n && woordTeken(tekst[einde + 1]))))
-        ++einde;
-    return {begin, einde - begin};
+    return {begin, woordEinde(tekst, begin) - begin};
+}
+
+std::pair<int, int> Uitspraak::woordNa(const QString& tekst, int positie) const
+{
+    const auto huidig = woordBij(tekst, positie);
+    const int b = huidig.first, l = huidig.second;
+    const bool vervangen = std::any_of(vervangingen.begin(), vervangingen.end(), [&](const Vervanging& v) {
+        return v.origineel < b + l && b < v.origineel + v.origineelLengte;
+    });
+    const QStringView woord = QStringView(tekst).mid(b, l);
+    // A number and a replaced word are said in pieces of their own.
+    if (vervangen || std::any_of(woord.begin(), woord.end(), [](QChar c) { return c.isDigit(); }))
+        return huidig;
+    const auto n = static_cast<int>(tekst.size());
+    int volgend = b + l;
+    while (volgend < n && !woordTeken(tekst[volgend]))
+        ++volgend;
+    const bool volgendVervangen = std::any_of(vervangingen.begin(), vervangingen.end(), [&](const Vervanging& v) {
+        return v.origineel <= volgend && volgend < v.origineel + v.origineelLengte;
+    });
+    if (volgend >= n || volgendVervangen)
+        return huidig;
+    return {volgend, woordEinde(tekst, volgend) - volgend};
 }
 
 }  // namespace vf::speech

@@ -25,6 +25,10 @@ struct Uitspraak {
     static Uitspraak van(const QString& tekst);
     // The word of `tekst` that holds spoken position `positie`: its start and length.
     std::pair<int, int> woordBij(const QString& tekst, int positie) const;
+    // The engine says a few pairs as one word ("een van", "niet meer") and reports the second
+    // one character into the first: for such a report at `positie`, the written word after
+    // the one there. A number or a replaced word stays itself, being said in pieces.
+    std::pair<int, int> woordNa(const QString& tekst, int positie) const;
 };
 
 // A year from 1100 to 1999 said in hundreds, as one word: 1599 is

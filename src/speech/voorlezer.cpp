@@ -1,5 +1,7 @@
 #include "voorlezer.h"
 
+#include <tuple>
+
 #include "toolkit/log.h"
 
 namespace vf::speech {
@@ -41,6 +43,7 @@ void Voorlezer::lees(const QString& tekst, const QObject* eigenaar)
     uitspraak_ = Uitspraak::van(tekst);
     eigenaar_ = eigenaar;
     laatsteBegin_ = -1;
+    laatstePositie_ = -2;
     if (demper_)
         demper_(true);
     id_ = engine_->speak(uitspraak_.gesproken, langzaam_);
@@ -66,7 +69,10 @@ void Voorlezer::opWoord(int id, int begin, int lengte)
     // lit, the light would jump back for a moment.
     if (id != id_ || !eigenaar_ || lengte <= 0)
         return;
-    const auto [b, l] = uitspraak_.woordBij(tekst_, begin);
+    auto [b, l] = uitspraak_.woordBij(tekst_, begin);
+    if (b == laatsteBegin_ && begin == laatstePositie_ + 1)
+        std::tie(b, l) = uitspraak_.woordNa(tekst_, begin);
+    laatstePositie_ = begin;
     // A number is spoken as several words; it stays lit as one.
     if (b == laatsteBegin_ || l == 0)
         return;

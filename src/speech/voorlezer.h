@@ -63,6 +63,7 @@ private:
     QString tekst_;
     Uitspraak uitspraak_;
     int laatsteBegin_ = -1;
+    int laatstePositie_ = -2;  // where the engine's last word was, in the spoken text
 };
 
 }  // namespace vf::speech

@@ -3,13 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "speech/espeakengine.h"
 #include "speech/uitspraak.h"
+#include "speech/voorlezer.h"
 #include "catalogue/catalogus.h"
 
 using namespace Qt::StringLiterals;
@@ -95,46 +97,59 @@ TEST(EspeakEngine, WordsOfASpokenFormLightTheWrittenWordsInOrder)
     EXPECT_EQ(velazquez, 1);
 }
 
+namespace {
+
+// Hands the reader's text over and replays the real engine's word events to the reader.
+class Naspeler : public vf::speech::SpeechEngine {
+public:
+    void start() override { emit ready(true, {}); }
+    int speak(const QString& text, bool) override
+    {
+        tekst = text;
+        return 1;
+    }
+    void stop() override {}
+    void hoor(int begin, int lengte) { emit word(1, begin, lengte); }
+
+    QString tekst;
+};
+
+}  // namespace
+
 TEST(EspeakEngine, EveryWordOfEveryBiographyIsLitInOrder)
 {
+    int argc = 0;
+    static QCoreApplication app(argc, nullptr);
+    auto* naspeler = new Naspeler;
+    vf::speech::Voorlezer voorlezer{std::unique_ptr<vf::speech::SpeechEngine>(naspeler)};
+    voorlezer.start();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(voorlezer.kan());
+    std::vector<std::pair<int, int>> licht;
+    QObject::connect(&voorlezer, &vf::speech::Voorlezer::woord, [&](const QObject*, int b, int l) { licht.emplace_back(b, l); });
+
     // The engine's own word events over each biography said as a teacher reads it.
     for (int k = 1; k <= vf::catalogue::Catalogus::kAantalSchilders; ++k) {
         const QString bio = QString::fromUtf8(vf::catalogue::Catalogus::SchilderBio(k).value_or("")).replace(u"\r\n"_s, u"\n"_s);
         SCOPED_TRACE(bio.left(30).toStdString());
-        const vf::speech::Uitspraak uitspraak = vf::speech::Uitspraak::van(bio);
+        licht.clear();
+        voorlezer.lees(bio, &app);
         QString waarom;
-        const auto opname = vf::speech::neemSpraakOp(uitspraak.gesproken, false, &waarom);
+        const auto opname = vf::speech::neemSpraakOp(naspeler->tekst, false, &waarom);
         ASSERT_TRUE(opname) << waarom.toStdString();
-        std::vector<std::pair<int, int>> licht;
-        // The engine says a few pairs as one word ("een van", "niet meer"), and reports the
-        // second one inside the first, one character on; it stays lit with the first.
-        std::vector<int> samen;
-        int vorige = -1;
         for (const auto& [begin, lengte] : opname->words) {
-            // Passed over as the reader does: the engine's mark of no length at a sentence's end.
-            if (lengte == 0)
-                continue;
-            const auto woord = uitspraak.woordBij(bio, begin);
-            const bool eenVerder = begin == vorige + 1;
-            vorige = begin;
-            if (!licht.empty() && licht.back() == woord) {
-                if (eenVerder && !bio.mid(woord.first, woord.second).contains(QRegularExpression(u"\\d"_s)))
-                    samen.push_back(woord.first + woord.second);
-                continue;
-            }
-            ASSERT_TRUE(licht.empty() || licht.back().first + licht.back().second <= woord.first)
-                << bio.mid(woord.first, woord.second).toStdString() << " lit out of order";
-            licht.push_back(woord);
+            naspeler->hoor(begin, lengte);
+            QCoreApplication::processEvents();
         }
+        for (size_t i = 1; i < licht.size(); ++i)
+            ASSERT_LE(licht[i - 1].first + licht[i - 1].second, licht[i].first)
+                << bio.mid(licht[i].first, licht[i].second).toStdString() << " lit out of order";
         size_t j = 0;
         for (const auto& [begin, lengte] : woordenVan(bio)) {
             while (j < licht.size() && licht[j].first + licht[j].second <= begin)
                 ++j;
-            const bool gelicht = j < licht.size() && licht[j].first <= begin && begin + lengte <= licht[j].first + licht[j].second;
-            const bool metDeVorige = std::any_of(samen.begin(), samen.end(), [&](int na) {
-                return na < begin && bio.mid(na, begin - na).trimmed().isEmpty();
-            });
-            EXPECT_TRUE(gelicht || metDeVorige) << bio.mid(begin, lengte).toStdString() << " was not lit";
+            EXPECT_TRUE(j < licht.size() && licht[j].first <= begin && begin + lengte <= licht[j].first + licht[j].second)
+                << bio.mid(begin, lengte).toStdString() << " was not lit";
         }
     }
 }

@@ -143,6 +143,25 @@ TEST(Uitspraak, EverySpokenWordLightsItsWrittenWord)
     }
 }
 
+TEST(Uitspraak, APairSaidAsOneWordLightsItsSecondWordNext)
+{
+    // The engine reports the second word of "een van" one character into the first.
+    const auto na = [](const char* geschreven, const char* gezegd) {
+        const QString tekst = QString::fromUtf8(geschreven);
+        const Uitspraak u = Uitspraak::van(tekst);
+        const auto [b, l] = u.woordNa(tekst, static_cast<int>(u.gesproken.indexOf(QString::fromUtf8(gezegd))) + 1);
+        return s(tekst.mid(b, l));
+    };
+    EXPECT_EQ(na("Het is er een van.", "een"), "van");
+    EXPECT_EQ(na("bijna niet meer kon", "niet"), "meer");
+    // Numbers and replaced words are said in pieces of their own.
+    EXPECT_EQ(na("ongeveer 250 schilderijen", "250"), "250");
+    EXPECT_EQ(na("Diego Velázquez werd", "[["), "Velázquez");
+    EXPECT_EQ(na("in 1599 werd", "vijftien"), "1599");
+    EXPECT_EQ(na("is er een Monet", "een"), "een");
+    EXPECT_EQ(na("het einde", "einde"), "einde");
+}
+
 // For any text: the spoken text is the written one with the replacements in it, in order,
 // and every spoken position lights a piece of the written text.
 TEST(Uitspraak, AnyTextKeepsItsWayBack)
