@@ -203,6 +203,7 @@ constexpr Afkorting kAfkortingen[] = {
     {u"bv.", u"bijvoorbeeld"},
     {u"m.a.w.", u"met andere woorden"},
     {u"St.", u"Sint", true},
+    {u"O.K.", u"oké", true},  // one word to the voice: it lights as one
 };
 
 bool woordTeken(QChar c) { return c.isLetterOrNumber() || c.isMark(); }

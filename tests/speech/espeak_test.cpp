@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -116,7 +117,7 @@ public:
 
 }  // namespace
 
-TEST(EspeakEngine, EveryWordOfEveryBiographyIsLitInOrder)
+TEST(EspeakEngine, EveryWordOfEveryBiographyAndTheHelpIsLitInOrder)
 {
     int argc = 0;
     static QCoreApplication app(argc, nullptr);
@@ -128,9 +129,15 @@ TEST(EspeakEngine, EveryWordOfEveryBiographyIsLitInOrder)
     std::vector<std::pair<int, int>> licht;
     QObject::connect(&voorlezer, &vf::speech::Voorlezer::woord, [&](const QObject*, int b, int l) { licht.emplace_back(b, l); });
 
-    // The engine's own word events over each biography said as a teacher reads it.
-    for (int k = 1; k <= vf::catalogue::Catalogus::kAantalSchilders; ++k) {
-        const QString bio = QString::fromUtf8(vf::catalogue::Catalogus::SchilderBio(k).value_or("")).replace(u"\r\n"_s, u"\n"_s);
+    // The engine's own word events over each biography, and the help text, said as a teacher reads them.
+    QStringList teksten;
+    for (int k = 1; k <= vf::catalogue::Catalogus::kAantalSchilders; ++k)
+        teksten << QString::fromUtf8(vf::catalogue::Catalogus::SchilderBio(k).value_or(""));
+    QFile help(QStringLiteral(VERFVONK_HELP_TXT));
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    teksten << QString::fromUtf8(help.readAll());
+    for (QString bio : teksten) {
+        bio.replace(u"\r\n"_s, u"\n"_s);
         SCOPED_TRACE(bio.left(30).toStdString());
         licht.clear();
         voorlezer.lees(bio, &app);
