@@ -17,18 +17,9 @@
 #include <memory>
 
 #include "help/helptekst.h"
+#include "verwacht.h"
 
 namespace {
-
-[[noreturn]] void Fout(const char* wat) {
-    std::fprintf(stderr, "helptekst_fuzz: %s\n", wat);
-    std::abort();
-}
-
-#define VERWACHT(voorwaarde) \
-    do {                     \
-        if (!(voorwaarde)) Fout(#voorwaarde); \
-    } while (0)
 
 // Strict UTF-8 decoded here, character by character (Qt's own conversions drop byte order
 // marks of their own accord): shortest forms only, no surrogates, nothing above U+10FFFF,

@@ -10,7 +10,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
 out=build/fuzz
-mkdir -p "$out/corpus/bord" "$out/corpus/helptekst" "$out/findings"
+mkdir -p "$out/corpus/bord" "$out/corpus/helptekst" "$out/corpus/uitspraak" "$out/findings"
 status=0
 run() {
   local name="$1"; shift
@@ -20,4 +20,5 @@ run() {
 }
 run bord
 run helptekst assets/text   # the shipped help text as the first example
+run uitspraak
 exit "$status"

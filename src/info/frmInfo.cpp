@@ -39,11 +39,13 @@ frmInfo::frmInfo(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
     // Front to back, as they overlap.
     txtInfo      = place(new QTextEdit(this),               {120, 0, 11775, 1575}, arial12);
     // The two buttons added to the screen stand in the free corner beside the nameplate.
+    // They lie in front of the title, whose box reaches under them, so a click anywhere on
+    // them is theirs.
     imgVoorlezen = place(new vf::Image(this),               {10650, 7830, 540, 540});
+    imgPuzzel    = place(new vf::Image(this),               {11280, 7830, 540, 540});
     lblTitel     = place(new vf::Label(QString(), this),    {2520, 7920, 9015, 375}, arial14);
     Image2       = place(new vf::Image(this),               {3360, 7800, 7185, 525});
     imgSluiten   = place(new vf::Image(this),               {720, 7560, 630, 630});
-    imgPuzzel    = place(new vf::Image(this),               {11280, 7830, 540, 540});
     shp1         = place(new vf::Shape(vf::vbColor(kLichtgeel), Qt::black, this), {600, 7440, 855, 855});
     for (int i = 0; i < kAantalKleintjes; ++i)
         imgKlein[i] = place(new vf::Image(this),            {120, 1680.0 + 1440.0 * i, 1815, 1335});

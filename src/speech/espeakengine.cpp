@@ -91,11 +91,12 @@ bool stemInstellen(bool slow)
     return true;
 }
 
+// The text comes from Uitspraak: names it gives as phonemes stand between [[ ]].
 espeak_ERROR spreek(const QString& text, int id)
 {
     const QByteArray utf8 = text.toUtf8();
     return E().espeak_Synth(utf8.constData(), static_cast<size_t>(utf8.size()) + 1, 0, POS_CHARACTER, 0,
-                        espeakCHARS_UTF8, nullptr, alsGebruiker(id));
+                        espeakCHARS_UTF8 | espeakPHONEMES, nullptr, alsGebruiker(id));
 }
 
 }  // namespace

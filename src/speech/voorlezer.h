@@ -1,7 +1,7 @@
 #pragma once
 // Reading aloud: one text at a time, for one screen at a time. It hands the text to the
-// speech engine with badly pronounced names respelled, finds each word the engine reports
-// back in the screen's own text, and lowers the music while it reads.
+// speech engine as it is to be said (uitspraak.h), finds each word the engine reports back
+// in the screen's own text, and lowers the music while it reads.
 
 #include <QColor>
 #include <QObject>
@@ -10,26 +10,11 @@
 #include <functional>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "speech/spraak.h"
+#include "speech/uitspraak.h"
 
 namespace vf::speech {
-
-// A text as the engine gets it: names from the table of spoken spellings replaced, with
-// the way back from a position in the spoken text to the word in the original.
-struct Uitspraak {
-    struct Vervanging {
-        int gesproken, gesprokenLengte;    // in the spoken text
-        int origineel, origineelLengte;    // in the original
-    };
-    QString gesproken;
-    std::vector<Vervanging> vervangingen;
-
-    static Uitspraak van(const QString& tekst);
-    // The word of `tekst` that holds spoken position `positie`: its start and length.
-    std::pair<int, int> woordBij(const QString& tekst, int positie) const;
-};
 
 class Voorlezer : public QObject {
     Q_OBJECT
@@ -78,6 +63,7 @@ private:
     QString tekst_;
     Uitspraak uitspraak_;
     int laatsteBegin_ = -1;
+    int laatstePositie_ = -2;  // where the engine's last word was, in the spoken text
 };
 
 }  // namespace vf::speech

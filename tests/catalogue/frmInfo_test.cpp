@@ -239,6 +239,11 @@ void FrmInfoTest::titleStandsInFrontOfTheNameplate()
     const auto topAt = [&info](QWidget* w) { return info.childAt(w->geometry().center()); };
     QCOMPARE(topAt(info.lblTitel), static_cast<QWidget*>(info.lblTitel));
     QCOMPARE(topAt(info.imgSluiten), static_cast<QWidget*>(info.imgSluiten));
+    // The two buttons beside the nameplate take a click over the whole of their face,
+    // though the title's box reaches under them.
+    for (vf::Image* knop : {info.imgVoorlezen, info.imgPuzzel})
+        for (const QPoint p : {knop->geometry().center(), knop->geometry().topLeft() + QPoint(2, knop->height() / 2)})
+            QCOMPARE(info.childAt(p), static_cast<QWidget*>(knop));
 }
 
 void FrmInfoTest::tallPaintingEndsAboveTheNameplate_data()

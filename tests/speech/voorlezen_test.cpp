@@ -23,6 +23,7 @@
 #include "speech/voorleesknop.h"
 #include "speech/voorlezer.h"
 #include "toolkit/image.h"
+#include "woorden.h"
 
 using vf::catalogue::Catalogus;
 using namespace Qt::StringLiterals;
@@ -30,23 +31,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString u8(std::optional<std::string_view> v) { return v ? QString::fromUtf8(v->data(), v->size()) : QString(); }
-
-struct Stuk {
-    int begin, lengte;
-};
-
-// The words of a text as a reader sees them: letters with their accents, digits, and the
-// apostrophes and hyphens inside a word.
-std::vector<Stuk> woorden(const QString& tekst)
-{
-    static const QRegularExpression woord(QStringLiteral(R"([\p{L}\p{M}\p{N}]+(?:[’'-][\p{L}\p{M}\p{N}]+)*)"));
-    std::vector<Stuk> uit;
-    for (auto it = woord.globalMatch(tekst); it.hasNext();) {
-        const auto m = it.next();
-        uit.push_back({static_cast<int>(m.capturedStart()), static_cast<int>(m.capturedLength())});
-    }
-    return uit;
-}
 
 int schilder(const QString& naam)
 {
@@ -91,6 +75,7 @@ private slots:
     void infoLightsEveryWordInOrderThenTheTitle();
     void infoReadsFromTheFirstLineInView();
     void pressingAgainOrLeavingStops();
+    void aMarkOfNoLengthLightsNothing();
     void musicStepsBackAndItsToggleStillWorks();
     void nameplateReadsOnRightClickOrLongTouchOnly();
     void wholeNameplateReadsOnRightClick_data();
@@ -159,7 +144,7 @@ void VoorlezenTest::spokenPositionFindsTheWrittenWord_data()
     QTest::newRow("accent inside a word") << u"Rafaël stierf in Rome."_s << 0 << u"Rafaël"_s;
     QTest::newRow("word after an accent") << u"Rafaël stierf in Rome."_s << 1 << u"stierf"_s;
     QTest::newRow("respelled name") << u"Diego Velázquez werd geboren."_s << 1 << u"Velázquez"_s;
-    QTest::newRow("word after a respelled name") << u"Diego Velázquez werd geboren."_s << 2 << u"werd"_s;
+    QTest::newRow("word after a name given as phonemes") << u"Diego Velázquez werd geboren."_s << 4 << u"werd"_s;
     QTest::newRow("name of two words lights whole")
         << u"Jan van Eyck (1390–1441) werd"_s << 2 << u"van Eyck"_s;
     QTest::newRow("number after a two-word name") << u"Jan van Eyck (1390–1441) werd"_s << 3 << u"1390"_s;
@@ -275,17 +260,21 @@ void VoorlezenTest::infoReadsFromTheFirstLineInView()
     const QString gelezen = nep_->gesproken.value(0);
     const QString bio = info.txtInfo->toPlainText();
     QVERIFY(!gelezen.isEmpty());
-    const int vanaf = static_cast<int>(bio.indexOf(gelezen.left(40)));
+    // Where the spoken text starts in the written one: it is said as the text from there on.
+    int vanaf = -1;
+    for (int i = 1; i <= boven && vanaf < 0; ++i)
+        if (bio[i - 1].isSpace() && gelezen == vf::speech::Uitspraak::van(bio.mid(i) + u"\n\n"_s + info.lblTitel->caption()).gesproken)
+            vanaf = i;
     QVERIFY(vanaf > 0 && vanaf <= boven);
-    QVERIFY(vanaf == 0 || bio[vanaf - 1].isSpace());
 
     // The first word spoken lights the first word read, where the text stands.
     const Stuk eerste = woorden(gelezen).front();
+    const Stuk geschreven = woorden(bio.mid(vanaf)).front();
     hoor(eerste);
     const auto licht = lichtIn(info.txtInfo);
     QVERIFY(licht);
-    QCOMPARE(bio.mid(licht->begin, licht->lengte), gelezen.mid(eerste.begin, eerste.lengte));
-    QCOMPARE(licht->begin, vanaf + eerste.begin);
+    QCOMPARE(licht->begin, vanaf + geschreven.begin);
+    QCOMPARE(licht->lengte, geschreven.lengte);
 }
 
 void VoorlezenTest::pressingAgainOrLeavingStops()
@@ -312,6 +301,22 @@ void VoorlezenTest::pressingAgainOrLeavingStops()
     QTest::mouseClick(info.imgSluiten, Qt::LeftButton);
     QCOMPARE(nep_->stops, 2);
     QVERIFY(!schermen_->voorlezer().leestVoor(&info));
+}
+
+void VoorlezenTest::aMarkOfNoLengthLightsNothing()
+{
+    // At the end of a sentence the engine reports a word of no length at the start of the
+    // clause it has just said: the light stays where it is.
+    frmInfo& info = openInfo(schilder(u"Rafaël"_s));
+    QTest::mouseClick(info.imgVoorlezen, Qt::LeftButton);
+    const auto gesproken = woorden(nep_->gesproken.front());
+    hoor(gesproken[3]);
+    const auto licht = lichtIn(info.txtInfo);
+    QVERIFY(licht);
+    hoor({gesproken[1].begin - 1, 0});
+    const auto daarna = lichtIn(info.txtInfo);
+    QVERIFY(daarna);
+    QCOMPARE(daarna->begin, licht->begin);
 }
 
 void VoorlezenTest::musicStepsBackAndItsToggleStillWorks()
@@ -364,7 +369,9 @@ void VoorlezenTest::wholeNameplateReadsOnRightClick()
                                      : plaat.topLeft() + QPoint(int(plaat.width() * waar.x()), int(plaat.height() * waar.y()));
     // Through the window, so the click lands where the toolkit finds a control.
     QTest::mouseClick(venster->windowHandle(), Qt::RightButton, {}, punt);
-    QCOMPARE(nep_->gesproken, QStringList{menu.lblSchilder->caption() + u"\n"_s + menu.lblSchilderij->caption()});
+    QCOMPARE(nep_->gesproken, QStringList{vf::speech::Uitspraak::van(menu.lblSchilder->caption() + u"\n"_s +
+                                                                      menu.lblSchilderij->caption())
+                                              .gesproken});
 }
 
 void VoorlezenTest::nameplateReadsOnRightClickOrLongTouchOnly()
@@ -381,10 +388,10 @@ void VoorlezenTest::nameplateReadsOnRightClickOrLongTouchOnly()
     QVERIFY(nep_->gesproken.isEmpty());
 
     QTest::mouseClick(menu.lblSchilder, Qt::RightButton);
-    QCOMPARE(nep_->gesproken, QStringList{naam + u"\n"_s + titel});
+    QCOMPARE(nep_->gesproken, QStringList{vf::speech::Uitspraak::van(naam + u"\n"_s + titel).gesproken});
     const auto gesproken = woorden(nep_->gesproken.front());
     hoor(gesproken.front());
-    QCOMPARE(lichtIn(menu.lblSchilder), naam.left(gesproken.front().lengte));
+    QCOMPARE(lichtIn(menu.lblSchilder), naam.left(woorden(naam).front().lengte));
     QVERIFY(lichtIn(menu.lblSchilderij).isEmpty());
     hoor(gesproken.back());
     QVERIFY(lichtIn(menu.lblSchilder).isEmpty());
