@@ -52,10 +52,12 @@ if [ "$table_only" = 0 ]; then
       --size 1920x1080 --idle "$idle" | tee "$out/x11-1080-$r.txt"
     "$bench/x11/verfvonk_x11_bench" --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
       --size 3840x2160 --idle "$idle" | tee "$out/x11-2160-$r.txt"
+    # A Wayland session that stops leaves its rows empty and says why under its table; the
+    # X11 figures, which the budgets are judged on, stand without it.
     "$bench/x11/verfvonk_x11_bench" --wayland --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
-      --size 1920x1080 --idle "$idle" | tee "$out/wl-1080-$r.txt"
+      --size 1920x1080 --idle "$idle" 2>&1 | tee "$out/wl-1080-$r.txt" || true
     "$bench/x11/verfvonk_x11_bench" --wayland --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
-      --size 3840x2160 --idle "$idle" | tee "$out/wl-2160-$r.txt"
+      --size 3840x2160 --idle "$idle" 2>&1 | tee "$out/wl-2160-$r.txt" || true
     "$bench/session/verfvonk_session_bench" --idle "$idle" | tee "$out/session-$r.txt"
   done
   "$bench/menu/verfvonk_menu_bench" | tee "$out/menu.txt"
@@ -203,6 +205,11 @@ table="$out/table.md"
     row "peak resident memory, whole session (VmHWM)" MiB 1 "<= 100 MiB / 200 MiB at 4K" 100 "" peak_mib peak_mib 200
     desktop=x11
     echo
+    stops=$(grep -h "bench stopped" "$out"/wl-*.txt | sort | uniq -c | sed 's/^ *//' || true)
+    if [ -n "$stops" ]; then
+      echo "Wayland sessions that stopped before their end (count, reason): $(echo "$stops" | paste -sd ';' | sed 's/;/; /g')."
+      echo
+    fi
   fi
   for kind in x11 wl; do
     for size in 1920x1080 3840x2160; do

@@ -939,6 +939,8 @@ int main(int argc, char** argv)
             x.beweeg(p.x, p.y);
             x.verwerk(0.04);
         }
+    // A compositor may still be delivering the sweep: the settings must not meet its tail.
+    x.verwerk(0.5);
 
     // The settings panel: n x n pieces (its eight choices are 3 x 3 to 10 x 10), then it closes.
     auto kiesMaat = [&](int n) {
@@ -1004,9 +1006,11 @@ int main(int argc, char** argv)
         gestart.erase(std::find(gestart.begin(), gestart.end(), bord));
         return c;
     };
-    int ingesteld = 5;  // the settings' default
+    int ingesteld = 0;
     for (size_t i = 0; i < puzzels.size(); ++i) {
         const Puzzel& pz = puzzels[i];
+        // Chosen even where it is the default: the panel's click also gives the menu the
+        // pointer back after the hover sweep, which a compositor may want before a click.
         if (pz.maat != ingesteld) {
             kiesMaat(pz.maat);
             ingesteld = pz.maat;
