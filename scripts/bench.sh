@@ -9,6 +9,9 @@
 #   bash scripts/bench.sh --table    writes the table again from the last run's results
 #                                    (build/bench-results), running nothing
 #
+# VERFVONK_BENCH_DISPLAY=N makes the X servers of the desktop runs :N (one at a time), for a
+# machine where others take displays from the same range.
+#
 # The program under test on X11 is the Release build (build/release); the benchmark programs
 # and the offscreen runs, which link the program's libraries, are built by the dev preset
 # (RelWithDebInfo, build/dev). The test command (scripts/test.sh) runs none of this.
@@ -43,20 +46,22 @@ if [ "$table_only" = 0 ]; then
   mkdir -p "$out"
   bench=build/dev/bench
   program=build/release/verfvonk/verfvonk
+  scherm=()
+  if [ -n "${VERFVONK_BENCH_DISPLAY:-}" ]; then scherm=(--display "$VERFVONK_BENCH_DISPLAY"); fi
   started=$(date -u '+%Y-%m-%d %H:%M UTC')
   load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
   for r in $(seq 1 "$runs"); do
     echo "== run $r of $runs"
-    "$bench/x11/verfvonk_x11_bench" --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
+    "$bench/x11/verfvonk_x11_bench" "${scherm[@]}" --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
       --size 1920x1080 --idle "$idle" | tee "$out/x11-1080-$r.txt"
-    "$bench/x11/verfvonk_x11_bench" --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
+    "$bench/x11/verfvonk_x11_bench" "${scherm[@]}" --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
       --size 3840x2160 --idle "$idle" | tee "$out/x11-2160-$r.txt"
     # A Wayland session that stops leaves its rows empty and says why under its table; the
     # X11 figures, which the budgets are judged on, stand without it.
-    "$bench/x11/verfvonk_x11_bench" --wayland --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
+    "$bench/x11/verfvonk_x11_bench" "${scherm[@]}" --wayland --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
       --size 1920x1080 --idle "$idle" 2>&1 | tee "$out/wl-1080-$r.txt" || true
-    "$bench/x11/verfvonk_x11_bench" --wayland --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
+    "$bench/x11/verfvonk_x11_bench" "${scherm[@]}" --wayland --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
       --size 3840x2160 --idle "$idle" 2>&1 | tee "$out/wl-2160-$r.txt" || true
     "$bench/session/verfvonk_session_bench" --idle "$idle" | tee "$out/session-$r.txt"
   done

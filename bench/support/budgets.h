@@ -30,7 +30,8 @@ inline constexpr double kSleepZetMs = 4;
 // and battery should not notice it.
 inline constexpr double kSlepenCpu100S = 0.03;
 // Peak resident memory (VmHWM) over a whole session: menu, puzzles, information, help and
-// maker screens. A school machine runs a browser beside it; 4K doubles every image.
+// maker screens. A school machine runs a browser beside it; at 4K every image the screens
+// hold has four times the pixels, and the budget twice the room.
 inline constexpr double kPiekMiB1080 = 100;
 inline constexpr double kPiekMiB2160 = 200;
 // The idle menu, music off: at most this many times a bare Qt program that wakes at the
