@@ -14,18 +14,23 @@
 // What it measures, all from outside:
 // - start-up: from the fork to the last drawing into the start-up screen (XDamage on the
 //   screen's area), and the process's CPU at that moment;
-// - the peak resident memory (VmHWM) over a session of menu, three 10 x 10 puzzles, the
-//   painter information after each, one help window, the maker screen and the idle menu;
-// - CPU per 100 drag moves on the first puzzle, each move waiting for its frame: the pointer
+// - the peak resident memory (VmHWM) over a session of menu, the first painter's puzzle at
+//   every size of `--sizes` and two more painters' at 10 x 10, the painter information after
+//   each, one help window, the maker screen and the idle menu;
+// - at each size, CPU per 100 drag moves, each move waiting for its frame: the pointer
 //   travels as a hand moves a mouse, in steps of at most `--step-px` pixels (8: a 125 Hz
 //   mouse at 1000 px/s), so that pick-ups and drops weigh as often as in play; for
 //   reference, drags of `--moves-per-drag` long jumps, where every few moves are a pick-up
-//   and a drop;
+//   and a drop; beside them the bare program's board and Qt's floor at the same size;
+// - screen switches, from the click or key to the last drawing of the new screen (nothing
+//   more drawn there for 0.3 s): menu -> puzzle and puzzle -> information at each size,
+//   information -> menu the slowest of the session's;
 // - the idle menu's CPU over a real `--idle` seconds, music off, beside the bare program's
 //   over the same seconds, in `--idle-windows` windows one after the other: the figure is
 //   the median window, the ratio the median of the windows' own ratios (on a shared machine
 //   one window's ratio moves by a third either way);
-// - the CPU of one scrolling help window over the menu, as a share of one core.
+// - the CPU of one scrolling help window over the menu, as a share of one core; then of five
+//   with the music on, and the peak resident memory after them.
 // CPU is the sum of every thread's run time (/proc/PID/task/*/schedstat, nanoseconds),
 // threads that end keeping what they had used.
 
