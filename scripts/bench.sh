@@ -9,6 +9,9 @@
 #   bash scripts/bench.sh --table    writes the table again from the last run's results
 #                                    (build/bench-results), running nothing
 #
+# VERFVONK_BENCH_DISPLAY=N makes the X servers of the desktop runs :N (one at a time), for a
+# machine where others take displays from the same range.
+#
 # The program under test on X11 is the Release build (build/release); the benchmark programs
 # and the offscreen runs, which link the program's libraries, are built by the dev preset
 # (RelWithDebInfo, build/dev). The test command (scripts/test.sh) runs none of this.
@@ -43,19 +46,23 @@ if [ "$table_only" = 0 ]; then
   mkdir -p "$out"
   bench=build/dev/bench
   program=build/release/verfvonk/verfvonk
+  scherm=()
+  if [ -n "${VERFVONK_BENCH_DISPLAY:-}" ]; then scherm=(--display "$VERFVONK_BENCH_DISPLAY"); fi
   started=$(date -u '+%Y-%m-%d %H:%M UTC')
   load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
   for r in $(seq 1 "$runs"); do
     echo "== run $r of $runs"
-    "$bench/x11/verfvonk_x11_bench" --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
+    "$bench/x11/verfvonk_x11_bench" "${scherm[@]}" --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
       --size 1920x1080 --idle "$idle" | tee "$out/x11-1080-$r.txt"
-    "$bench/x11/verfvonk_x11_bench" --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
+    "$bench/x11/verfvonk_x11_bench" "${scherm[@]}" --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
       --size 3840x2160 --idle "$idle" | tee "$out/x11-2160-$r.txt"
-    "$bench/x11/verfvonk_x11_bench" --wayland --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
-      --size 1920x1080 --idle "$idle" | tee "$out/wl-1080-$r.txt"
-    "$bench/x11/verfvonk_x11_bench" --wayland --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
-      --size 3840x2160 --idle "$idle" | tee "$out/wl-2160-$r.txt"
+    # A Wayland session that stops leaves its rows empty and says why under its table; the
+    # X11 figures, which the budgets are judged on, stand without it.
+    "$bench/x11/verfvonk_x11_bench" "${scherm[@]}" --wayland --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
+      --size 1920x1080 --idle "$idle" 2>&1 | tee "$out/wl-1080-$r.txt" || true
+    "$bench/x11/verfvonk_x11_bench" "${scherm[@]}" --wayland --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
+      --size 3840x2160 --idle "$idle" 2>&1 | tee "$out/wl-2160-$r.txt" || true
     "$bench/session/verfvonk_session_bench" --idle "$idle" | tee "$out/session-$r.txt"
   done
   "$bench/menu/verfvonk_menu_bench" | tee "$out/menu.txt"
@@ -148,7 +155,8 @@ table="$out/table.md"
   echo "$(. /etc/os-release && echo "$PRETTY_NAME"), Linux $(uname -r), Qt $(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null | cut -d+ -f1);"
   echo "load average $load_before before and $load_after after (the machine is shared: CPU figures move with it)."
   echo "X11: the Release build on Xvfb with openbox, driven through XTEST, /proc of the process; offscreen: bench/session (RelWithDebInfo)."
-  echo "Baselines: offscreen, the fair ones of bench/support/eerlijk.h; on X11, the bare program (idle) and its board (drags)."
+  echo "Baselines: offscreen, the fair ones of bench/support/eerlijk.h; on X11, the bare program (idle) and its board of the same size (drags)."
+  echo "Every figure that depends on the board is measured at 3 x 3 (the largest pieces), 5 x 5 (the default) and 10 x 10, each on its own row: the worst row is the verdict."
   echo
   echo "| figure | offscreen ours | offscreen baseline | ratio | X11 1920x1080 ours | X11 1920x1080 baseline | ratio | X11 3840x2160 ours | X11 3840x2160 baseline | ratio | budget | |"
   echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
@@ -158,14 +166,28 @@ table="$out/table.md"
   row "one hover, preview repainted (median)" ms 3 "<= 2 ms" 2 hover_ms "" ""
   row "10 x 10 puzzle load, click to first frame" ms 1 "<= 150 ms" 150 puzzle_load_ms "" ""
   row "one drag move, event to frame (median)" ms 3 "<= 4 ms" 4 drag_ms "" ""
-  row "CPU per 100 drag moves (X11: steps of <= 8 px, as a hand moves)" s 3 "<= 0.03 s (1920x1080)" 0.03 drag_cpu100_s drag_cpu100_s drag_cpu100_s 1000
-  row "&nbsp;&nbsp;for reference: Qt's floor, one child moved per move" s 3 "" "" "" drag_floor_cpu100_s drag_floor_cpu100_s
-  row "&nbsp;&nbsp;for reference: drags of 8 jumps (a pick-up and drop every 8 moves)" s 3 "" "" "" drag_jumps_cpu100_s drag_jumps_cpu100_s
-  row "&nbsp;&nbsp;for reference: Qt's floor, drags of 8 jumps" s 3 "" "" "" drag_jumps_floor_cpu100_s drag_jumps_floor_cpu100_s
+  # Every figure that depends on the board at each size, judged row by row: the worst row rules.
+  for n in 3 5 10; do
+    # Offscreen, the session plays 10 x 10 only; bench/puzzle/screen has every size below.
+    ofs=""; [ "$n" = 10 ] && ofs=drag_cpu100_s
+    row "CPU per 100 drag moves, $n x $n (X11: steps of <= 8 px, as a hand moves)" s 3 "<= 0.03 s (1920x1080)" 0.03 "$ofs" drag_cpu100_s_n$n drag_cpu100_s_n$n 1000
+    row "&nbsp;&nbsp;for reference: Qt's floor, one child moved per move, $n x $n" s 3 "" "" "" drag_floor_cpu100_s_n$n drag_floor_cpu100_s_n$n
+    row "&nbsp;&nbsp;for reference: drags of 8 jumps (a pick-up and drop every 8 moves), $n x $n" s 3 "" "" "" drag_jumps_cpu100_s_n$n drag_jumps_cpu100_s_n$n
+    row "&nbsp;&nbsp;for reference: Qt's floor, drags of 8 jumps, $n x $n" s 3 "" "" "" drag_jumps_floor_cpu100_s_n$n drag_jumps_floor_cpu100_s_n$n
+  done
+  for n in 3 5 10; do
+    row "screen switch, menu -> puzzle $n x $n (click to fully drawn)" ms 0 "<= 150 ms / 250 ms at 4K" 150 "" switch_menu_puzzle_n${n}_ms switch_menu_puzzle_n${n}_ms 250
+  done
+  for n in 3 5 10; do
+    row "screen switch, puzzle $n x $n -> information" ms 0 "<= 150 ms / 250 ms at 4K" 150 "" switch_puzzle_info_n${n}_ms switch_puzzle_info_n${n}_ms 250
+  done
+  row "screen switch, information -> menu (slowest of the run's five)" ms 0 "<= 150 ms / 250 ms at 4K" 150 "" switch_info_menu_ms switch_info_menu_ms 250
   row "idle menu, music off, CPU per 30 s" s 3 "<= 1.25 x baseline" x1.25 idle_cpu30_s idle_cpu30_s idle_cpu30_s
   row "idle menu, music playing, share of a core" % 2 "<= 3 %" 3 music_pct "" ""
   row "one scrolling help window, share of a core" % 2 "<= 2 % / 4 % at 4K" 2 "" help_pct help_pct 4
+  row "five scrolling help windows, music on, share of a core" % 2 "<= 13 % / 23 % at 4K" 13 "" help5_pct help5_pct 23
   row "peak resident memory, whole session (VmHWM)" MiB 1 "<= 100 MiB / 200 MiB at 4K" 100 peak_mib peak_mib peak_mib 200
+  row "peak resident memory, the session and then five help windows (VmHWM)" MiB 1 "<= 100 MiB / 200 MiB at 4K" 100 "" help5_peak_mib help5_peak_mib 200
   echo
   if ls "$out"/wl-1080-*.txt >/dev/null 2>&1; then
     echo "Wayland: the same Release build and session as a client of weston (desktop shell, no panel), which draws into an Xvfb whose keyboard and pointer are its seat; driven through XTEST, /proc of the process. The baseline is the same bare program, also a Wayland client; the drags have none there (their boards' windows cannot be found from outside)."
@@ -175,12 +197,24 @@ table="$out/table.md"
     desktop=wl
     row "start-up to start-up screen drawn, wall" ms 0 "<= 250 ms" 250 "" startup_ms startup_ms
     row "start-up to start-up screen drawn, CPU" s 3 "<= 0.2 s" 0.2 "" startup_cpu_s startup_cpu_s
-    row "CPU per 100 drag moves, steps of <= 8 px" s 3 "<= 0.03 s (1920x1080)" 0.03 "" drag_cpu100_s drag_cpu100_s 1000
+    for n in 3 5 10; do
+      row "CPU per 100 drag moves, $n x $n, steps of <= 8 px" s 3 "<= 0.03 s (1920x1080)" 0.03 "" drag_cpu100_s_n$n drag_cpu100_s_n$n 1000
+    done
+    for n in 3 5 10; do
+      row "screen switch, menu -> puzzle $n x $n" ms 0 "<= 150 ms / 250 ms at 4K" 150 "" switch_menu_puzzle_n${n}_ms switch_menu_puzzle_n${n}_ms 250
+    done
+    row "screen switch, information -> menu (slowest of five)" ms 0 "<= 150 ms / 250 ms at 4K" 150 "" switch_info_menu_ms switch_info_menu_ms 250
     row "idle menu, music off, CPU per 30 s" s 3 "<= 1.25 x baseline" x1.25 "" idle_cpu30_s idle_cpu30_s
     row "one scrolling help window, share of a core" % 2 "<= 2 % / 4 % at 4K" 2 "" help_pct help_pct 4
+    row "five scrolling help windows, music on, share of a core" % 2 "<= 13 % / 23 % at 4K" 13 "" help5_pct help5_pct 23
     row "peak resident memory, whole session (VmHWM)" MiB 1 "<= 100 MiB / 200 MiB at 4K" 100 "" peak_mib peak_mib 200
     desktop=x11
     echo
+    stops=$(grep -h "bench stopped" "$out"/wl-*.txt | sort | uniq -c | sed 's/^ *//' || true)
+    if [ -n "$stops" ]; then
+      echo "Wayland sessions that stopped before their end (count, reason): $(echo "$stops" | paste -sd ';' | sed 's/;/; /g')."
+      echo
+    fi
   fi
   for kind in x11 wl; do
     for size in 1920x1080 3840x2160; do

@@ -1,7 +1,8 @@
 // Times the menu as the player meets it: the load with all 19 thumbnails drawn, and the
 // pointer sweeping over the grid with the preview following. Each figure stands beside the
-// fair baseline (bench/support/eerlijk.h: pictures decoded at their size, the preview decoded
-// at its size on each new painter, update() of the whole window), measured in the same run
+// fair baseline (bench/support/eerlijk.h: pictures decoded at their size, each preview decoded
+// at its size once and kept in a pixmap cache, update() of the whole window; its cache warmed
+// by one sweep before the measured ones, as ours is by then), measured in the same run
 // through the same event path. Run offscreen:
 //   build/dev/bench/menu/verfvonk_menu_bench
 
@@ -147,8 +148,18 @@ int main(int argc, char* argv[])
     const double hover = ms(clock.nsecsElapsed()) / moves;
     const double hoverCpu = ms(threadCpuNs() - cpu) / moves;
 
-    // The same moves through the same path over the baseline's window.
+    // The same moves through the same path over the baseline's window, once unmeasured first:
+    // its cache is then as warm as ours.
     QWindow* eerlijkWindow = eerlijk.windowHandle();
+    const int decodesBaseline = eerlijk.decodeerTeller();
+    for (vf::Image* img : menu.imgKlein) {
+        const QPointF at = img->geometry().topLeft() + QPoint(10, 10);
+        QMouseEvent move(QEvent::MouseMove, at, eerlijkWindow->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(eerlijkWindow, &move);
+        QApplication::sendPostedEvents();
+    }
+    const int decodesWarm = eerlijk.decodeerTeller();
     clock.restart();
     cpu = threadCpuNs();
     for (int sweep = 0; sweep < kSweeps; ++sweep)
@@ -168,5 +179,7 @@ int main(int argc, char* argv[])
     regel("  the same in CPU of the UI thread", hoverCpu, hoverNaiveCpu, budget::kZwevenMs);
     std::printf("(%d moves, %d preview paints, %d decodes during the sweep; menu drawn at %dx%d)\n", moves,
                 paints.count, vf::Pictures::instance().decodeCount() - decodesBefore, drawn.width(), drawn.height());
+    std::printf("(baseline: %d previews decoded while its cache warmed, %d during the sweep)\n",
+                decodesWarm - decodesBaseline, eerlijk.decodeerTeller() - decodesWarm);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <random>
@@ -27,7 +28,8 @@ namespace {
 
 using namespace vf::board;
 
-constexpr int kGroot = Puzzelbord::kMaxBlokjes;
+// Every figure at the board sizes a child meets: the largest pieces, the default, the most.
+constexpr int kMaten[] = {3, 5, Puzzelbord::kMaxBlokjes};
 // The board's drawing area at the reference display, in twips.
 constexpr Afmeting kBord{12000.0, 8310.0};
 
@@ -41,11 +43,11 @@ private:
     std::mt19937 generator_;
 };
 
-// Shuffles of the largest board, every piece reported for drawing as it is
-// laid, as the screen has it.
+// Shuffles of an n x n board, every piece reported for drawing as it is laid,
+// as the screen has it.
 template <typename Schud>
-void schudden(benchmark::State& state, Schud schud) {
-    Puzzelbord bord(kGroot, [](int p, int s) { benchmark::DoNotOptimize(p + s); });
+void schudden(benchmark::State& state, int n, Schud schud) {
+    Puzzelbord bord(n, [](int p, int s) { benchmark::DoNotOptimize(p + s); });
     for (auto _ : state) {
         schud(bord);
         benchmark::DoNotOptimize(bord.Vakjes().data());
@@ -66,8 +68,8 @@ std::vector<std::pair<double, double>> Punten() {
 }
 
 template <typename Zoek>
-void Zoeken(benchmark::State& state, Zoek zoek) {
-    const BordMaten maten{kGroot, kBord, kBord};
+void Zoeken(benchmark::State& state, int n, Zoek zoek) {
+    const BordMaten maten{n, kBord, kBord};
     const auto punten = Punten();
     for (auto _ : state) {
         for (const auto& [x, y] : punten) {
@@ -77,35 +79,36 @@ void Zoeken(benchmark::State& state, Zoek zoek) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(punten.size()));
 }
 
-// Looks the point up by testing it against every slot's rectangle.
-int VakDoorZoeken(const BordMaten& maten, double x, double y) {
-    for (int s = 1; s <= maten.blokjes * maten.blokjes; ++s) {
-        const Rechthoek r = maten.VakRechthoek(s);
-        if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) {
-            return s;
-        }
+// Divides the point by a slot's size, as anyone would; a point off the board
+// lies on no slot, and rounding never lets one pass the last.
+int VakDoorDelen(const BordMaten& maten, double x, double y) {
+    if (!(x >= 0.0 && x < maten.bord.breedte && y >= 0.0 && y < maten.bord.hoogte)) {
+        return kGeenVakje;
     }
-    return kGeenVakje;
+    const int n = maten.blokjes;
+    const int kolom = std::min(n - 1, static_cast<int>(x * n / maten.bord.breedte));
+    const int rij = std::min(n - 1, static_cast<int>(y * n / maten.bord.hoogte));
+    return rij * n + kolom + 1;
 }
 
 // Pulls the point onto the board first; the last twip of each side keeps
-// it inside the last slot's rectangle.
-int VakDoorZoekenBegrensd(const BordMaten& maten, double x, double y) {
-    return VakDoorZoeken(maten, std::clamp(x, 0.0, maten.bord.breedte - 1.0),
-                         std::clamp(y, 0.0, maten.bord.hoogte - 1.0));
+// it inside the last slot.
+int VakDoorDelenBegrensd(const BordMaten& maten, double x, double y) {
+    return VakDoorDelen(maten, std::clamp(x, 0.0, maten.bord.breedte - 1.0),
+                        std::clamp(y, 0.0, maten.bord.hoogte - 1.0));
 }
 
 // Both rectangles of every piece, as a full redraw of the board needs.
 template <typename Cel>
-void Rechthoeken(benchmark::State& state, Cel cel) {
-    const BordMaten maten{kGroot, {1600.0 * 15, 1200.0 * 15}, kBord};
+void Rechthoeken(benchmark::State& state, int n, Cel cel) {
+    const BordMaten maten{n, {1600.0 * 15, 1200.0 * 15}, kBord};
     for (auto _ : state) {
-        for (int k = 1; k <= kGroot * kGroot; ++k) {
+        for (int k = 1; k <= n * n; ++k) {
             benchmark::DoNotOptimize(cel(k, maten.blokjes, maten.schilderij));
             benchmark::DoNotOptimize(cel(k, maten.blokjes, maten.bord));
         }
     }
-    state.SetItemsProcessed(state.iterations() * kGroot * kGroot);
+    state.SetItemsProcessed(state.iterations() * n * n);
 }
 
 // Each value rounded with the standard library, as anyone would.
@@ -156,8 +159,9 @@ public:
             // The shuffle is part of a puzzle's load; a lookup or a rectangle part of a drag move.
             const bool laden = stam.rfind("schudden", 0) == 0;
             const double grensUs = 1000.0 * (laden ? budget::kPuzzelLadenMs : budget::kSleepZetMs);
-            // Per item where items are counted (1024 points, 100 pieces), else per run.
-            const double perStuk = stam.rfind("vak op punt", 0) == 0 ? 1024.0 : stam.rfind("rechthoeken", 0) == 0 ? 100.0 : 1.0;
+            // Per item where items are counted (1024 points, n x n pieces), else per run.
+            const int n = std::atoi(stam.c_str() + stam.rfind('=') + 1);
+            const double perStuk = stam.rfind("vak op punt", 0) == 0 ? 1024.0 : stam.rfind("rechthoeken", 0) == 0 ? n * n : 1.0;
             if (basis != tijden_.end() && tijd > 0.0) {
                 std::printf("%-34s ons %.3f us, basis %.3f us, ons / basis = %.2f; budget of a %s %.0f us: %s\n",
                             stam.c_str(), tijd / perStuk, basis->second / perStuk, tijd / basis->second,
@@ -174,26 +178,28 @@ private:
 
 int main(int argc, char** argv) {
     using benchmark::State;
-    const std::pair<const char*, std::function<void(State&)>> metingen[] = {
+    std::vector<std::pair<std::string, std::function<void(State&)>>> metingen;
+    for (const int n : kMaten) {
+        const std::string maat = " N=" + std::to_string(n);
         // Ours makes a new game's source as the program does; the baseline seeds one generator once.
-        {"schudden N=10/ons", [](State& s) { schudden(s, [](Puzzelbord& b) { StukjesSchudden(b); }); }},
-        {"schudden N=10/basis", [](State& s) {
-             EenmaalGezaaid willekeur;
-             schudden(s, [&](Puzzelbord& b) { StukjesSchudden(b, willekeur); });
-         }},
-        {"vak op punt N=10/ons",
-         [](State& s) { Zoeken(s, [](const BordMaten& m, double x, double y) { return m.VakOpPunt(x, y); }); }},
-        {"vak op punt N=10/basis", [](State& s) { Zoeken(s, VakDoorZoeken); }},
-        {"vak op punt begrensd N=10/ons",
-         [](State& s) {
-             Zoeken(s, [](const BordMaten& m, double x, double y) { return m.VakOpPuntBegrensd(x, y); });
-         }},
-        {"vak op punt begrensd N=10/basis", [](State& s) { Zoeken(s, VakDoorZoekenBegrensd); }},
-        {"rechthoeken N=10/ons", [](State& s) { Rechthoeken(s, celRechthoek); }},
-        {"rechthoeken N=10/basis", [](State& s) { Rechthoeken(s, RechthoekAfgerond); }},
-    };
+        metingen.emplace_back("schudden" + maat + "/ons", [n](State& s) { schudden(s, n, [](Puzzelbord& b) { StukjesSchudden(b); }); });
+        metingen.emplace_back("schudden" + maat + "/basis", [n](State& s) {
+            EenmaalGezaaid willekeur;
+            schudden(s, n, [&](Puzzelbord& b) { StukjesSchudden(b, willekeur); });
+        });
+        metingen.emplace_back("vak op punt" + maat + "/ons", [n](State& s) {
+            Zoeken(s, n, [](const BordMaten& m, double x, double y) { return m.VakOpPunt(x, y); });
+        });
+        metingen.emplace_back("vak op punt" + maat + "/basis", [n](State& s) { Zoeken(s, n, VakDoorDelen); });
+        metingen.emplace_back("vak op punt begrensd" + maat + "/ons", [n](State& s) {
+            Zoeken(s, n, [](const BordMaten& m, double x, double y) { return m.VakOpPuntBegrensd(x, y); });
+        });
+        metingen.emplace_back("vak op punt begrensd" + maat + "/basis", [n](State& s) { Zoeken(s, n, VakDoorDelenBegrensd); });
+        metingen.emplace_back("rechthoeken" + maat + "/ons", [n](State& s) { Rechthoeken(s, n, celRechthoek); });
+        metingen.emplace_back("rechthoeken" + maat + "/basis", [n](State& s) { Rechthoeken(s, n, RechthoekAfgerond); });
+    }
     for (const auto& [naam, meting] : metingen) {
-        benchmark::RegisterBenchmark(naam, meting)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(naam.c_str(), meting)->Unit(benchmark::kMicrosecond);
     }
 
     benchmark::Initialize(&argc, argv);

@@ -302,10 +302,16 @@ int main(int argc, char* argv[])
             zweven.push_back(ms(klok));
         }
     const int zweefDecodes = vf::Pictures::instance().decodeCount() - decodesVoor;
-    // The same moves over the baseline's window, each to its frame.
+    // The same moves over the baseline's window, each to its frame, after one unmeasured sweep
+    // that warms its pixmap cache as ours is warm by now.
     std::vector<double> zwevenNaief;
     {
         QWindow* eerlijkVenster = eerlijkMenu->windowHandle();
+        for (int i = 0; i < frmMenu::kAantalDuimpjes; ++i) {
+            Verfwachter wachter({eerlijkMenu.get()});
+            QTest::mouseMove(eerlijkVenster, indeling.duimpjes[i].center() + QPoint(i % 3, i % 2));
+            wachter.wacht();
+        }
         for (int ronde = 0; ronde < kZweefRondes; ++ronde)
             for (int i = 0; i < frmMenu::kAantalDuimpjes; ++i) {
                 Verfwachter wachter({eerlijkMenu.get()});

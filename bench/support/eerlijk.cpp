@@ -3,6 +3,7 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPaintEvent>
 
 #include <algorithm>
@@ -112,6 +113,9 @@ EerlijkMenu::EerlijkMenu(Indeling indeling, QWidget* ouder) : QWidget(ouder), in
 
 void EerlijkMenu::laden()
 {
+    // Room for every painter's preview (in KiB), so that none has to be decoded twice.
+    const qint64 voorbeeldKiB = qint64(indeling_.voorbeeld.width()) * indeling_.voorbeeld.height() * 4 / 1024 + 1;
+    QPixmapCache::setCacheLimit(std::max<qint64>(QPixmapCache::cacheLimit(), voorbeeldKiB * indeling_.paden.size() * 2));
     duimpjes_.clear();
     for (int i = 0; i < indeling_.duimpjes.size(); ++i)
         duimpjes_.push_back(decodeerOpMaat(indeling_.paden.value(i), indeling_.duimpjes[i].size()));
@@ -125,7 +129,16 @@ void EerlijkMenu::kies(int i)
     if (i == gekozen_ || i < 0 || i >= indeling_.paden.size())
         return;
     gekozen_ = i;
-    voorbeeld_ = decodeerOpMaat(indeling_.paden[i], indeling_.voorbeeld.size());
+    // Decoded once per painting at the preview's size, then kept: the pixmap cache holds them.
+    const QString sleutel = QStringLiteral("voorbeeld %1 %2x%3")
+                                .arg(indeling_.paden[i])
+                                .arg(indeling_.voorbeeld.width())
+                                .arg(indeling_.voorbeeld.height());
+    if (!QPixmapCache::find(sleutel, &voorbeeld_)) {
+        voorbeeld_ = QPixmap::fromImage(decodeerOpMaat(indeling_.paden[i], indeling_.voorbeeld.size()));
+        ++decodeerTeller_;
+        QPixmapCache::insert(sleutel, voorbeeld_);
+    }
     update();
 }
 
@@ -148,7 +161,7 @@ void EerlijkMenu::paintEvent(QPaintEvent*)
     p.drawImage(indeling_.kader.topLeft(), kader_);
     const QRect v = indeling_.voorbeeld;
     const QSize m = voorbeeld_.size();
-    p.drawImage(v.topLeft() + QPoint((v.width() - m.width()) / 2, (v.height() - m.height()) / 2), voorbeeld_);
+    p.drawPixmap(v.topLeft() + QPoint((v.width() - m.width()) / 2, (v.height() - m.height()) / 2), voorbeeld_);
 }
 
 namespace {

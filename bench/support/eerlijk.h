@@ -1,12 +1,14 @@
 #pragma once
 // The fair baselines: what a competent Qt programmer writes without our tricks. Each decodes
-// its pictures at the size it shows them (never at full size on every event), seeds its
-// random source once, cuts the puzzle's pieces once, and on every change asks Qt to repaint
-// the whole widget with update(). The benchmarks drive them through the same event path as
+// its pictures at the size it shows them (never at full size on every event) and keeps what it
+// decoded in a cache, seeds its random source once, cuts the puzzle's pieces once, finds the
+// slot under a point by a division, and on every change asks Qt to repaint the whole widget
+// with update(). The benchmarks drive them through the same event path as
 // ours and wait for the same frame. Plain Qt: the X11 benchmark's bare program uses them too.
 
 #include <QImage>
 #include <QList>
+#include <QPixmap>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
@@ -76,8 +78,8 @@ private:
 };
 
 // The main menu's pictures, laid out where ours has them: the grid's thumbnails and the frame
-// decoded once at their sizes, the preview decoded at its size whenever the pointer reaches
-// another thumbnail.
+// decoded once at their sizes, the preview decoded at its size the first time the pointer
+// reaches a thumbnail and taken from QPixmapCache after that.
 class EerlijkMenu : public QWidget {
 public:
     struct Indeling {
@@ -92,6 +94,8 @@ public:
     // Decodes the grid and the frame, as the menu's load does.
     void laden();
     int gekozen() const { return gekozen_; }
+    // Previews decoded so far.
+    int decodeerTeller() const { return decodeerTeller_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -103,8 +107,9 @@ private:
     Indeling indeling_;
     std::vector<QImage> duimpjes_;
     QImage kader_;
-    QImage voorbeeld_;
+    QPixmap voorbeeld_;
     int gekozen_ = -1;
+    int decodeerTeller_ = 0;
 };
 
 // A picture decoded straight at a size that fits in `maat`, keeping its shape.

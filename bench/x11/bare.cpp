@@ -4,12 +4,13 @@
 //
 //   verfvonk_x11_bare --title           a window whose title turns by one letter every 600 ms,
 //                                       the menu's marquee and nothing else
-//   verfvonk_x11_bare --board PAINTING  a maximised 10 x 10 drag puzzle of PAINTING
-//   verfvonk_x11_bare --floor PAINTING  the least a drag costs: one opaque child follows the
-//                                       pointer over a still picture
+//   verfvonk_x11_bare --board PAINTING [N]  a maximised N x N drag puzzle of PAINTING (10)
+//   verfvonk_x11_bare --floor PAINTING [N]  the least a drag costs: one opaque child of an N x N
+//                                           piece's size follows the pointer over a still picture
 
 #include <QApplication>
 
+#include <algorithm>
 #include <memory>
 
 #include "eerlijk.h"
@@ -19,11 +20,12 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     std::unique_ptr<QWidget> venster;
+    const int blokjes = args.size() >= 4 ? std::clamp(args[3].toInt(), 1, 10) : 10;
     if (args.size() >= 3 && args[1] == QLatin1String("--board")) {
-        venster = std::make_unique<EerlijkBord>(args[2], 10);
+        venster = std::make_unique<EerlijkBord>(args[2], blokjes);
         venster->showMaximized();
     } else if (args.size() >= 3 && args[1] == QLatin1String("--floor")) {
-        venster = std::make_unique<Vloer>(args[2], 10);
+        venster = std::make_unique<Vloer>(args[2], blokjes);
         venster->showMaximized();
     } else {
         venster = std::make_unique<KaalVenster>(600);

@@ -6,25 +6,31 @@
 //
 //   verfvonk_x11_bench --program build/release/verfvonk/verfvonk --bare build/dev/bench/x11/verfvonk_x11_bare
 //                      [--size 1920x1080] [--idle 30] [--idle-windows 3] [--help 10] [--drags 10]
-//                      [--step-px 8] [--jump-drags 25] [--moves-per-drag 8] [--startup-only]
+//                      [--step-px 8] [--jump-drags 25] [--moves-per-drag 8] [--sizes 5,3,10]
+//                      [--startup-only]
 //
 // It prints one table and, for scripts, one "RESULT key value" line per figure.
 //
 // What it measures, all from outside:
 // - start-up: from the fork to the last drawing into the start-up screen (XDamage on the
 //   screen's area), and the process's CPU at that moment;
-// - the peak resident memory (VmHWM) over a session of menu, three 10 x 10 puzzles, the
-//   painter information after each, one help window, the maker screen and the idle menu;
-// - CPU per 100 drag moves on the first puzzle, each move waiting for its frame: the pointer
+// - the peak resident memory (VmHWM) over a session of menu, the first painter's puzzle at
+//   every size of `--sizes` and two more painters' at 10 x 10, the painter information after
+//   each, one help window, the maker screen and the idle menu;
+// - at each size, CPU per 100 drag moves, each move waiting for its frame: the pointer
 //   travels as a hand moves a mouse, in steps of at most `--step-px` pixels (8: a 125 Hz
 //   mouse at 1000 px/s), so that pick-ups and drops weigh as often as in play; for
 //   reference, drags of `--moves-per-drag` long jumps, where every few moves are a pick-up
-//   and a drop;
+//   and a drop; beside them the bare program's board and Qt's floor at the same size;
+// - screen switches, from the click or key to the last drawing of the new screen (nothing
+//   more drawn there for 0.3 s): menu -> puzzle and puzzle -> information at each size,
+//   information -> menu the slowest of the session's;
 // - the idle menu's CPU over a real `--idle` seconds, music off, beside the bare program's
 //   over the same seconds, in `--idle-windows` windows one after the other: the figure is
 //   the median window, the ratio the median of the windows' own ratios (on a shared machine
 //   one window's ratio moves by a third either way);
-// - the CPU of one scrolling help window over the menu, as a share of one core.
+// - the CPU of one scrolling help window over the menu, as a share of one core; then of five
+//   with the music on, and the peak resident memory after them.
 // CPU is the sum of every thread's run time (/proc/PID/task/*/schedstat, nanoseconds),
 // threads that end keeping what they had used.
 
@@ -663,6 +669,9 @@ struct Opties {
     int stapPx = 8;         // their largest step
     int sprongSleeps = 25;  // drags of long jumps, for reference
     int stappen = 8;        // jumps per such drag
+    // The board sizes whose drags and screen switches are measured, the default first: the
+    // largest pieces, the child's first puzzle, the smallest pieces.
+    std::vector<int> maten = {5, 3, 10};
     int display = -1;
     bool alleenOpstart = false;  // --startup-only: start-up figures, then stop
     bool wayland = false;        // --wayland: the programs run under weston, drawn into the Xvfb
@@ -701,7 +710,15 @@ Opties lees(int argc, char** argv)
             o.sprongSleeps = std::max(0, std::atoi(waarde().c_str()));
         else if (a == "--moves-per-drag")
             o.stappen = std::max(1, std::atoi(waarde().c_str()));
-        else if (a == "--startup-only")
+        else if (a == "--sizes") {
+            o.maten.clear();
+            std::istringstream lijst(waarde());
+            for (std::string m; std::getline(lijst, m, ',');)
+                if (const int n = std::atoi(m.c_str()); n >= 3 && n <= 10)
+                    o.maten.push_back(n);
+            if (o.maten.empty())
+                stop("--sizes wants board sizes from 3 to 10, e.g. 5,3,10");
+        } else if (a == "--startup-only")
             o.alleenOpstart = true;
         else if (a == "--wayland")
             o.wayland = true;
@@ -716,7 +733,7 @@ Opties lees(int argc, char** argv)
             stop("unknown option " + a);
     }
     if (o.programma.empty() || o.bare.empty())
-        stop("usage: verfvonk_x11_bench --program PATH --bare PATH [--size WxH] [--idle S] [--idle-windows N] [--help-seconds S] [--drags N] [--step-px P] [--jump-drags N] [--moves-per-drag N] [--startup-only] [--wayland]");
+        stop("usage: verfvonk_x11_bench --program PATH --bare PATH [--size WxH] [--idle S] [--idle-windows N] [--help-seconds S] [--drags N] [--step-px P] [--jump-drags N] [--moves-per-drag N] [--sizes 5,3,10] [--startup-only] [--wayland]");
     // The program starts in its own folder: both paths must hold from there.
     for (std::string* pad : {&o.programma, &o.bare}) {
         char echt[4096];
@@ -927,25 +944,47 @@ int main(int argc, char** argv)
             x.beweeg(p.x, p.y);
             x.verwerk(0.04);
         }
+    // A compositor may still be delivering the sweep: the settings must not meet its tail.
+    x.verwerk(0.5);
 
-    // The settings: 10 x 10 pieces (the last of the eight choices), then the panel closes.
-    {
+    // The settings panel: n x n pieces (its eight choices are 3 x 3 to 10 x 10), then it closes.
+    auto kiesMaat = [&](int n) {
         const Punt k = werkbalk(menu, kInstellen);
         x.klik(k.x, k.y);
         x.verwerk(0.3);
-        const Punt tien = twips(menu, 720 + 120 + 400, 360 + 360 + 480 * 7 + 195);
-        x.klik(tien.x, tien.y);
-        foto(display, "2-settings");
+        const Punt keuze = twips(menu, 720 + 120 + 400, 360 + 360 + 480 * (n - 3) + 195);
+        x.klik(keuze.x, keuze.y);
+        foto(display, "2-settings-" + std::to_string(n));
         const Punt sluiten = twips(menu, 720 + 1320 + 607, 5400 + 1320 + 247);
         x.klik(sluiten.x, sluiten.y);
         x.verwerk(0.3);
-    }
+    };
+    // A screen switch: from the input that asks for it, given at `t0`, to the last drawing
+    // into the page, once nothing more has been drawn there for 0.3 s. The watch must start
+    // before the input (kijkNaar), since the page may be drawn before it is found.
+    auto wisselMs = [&](double t0, const char* wat) { return (x.wachtTotGetekend(0.3, 5, wat) - t0) * 1000; };
 
-    // --- Three puzzles, each followed by its painter's information. --------------------
-    const int schilders[3] = {1, 8, 16};
-    double cpu100 = -1, cpu100Bare = -1, cpu100Vloer = -1;
-    double cpu100Sprong = -1, cpu100VloerSprong = -1;  // drags of long jumps
-    int zetten = 0, sprongZetten = 0;
+    // --- Puzzles: the first painter's at every size (drags and switches measured), then two
+    // more painters' at 10 x 10, each followed by its painter's information. -------------
+    struct Puzzel {
+        int schilder;
+        int maat;
+        bool meten;  // drags and the switch to the puzzle
+    };
+    std::vector<Puzzel> puzzels;
+    for (const int n : o.maten)
+        puzzels.push_back({1, n, true});
+    puzzels.push_back({8, 10, false});
+    puzzels.push_back({16, 10, false});
+    struct PerMaat {
+        int maat = 0;
+        double cpu100 = -1, bare = -1, vloer = -1;  // as a hand drags
+        double sprong = -1, vloerSprong = -1;       // drags of long jumps
+        int zetten = 0, sprongZetten = 0;
+        double naarPuzzelMs = -1, naarInfoMs = -1;
+    };
+    std::vector<PerMaat> perMaat;
+    std::vector<double> naarMenuMs;
     // CPU per 100 moves of one program's drags.
     auto perHonderd = [&](CpuMeter& meter, const Venster& v, int sleeps, int sprongen, int* aantal = nullptr) {
         if (sleeps <= 0)
@@ -956,73 +995,92 @@ int main(int argc, char** argv)
             *aantal = z;
         return (meter.seconden() - voor) * 100.0 / z;
     };
-    for (int n = 0; n < 3; ++n) {
-        const Punt p = duimpje(menu, schilders[n] - 1);
+    // One bare program's drags on the same server: its own window, the same painting and size.
+    auto bareSlepen = [&](const char* soort, const std::string& schilderij, int n, int sprongSleeps, double* sprong) {
+        const pid_t bord = starten({o.bare, soort, schilderij, std::to_string(n)}, display);
+        CpuMeter bordCpu(bord);
+        const Venster bv = x.wachtOpNieuw(bord, {}, 10, [&](const Venster& v) { return isMenu(v); }, soort);
+        x.kijkNaar(bv);
+        x.verwerk(1.0);
+        const double c = perHonderd(bordCpu, bv, o.sleeps, 0);
+        if (sprong)
+            *sprong = perHonderd(bordCpu, bv, sprongSleeps, o.stappen);
+        foto(display, std::string("3-") + (soort + 2) + "-" + std::to_string(n));
+        kill(bord, SIGTERM);
+        waitpid(bord, nullptr, 0);
+        gestart.erase(std::find(gestart.begin(), gestart.end(), bord));
+        return c;
+    };
+    int ingesteld = 0;
+    for (size_t i = 0; i < puzzels.size(); ++i) {
+        const Puzzel& pz = puzzels[i];
+        // Chosen even where it is the default: the panel's click also gives the menu the
+        // pointer back after the hover sweep, which a compositor may want before a click.
+        if (pz.maat != ingesteld) {
+            kiesMaat(pz.maat);
+            ingesteld = pz.maat;
+        }
+        const Punt p = duimpje(menu, pz.schilder - 1);
         x.beweeg(p.x, p.y);
-        x.verwerk(0.2);
-        x.kijkNaarScherm();
-        x.klik(p.x, p.y);
+        x.verwerk(0.3);
+        // The switch counts from the button's release, which opens the puzzle.
+        x.kijkNaar(menu);
+        x.knop(true);
+        x.verwerk(0.03);
+        x.kijkNaar(menu);
+        const double klik = nu();
+        x.knop(false);
         const Venster puzzel = o.wayland ? pagina : x.wachtOpNieuw(pid, {}, 10, isPuzzel, "puzzle");
-        x.wachtTotGetekend(0.3, 5, "the puzzle");
+        const double naarPuzzel = wisselMs(klik, "the puzzle");
         x.kijkNaar(puzzel);
-        if (n == 0 && o.wayland) {
-            // On Wayland without the baselines, which would need their windows found.
-            cpu100 = perHonderd(cpu, puzzel, o.sleeps, 0, &zetten);
-            foto(display, "3-dragged");
-        } else if (n == 0) {
+        const std::string naam = std::to_string(pz.maat) + "x" + std::to_string(pz.maat);
+        if (pz.meten) {
+            PerMaat m;
+            m.maat = pz.maat;
+            m.naarPuzzelMs = naarPuzzel;
             // Drags between points of the board's middle, which every painting's shape covers;
             // each move waits for its frame, as the player's eye does.
             // VERFVONK_X11_PROFILE_DRAGS="perf record -g -o FILE -p" profiles these drags alone
             // (VERFVONK_X11_PROFILE_IDLE the idle menu).
             const pid_t profiel = profielStarten("VERFVONK_X11_PROFILE_DRAGS", pid);
-            cpu100 = perHonderd(cpu, puzzel, o.sleeps, 0, &zetten);
-            foto(display, "3-dragged");
+            m.cpu100 = perHonderd(cpu, puzzel, o.sleeps, 0, &m.zetten);
+            foto(display, "3-dragged-" + naam);
             profielStoppen(profiel);
-            cpu100Sprong = perHonderd(cpu, puzzel, o.sprongSleeps, o.stappen, &sprongZetten);
-
-            // The fair baseline over our puzzle: the same painting, the same drags, its own
-            // window on the same server.
-            const std::string schilderij = mapVan(programma) + "/Beeld/Botticelli-De geboorte van Venus.jpg";
-            const pid_t bord = starten({o.bare, "--board", schilderij}, display);
-            CpuMeter bordCpu(bord);
-            const Venster bv =
-                x.wachtOpNieuw(bord, {}, 10, [&](const Venster& v) { return isMenu(v); }, "baseline board");
-            x.kijkNaar(bv);
-            x.verwerk(1.0);
-            cpu100Bare = perHonderd(bordCpu, bv, o.sleeps, 0);
-            foto(display, "3-baseline");
-            kill(bord, SIGTERM);
-            waitpid(bord, nullptr, 0);
-            gestart.erase(std::find(gestart.begin(), gestart.end(), bord));
-            // For reference, Qt's floor on this machine now: one opaque child moved per move.
-            const pid_t vloer = starten({o.bare, "--floor", schilderij}, display);
-            CpuMeter vloerCpu(vloer);
-            const Venster vv =
-                x.wachtOpNieuw(vloer, {}, 10, [&](const Venster& v) { return isMenu(v); }, "floor board");
-            x.kijkNaar(vv);
-            x.verwerk(1.0);
-            cpu100Vloer = perHonderd(vloerCpu, vv, o.sleeps, 0);
-            cpu100VloerSprong = perHonderd(vloerCpu, vv, o.sprongSleeps, o.stappen);
-            kill(vloer, SIGTERM);
-            waitpid(vloer, nullptr, 0);
-            gestart.erase(std::find(gestart.begin(), gestart.end(), vloer));
-            x.kijkNaar(puzzel);
-            x.verwerk(0.5);
+            // On Wayland without the baselines, which would need their windows found.
+            if (!o.wayland) {
+                m.sprong = perHonderd(cpu, puzzel, o.sprongSleeps, o.stappen, &m.sprongZetten);
+                // The fair baseline over our puzzle: the same painting and size, the same drags;
+                // for reference Qt's floor on this machine now, one opaque child moved per move.
+                const std::string schilderij = mapVan(programma) + "/Beeld/Botticelli-De geboorte van Venus.jpg";
+                m.bare = bareSlepen("--board", schilderij, pz.maat, 0, nullptr);
+                m.vloer = bareSlepen("--floor", schilderij, pz.maat, o.sprongSleeps, &m.vloerSprong);
+                x.kijkNaar(puzzel);
+                x.verwerk(0.5);
+            }
+            perMaat.push_back(m);
         }
         // Closing an unsolved puzzle asks first; Enter answers its default, yes.
         x.toets(XK_Escape);
         x.verwerk(0.5);
-        x.kijkNaarScherm();
+        x.kijkNaar(menu);
+        const double ja = nu();
         x.toets(XK_Return);
         if (!o.wayland)
             x.wachtOpNieuw(pid, {}, 10, isInfo, "painter information");
-        x.wachtTotGetekend(0.3, 5, "the painter information");
-        foto(display, "4-info" + std::to_string(n));
+        const double naarInfo = wisselMs(ja, "the painter information");
+        if (pz.meten)
+            perMaat.back().naarInfoMs = naarInfo;
+        foto(display, "4-info" + std::to_string(i + 1));
         x.verwerk(0.5);
-        geheugen.push_back("information " + std::to_string(n + 1) + ": " + geheugenOpbouw(pid));
-        x.kijkNaarScherm();
+        geheugen.push_back("information " + std::to_string(i + 1) + " (" + naam + "): " + geheugenOpbouw(pid));
+        x.kijkNaar(menu);
+        const double terug = nu();
         x.toets(XK_Escape);
-        terugNaarMenu("the painter information");
+        if (!o.wayland)
+            x.wachtOpNieuw(pid, {}, 10, isHoofdmenu, "menu after the painter information");
+        naarMenuMs.push_back(wisselMs(terug, "the menu"));
+        x.kijkNaar(menu);
+        x.verwerk(0.5);
         geheugen.push_back("menu again: " + geheugenOpbouw(pid));
     }
 
@@ -1126,25 +1184,102 @@ int main(int argc, char** argv)
     if (!leeft(pid))
         stop("the program ended during the session");
 
+    // --- Five scrolling help windows over the menu, music on, as a child who keeps clicking
+    // the help image has them. ------------------------------------------------------------
+    double vijfProcent = -1, vijfPiek = -1, vijfRss = -1;
+    {
+        kill(bare, SIGTERM);
+        waitpid(bare, nullptr, 0);
+        gestart.erase(std::find(gestart.begin(), gestart.end(), bare));
+        x.kijkNaar(menu);
+        const Punt m = werkbalk(menu, kMuziek);
+        x.klik(m.x, m.y);
+        x.verwerk(1.0);
+        const Punt k = werkbalk(menu, kHelp);
+        const Punt rust = twips(menu, 11800, 300);
+        for (int h = 0; h < 5; ++h) {
+            bekend.clear();
+            for (const Venster& v : x.vensters(pid))
+                bekend.insert(v.id);
+            x.klik(k.x, k.y);
+            if (o.wayland)
+                x.verwerk(1.0);
+            else
+                x.wachtOpNieuw(pid, bekend, 10, [](const Venster& v) { return v.titel.find("UITLEG") != std::string::npos; },
+                               "further help window");
+            x.verwerk(0.3);
+        }
+        x.beweeg(rust.x, rust.y);
+        x.kijkNaarScherm();
+        x.verwerk(1.5);
+        const double c0 = cpu.seconden(), w0 = nu();
+        while (nu() - w0 < o.help) {
+            x.verwerk(0.2);
+            cpu.seconden();
+            vijfRss = std::max(vijfRss, statusMiB(pid, "VmRSS:"));
+        }
+        vijfProcent = 100.0 * (cpu.seconden() - c0) / (nu() - w0);
+        vijfPiek = statusMiB(pid, "VmHWM:");
+        foto(display, "8-five-help");
+        geheugen.push_back("five help windows, music on: " + geheugenOpbouw(pid));
+        if (!o.wayland) {
+            int open = 0;
+            for (const Venster& v : x.vensters(pid))
+                open += v.zichtbaar && v.titel.find("UITLEG") != std::string::npos;
+            if (open != 5)
+                stop("five help windows were asked for, " + std::to_string(open) + " are open");
+        }
+        if (!leeft(pid))
+            stop("the program ended with five help windows open");
+    }
+
     tabel.push_back({"peak resident memory, whole session (VmHWM)", piek, -1, "MiB", budget::piekMiB(o.hoogte),
                      "<= " + getal(budget::piekMiB(o.hoogte), 0) + " MiB", "peak_mib"});
-    tabel.push_back({"CPU per 100 drag moves, steps of <= " + std::to_string(o.stapPx) + " px, to frames", cpu100,
-                     cpu100Bare, "s", o.hoogte < 2160 ? budget::kSlepenCpu100S : -1,
-                     o.hoogte < 2160 ? "<= " + getal(budget::kSlepenCpu100S, 2) + " s" : "(1920 x 1080 only)",
-                     "drag_cpu100_s"});
-    tabel.push_back({"  for reference: Qt's floor, one child moved per move", cpu100Vloer, -1, "s", -1, "", "drag_floor_cpu100_s"});
-    if (cpu100Sprong >= 0) {
-        const std::string sprongen = std::to_string(o.stappen) + " jumps";
-        tabel.push_back({"  for reference: drags of " + sprongen, cpu100Sprong, -1, "s", -1, "", "drag_jumps_cpu100_s"});
-        tabel.push_back({"  for reference: Qt's floor, drags of " + sprongen, cpu100VloerSprong, -1, "s", -1, "",
-                         "drag_jumps_floor_cpu100_s"});
+    // Every size's drags, each judged on its own: the budget holds for every board.
+    const std::string stap = "steps of <= " + std::to_string(o.stapPx) + " px";
+    const bool drag1080 = o.hoogte < 2160;
+    for (const PerMaat& m : perMaat) {
+        const std::string n = std::to_string(m.maat);
+        const std::string bij = n + " x " + n;
+        tabel.push_back({"CPU per 100 drag moves, " + bij + ", " + stap, m.cpu100, m.bare, "s",
+                         drag1080 ? budget::kSlepenCpu100S : -1,
+                         drag1080 ? "<= " + getal(budget::kSlepenCpu100S, 2) + " s" : "(1920 x 1080 only)",
+                         "drag_cpu100_s_n" + n});
+        tabel.push_back({"  for reference: Qt's floor, " + bij, m.vloer, -1, "s", -1, "", "drag_floor_cpu100_s_n" + n});
+        if (m.sprong >= 0) {
+            const std::string sprongen = std::to_string(o.stappen) + " jumps";
+            tabel.push_back({"  for reference: drags of " + sprongen + ", " + bij, m.sprong, -1, "s", -1, "",
+                             "drag_jumps_cpu100_s_n" + n});
+            tabel.push_back({"  for reference: Qt's floor, drags of " + sprongen + ", " + bij, m.vloerSprong, -1, "s",
+                             -1, "", "drag_jumps_floor_cpu100_s_n" + n});
+        }
     }
+    const double wissel = budget::wisselMs(o.hoogte);
+    const std::string wisselTekst = "<= " + getal(wissel, 0) + " ms";
+    for (const PerMaat& m : perMaat) {
+        const std::string n = std::to_string(m.maat);
+        tabel.push_back({"screen switch: menu -> puzzle " + n + " x " + n, m.naarPuzzelMs, -1, "ms", wissel, wisselTekst,
+                         "switch_menu_puzzle_n" + n + "_ms"});
+        tabel.push_back({"screen switch: puzzle " + n + " x " + n + " -> information", m.naarInfoMs, -1, "ms", wissel,
+                         wisselTekst, "switch_puzzle_info_n" + n + "_ms"});
+    }
+    // Every painter's information left the same way: the slowest of them.
+    tabel.push_back({"screen switch: information -> menu (slowest of " + std::to_string(naarMenuMs.size()) + ")",
+                     naarMenuMs.empty() ? -1 : *std::max_element(naarMenuMs.begin(), naarMenuMs.end()), -1, "ms",
+                     wissel, wisselTekst, "switch_info_menu_ms"});
     tabel.push_back({"idle menu, music off, CPU per 30 s (" + std::to_string(o.stilVensters) + " x real " +
                          getal(stilW, 0) + " s)",
                      stilOnze, stilBare, "s", budget::kStilFactor,
                      "<= " + getal(budget::kStilFactor, 2) + " x bare", "idle_cpu30_s", mediaan(stilVerhoudingen)});
     tabel.push_back({"one scrolling help window, share of one core", helpProcent, -1, "%", budget::helpProcent(o.hoogte),
                      "<= " + getal(budget::helpProcent(o.hoogte), 0) + " %", "help_pct"});
+    tabel.push_back({"five scrolling help windows, music on, share of one core", vijfProcent, -1, "%",
+                     budget::vijfHelpProcent(o.hoogte), "<= " + getal(budget::vijfHelpProcent(o.hoogte), 0) + " %",
+                     "help5_pct"});
+    tabel.push_back({"  peak resident memory after them (VmHWM)", vijfPiek, -1, "MiB", budget::piekMiB(o.hoogte),
+                     "<= " + getal(budget::piekMiB(o.hoogte), 0) + " MiB", "help5_peak_mib"});
+    tabel.push_back({"  for reference: largest resident memory while they scroll", vijfRss, -1, "MiB", -1, "",
+                     "help5_rss_mib"});
 
     drukTabel(maat, tabel);
     // Every window's own pair, for a median over the windows of several runs.
@@ -1153,8 +1288,8 @@ int main(int argc, char** argv)
                     stilBareV[i] > 0 ? stilOnzeV[i] / stilBareV[i] : 0.0);
     for (const double q : stilVerhoudingen)
         std::printf("RESULT idle_cpu30_s_window_ratio %.6f\n", q);
-    std::printf("RESULT drag_moves %d\n", zetten);
-    std::printf("RESULT drag_jump_moves %d\n", sprongZetten);
+    for (const PerMaat& m : perMaat)
+        std::printf("RESULT drag_moves_n%d %d\nRESULT drag_jump_moves_n%d %d\n", m.maat, m.zetten, m.maat, m.sprongZetten);
     for (const std::string& g : geheugen)
         std::printf("MEMORY %s\n", g.c_str());
     std::fflush(stdout);

@@ -466,6 +466,10 @@ void Speelbord::paintEvent(QPaintEvent* event)
     const QImage& bron = beeld();
     const qreal dpr = devicePixelRatioF();
     for (const QRect& r : deel) {
+        // Clipped to this one rectangle the copy is a plain blit; under the whole region (the
+        // L a moving piece uncovers) Qt blends it row by row and hands the rows to its thread
+        // pool, which costs a drag more in waking threads than in copying pixels.
+        painter.setClipRect(r);
         painter.drawImage(QRectF(r), bron,
                           QRectF((r.x() - rand) * dpr, (r.y() - rand) * dpr, r.width() * dpr, r.height() * dpr));
     }

@@ -2,7 +2,8 @@
 // (bench/support/eerlijk.h: decoded at its size, pieces cut once, update() of the whole
 // board) in the same run, through the same event path and the same wait for the frame:
 //  - the 10 x 10 load, from the thumbnail's click to the first frame of the board;
-//  - one drag move, from the pointer event to the repainted frame, and the CPU of 100;
+//  - one drag move, from the pointer event to the repainted frame, and the CPU of 100, at
+//    3 x 3, 5 x 5 and 10 x 10;
 //  - the replay of a solve of 300 moves: one frame (the timer's step and the board's
 //    repaint), and the whole replay against its 12 seconds.
 // Runs on an offscreen 1920 x 1080 screen. Arguments, both optional: a JPEG to use as the
@@ -42,7 +43,9 @@
 namespace {
 
 constexpr int kSchilder = 1;
-constexpr int kBlokjes = 10;
+constexpr int kBlokjes = 10;  // the load's and the replay's board
+// The drags at the board sizes a child meets: the largest pieces, the default, the most.
+constexpr int kMaten[] = {3, 5, 10};
 constexpr int kLaadRondes = 15;
 constexpr int kZetten = 300;
 constexpr int kNaspeelZetten = 300;
@@ -128,9 +131,9 @@ QImage gedetailleerdSchilderij(QSize grootte)
     return beeld;
 }
 
-void regel(const char* wat, double onze, double basis, const char* eenheid, double budget)
+void regel(const QByteArray& wat, double onze, double basis, const char* eenheid, double budget)
 {
-    std::printf("%-44s %9.3f %s  baseline %9.3f %s  ratio %6.2fx  budget <= %.3f %s  %s\n", wat, onze, eenheid, basis,
+    std::printf("%-44s %9.3f %s  baseline %9.3f %s  ratio %6.2fx  budget <= %.3f %s  %s\n", wat.constData(), onze, eenheid, basis,
                 eenheid, basis > 0 ? onze / basis : 0.0, budget, eenheid, budget::oordeel(onze, budget));
 }
 
@@ -215,84 +218,105 @@ int main(int argc, char* argv[])
                     bordApparaat.width(), bordApparaat.height(), mediaan(geschaald), mediaan(vol));
     }
 
-    // --- Drag moves at 10 x 10: ours. ----------------------------------------------------
-    emit menu.imgKlein[kSchilder - 1]->clicked();
-    frmPuzzel* p = schermen.puzzel();
-    if (!QTest::qWaitForWindowExposed(p))
-        return 1;
-    QCoreApplication::processEvents();
-    Verfteller bordTeller;
-    Verfteller stukTeller;
-    p->pic02->installEventFilter(&bordTeller);
-    p->pic03->installEventFilter(&stukTeller);
-    QWindow* venster = p->window()->windowHandle();
-    const QPoint start = p->pic02->geometry().topLeft() + QPoint(p->pic02->width() / 20, p->pic02->height() / 20);
-    QTest::mousePress(venster, Qt::LeftButton, {}, start);
-    auto baan = [&](int i) {
-        // Round and round over the board, as a child moves a piece about.
-        const double t = i / 40.0;
-        return start + QPoint(static_cast<int>(600 + 500 * std::sin(t)), static_cast<int>(400 + 300 * std::cos(t * 1.3)));
-    };
-    std::vector<double> zetten;
-    const double cpuVoor = procesCpuSeconden();
-    for (int i = 0; i < kZetten; ++i) {
-        QElapsedTimer klok;
-        klok.start();
-        const int voor = stukTeller.aantal + bordTeller.aantal;
-        QTest::mouseMove(venster, baan(i));
-        wachtOpFrame([&] { return stukTeller.aantal + bordTeller.aantal != voor; });
-        zetten.push_back(klok.nsecsElapsed() / 1e6);
-    }
-    const double cpu100 = (procesCpuSeconden() - cpuVoor) * 100.0 / kZetten;
-    QTest::mouseRelease(venster, Qt::LeftButton, {}, baan(kZetten - 1));
-    const int bordVerfbeurten = bordTeller.aantal;
-
-    // --- Drag moves, the baseline: the same moves through the same path, each to its frame. --
-    std::vector<double> zettenNaief;
-    double cpu100Naief = 0.0;
-    {
-        EerlijkBord eerlijk(pad, kBlokjes);
-        eerlijk.setGeometry(p->geometry());
-        Verfteller teller;
-        eerlijk.installEventFilter(&teller);
-        eerlijk.show();
-        if (!QTest::qWaitForWindowExposed(&eerlijk))
+    // --- Drag moves at every board size, ours beside the baseline; 10 x 10 last, which the
+    // replay below keeps. -------------------------------------------------------------------
+    frmPuzzel* p = nullptr;
+    QWindow* venster = nullptr;
+    for (const int blokjes : kMaten) {
+        if (p) {
+            p->Unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            menu.Show();
+            QCoreApplication::processEvents();
+        }
+        menu.txtAantalBlokjes->setText(QString::number(blokjes));
+        emit menu.imgKlein[kSchilder - 1]->clicked();
+        p = schermen.puzzel();
+        if (!QTest::qWaitForWindowExposed(p))
             return 1;
-        QWindow* eerlijkVenster = eerlijk.windowHandle();
-        const QPoint verschuiving = p->pic02->pos();
-        QTest::mousePress(eerlijkVenster, Qt::LeftButton, {}, start + verschuiving);
-        const double cpuNaiefVoor = procesCpuSeconden();
+        QCoreApplication::processEvents();
+        Verfteller bordTeller;
+        Verfteller stukTeller;
+        p->pic02->installEventFilter(&bordTeller);
+        p->pic03->installEventFilter(&stukTeller);
+        venster = p->window()->windowHandle();
+        const QPoint start = p->pic02->geometry().topLeft() + QPoint(p->pic02->width() / 20, p->pic02->height() / 20);
+        QTest::mousePress(venster, Qt::LeftButton, {}, start);
+        auto baan = [&](int i) {
+            // Round and round over the board, as a child moves a piece about.
+            const double t = i / 40.0;
+            return start + QPoint(static_cast<int>(600 + 500 * std::sin(t)), static_cast<int>(400 + 300 * std::cos(t * 1.3)));
+        };
+        std::vector<double> zetten;
+        const double cpuVoor = procesCpuSeconden();
         for (int i = 0; i < kZetten; ++i) {
             QElapsedTimer klok;
             klok.start();
-            const int voor = teller.aantal;
-            QTest::mouseMove(eerlijkVenster, baan(i) + verschuiving);
-            wachtOpFrame(teller, voor);
-            zettenNaief.push_back(klok.nsecsElapsed() / 1e6);
+            const int voor = stukTeller.aantal + bordTeller.aantal;
+            QTest::mouseMove(venster, baan(i));
+            wachtOpFrame([&] { return stukTeller.aantal + bordTeller.aantal != voor; });
+            zetten.push_back(klok.nsecsElapsed() / 1e6);
         }
-        cpu100Naief = (procesCpuSeconden() - cpuNaiefVoor) * 100.0 / kZetten;
-        QTest::mouseRelease(eerlijkVenster, Qt::LeftButton, {}, baan(kZetten - 1) + verschuiving);
-    }
+        const double cpu100 = (procesCpuSeconden() - cpuVoor) * 100.0 / kZetten;
+        QTest::mouseRelease(venster, Qt::LeftButton, {}, baan(kZetten - 1));
+        const int bordVerfbeurten = bordTeller.aantal;
+        p->pic02->removeEventFilter(&bordTeller);
+        p->pic03->removeEventFilter(&stukTeller);
 
-    std::printf("Verfvonk puzzle screen, %d x %d pieces, screen %d x %d, board %d x %d px\n", kBlokjes, kBlokjes,
-                p->screen()->size().width(), p->screen()->size().height(), p->pic02->width(), p->pic02->height());
-    regel("load, click to first frame (median)", mediaan(laden), mediaan(ladenNaief), "ms", budget::kPuzzelLadenMs);
-    regel("drag move, event to repainted frame (median)", mediaan(zetten), mediaan(zettenNaief), "ms", budget::kSleepZetMs);
-    std::vector<double> gesorteerd = zetten;
-    std::sort(gesorteerd.begin(), gesorteerd.end());
-    std::vector<double> gesorteerdNaief = zettenNaief;
-    std::sort(gesorteerdNaief.begin(), gesorteerdNaief.end());
-    regel("drag move, 95th percentile", gesorteerd[gesorteerd.size() * 95 / 100],
-          gesorteerdNaief[gesorteerdNaief.size() * 95 / 100], "ms", budget::kSleepZetMs);
-    regel("CPU per 100 drag moves (offscreen, in-process)", cpu100, cpu100Naief, "s ", budget::kSlepenCpu100S);
-    std::printf("board repaints during %d moves: %d (partial, where the piece left or entered)\n", kZetten,
-                bordVerfbeurten);
+        // The baseline: the same moves through the same path, each to its frame.
+        std::vector<double> zettenNaief;
+        double cpu100Naief = 0.0;
+        {
+            EerlijkBord eerlijk(pad, blokjes);
+            eerlijk.setGeometry(p->geometry());
+            Verfteller teller;
+            eerlijk.installEventFilter(&teller);
+            eerlijk.show();
+            if (!QTest::qWaitForWindowExposed(&eerlijk))
+                return 1;
+            QWindow* eerlijkVenster = eerlijk.windowHandle();
+            const QPoint verschuiving = p->pic02->pos();
+            QTest::mousePress(eerlijkVenster, Qt::LeftButton, {}, start + verschuiving);
+            const double cpuNaiefVoor = procesCpuSeconden();
+            for (int i = 0; i < kZetten; ++i) {
+                QElapsedTimer klok;
+                klok.start();
+                const int voor = teller.aantal;
+                QTest::mouseMove(eerlijkVenster, baan(i) + verschuiving);
+                wachtOpFrame(teller, voor);
+                zettenNaief.push_back(klok.nsecsElapsed() / 1e6);
+            }
+            cpu100Naief = (procesCpuSeconden() - cpuNaiefVoor) * 100.0 / kZetten;
+            QTest::mouseRelease(eerlijkVenster, Qt::LeftButton, {}, baan(kZetten - 1) + verschuiving);
+        }
+
+        if (blokjes == kMaten[0]) {
+            std::printf("Verfvonk puzzle screen, screen %d x %d, board %d x %d px\n", p->screen()->size().width(),
+                        p->screen()->size().height(), p->pic02->width(), p->pic02->height());
+            regel("load 10 x 10, click to first frame (median)", mediaan(laden), mediaan(ladenNaief), "ms",
+                  budget::kPuzzelLadenMs);
+        }
+        const QByteArray bij = QByteArray::number(blokjes) + " x " + QByteArray::number(blokjes);
+        regel("drag move " + bij + ", event to frame (median)", mediaan(zetten), mediaan(zettenNaief), "ms",
+              budget::kSleepZetMs);
+        std::vector<double> gesorteerd = zetten;
+        std::sort(gesorteerd.begin(), gesorteerd.end());
+        std::vector<double> gesorteerdNaief = zettenNaief;
+        std::sort(gesorteerdNaief.begin(), gesorteerdNaief.end());
+        regel("drag move " + bij + ", 95th percentile", gesorteerd[gesorteerd.size() * 95 / 100],
+              gesorteerdNaief[gesorteerdNaief.size() * 95 / 100], "ms", budget::kSleepZetMs);
+        regel("CPU per 100 drag moves " + bij + " (offscreen)", cpu100, cpu100Naief, "s ", budget::kSlepenCpu100S);
+        std::printf("board repaints during %d moves at %s: %d (partial, where the piece left or entered)\n", kZetten,
+                    bij.constData(), bordVerfbeurten);
+    }
 
     // --- The replay of a 10 x 10 solve of 300 moves. -----------------------------------
     // Swaps that undo the order at random until what is left to do brings the total to 300,
     // then each piece dragged home: one swap per piece that is not.
     p->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    menu.Show();
+    QCoreApplication::processEvents();
     emit menu.imgKlein[kSchilder - 1]->clicked();
     p = schermen.puzzel();
     if (!QTest::qWaitForWindowExposed(p))

@@ -118,6 +118,7 @@ private slots:
     void whichPiecesLookAlike();
     void scriptedShuffle();
     void drawsOnlyWhatChanges();
+    void drawnInPartsAsWhole();
     void resizing();
     void keyboardSolves_data();
     void keyboardSolves();
@@ -1113,6 +1114,53 @@ void PuzzelSchermTest::drawsOnlyWhatChanges()
     const QRegion toegestaan = QRegion(vakjeOpBord(7)).united(vakjeOpBord(doel)).united(laatste);
     QVERIFY2((teller.geverfd - toegestaan).isEmpty(), "een drop verft meer dan zijn twee vakjes");
     QVERIFY(!teller.geverfd.isEmpty());
+}
+
+// What a moving piece uncovers is drawn rectangle by rectangle: together they must show what
+// the board drawn whole shows there, and nothing outside them.
+void PuzzelSchermTest::drawnInPartsAsWhole()
+{
+    frmPuzzel* p = openPuzzel(3, 1);
+    QVERIFY(p);
+    QWindow* venster = p->window()->windowHandle();
+    const QPoint van = punt(*p, 5);
+    QTest::mousePress(venster, Qt::LeftButton, {}, van);
+    QTest::mouseMove(venster, van + QPoint(9, 7));
+    QVERIFY(wachtTotGeverfd({p->pic02}));
+    vf::puzzle::Speelbord& bord = *p->pic02;
+    const qreal dpr = bord.devicePixelRatioF();
+    auto afbeelding = [&](const QRegion& deel) {
+        QImage beeld(bord.size() * dpr, QImage::Format_RGB32);
+        beeld.setDevicePixelRatio(dpr);
+        beeld.fill(Qt::green);
+        // Rendered where it lies on the board: render() puts the region's corner at the offset.
+        bord.render(&beeld, deel.boundingRect().topLeft(), deel, QWidget::RenderFlags());
+        return beeld;
+    };
+    const QImage heel = afbeelding(QRegion(bord.rect()));
+    // The L a piece leaves behind when it moves down and right, over the border and the
+    // vacated slot, and two rectangles far apart.
+    const QRect stuk = p->pic03->geometry().translated(-bord.pos());
+    const QRegion l = QRegion(stuk.left() - 9, stuk.top() - 7, stuk.width(), 7) +
+                      QRegion(stuk.left() - 9, stuk.top(), 9, stuk.height() - 7);
+    const QRegion verspreid = QRegion(2, 2, 40, 30) + QRegion(bord.width() - 60, bord.height() / 2, 50, 20);
+    for (const QRegion& deel : {l, verspreid}) {
+        const QImage delen = afbeelding(deel);
+        for (int y = 0; y < heel.height(); ++y)
+            for (int x = 0; x < heel.width(); ++x) {
+                const bool binnen = deel.contains(QPoint(static_cast<int>(x / dpr), static_cast<int>(y / dpr)));
+                const QRgb verwacht = binnen ? heel.pixel(x, y) : QColor(Qt::green).rgb();
+                if (delen.pixel(x, y) != verwacht)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 (%3 het deel): %4, verwacht %5, heel %6")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(binnen ? "in" : "buiten")
+                                         .arg(delen.pixel(x, y), 0, 16)
+                                         .arg(verwacht, 0, 16)
+                                         .arg(heel.pixel(x, y), 0, 16)));
+            }
+    }
+    QTest::mouseRelease(venster, Qt::LeftButton, {}, van + QPoint(9, 7));
 }
 
 void PuzzelSchermTest::resizing()
