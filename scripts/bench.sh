@@ -182,6 +182,7 @@ table="$out/table.md"
     row "screen switch, puzzle $n x $n -> information" ms 0 "<= 150 ms / 250 ms at 4K" 150 "" switch_puzzle_info_n${n}_ms switch_puzzle_info_n${n}_ms 250
   done
   row "screen switch, information -> menu (slowest of the run's five)" ms 0 "<= 150 ms / 250 ms at 4K" 150 "" switch_info_menu_ms switch_info_menu_ms 250
+  row "screen switch, menu -> album (all 76 paintings)" ms 0 "<= 150 ms / 250 ms at 4K" 150 "" switch_menu_album_ms switch_menu_album_ms 250
   row "idle menu, music off, CPU per 30 s" s 3 "<= 1.25 x baseline" x1.25 idle_cpu30_s idle_cpu30_s idle_cpu30_s
   row "idle menu, music playing, share of a core" % 2 "<= 3 %" 3 music_pct "" ""
   row "one scrolling help window, share of a core" % 2 "<= 2 % / 4 % at 4K" 2 "" help_pct help_pct 4

@@ -7,7 +7,7 @@
 //   verfvonk_x11_bench --program build/release/verfvonk/verfvonk --bare build/dev/bench/x11/verfvonk_x11_bare
 //                      [--size 1920x1080] [--idle 30] [--idle-windows 3] [--help 10] [--drags 10]
 //                      [--step-px 8] [--jump-drags 25] [--moves-per-drag 8] [--sizes 5,3,10]
-//                      [--startup-only]
+//                      [--startup-only] [--data-home DIR]
 //
 // It prints one table and, for scripts, one "RESULT key value" line per figure.
 //
@@ -24,7 +24,7 @@
 //   and a drop; beside them the bare program's board and Qt's floor at the same size;
 // - screen switches, from the click or key to the last drawing of the new screen (nothing
 //   more drawn there for 0.3 s): menu -> puzzle and puzzle -> information at each size,
-//   information -> menu the slowest of the session's;
+//   information -> menu the slowest of the session's; menu -> album;
 // - the idle menu's CPU over a real `--idle` seconds, music off, beside the bare program's
 //   over the same seconds, in `--idle-windows` windows one after the other: the figure is
 //   the median window, the ratio the median of the windows' own ratios (on a shared machine
@@ -122,6 +122,10 @@ void allesBeeindigen()
     gestart.clear();
 }
 
+// Where the programs measured keep what they remember of a child: a folder of the run's own,
+// so no earlier run's child, settings or unfinished puzzle changes what is measured.
+std::string gGegevens;
+
 pid_t starten(const std::vector<std::string>& args, const std::string& display, const std::string& map = {},
               bool stil = true)
 {
@@ -142,6 +146,8 @@ pid_t starten(const std::vector<std::string>& args, const std::string& display, 
         // A session bus or an input method would add their own wake-ups to both programs alike;
         // neither is there where this runs, so neither is asked for.
         unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        if (!gGegevens.empty())
+            setenv("XDG_DATA_HOME", gGegevens.c_str(), 1);
         if (!map.empty() && chdir(map.c_str()) != 0)
             _exit(127);
         if (stil) {
@@ -534,7 +540,7 @@ Punt duimpje(const Venster& menu, int i, int verschuif = 0)
 {
     return twips(menu, kDuimpjes[i][0] + 787 + verschuif, kDuimpjes[i][1] + 607 + verschuif);
 }
-enum KnopIndex { kInfo = 0, kMuziek = 1, kHelp = 3, kInstellen = 4 };
+enum KnopIndex { kInfo = 0, kMuziek = 1, kHelp = 3, kInstellen = 4, kAlbum = 5 };
 Punt werkbalk(const Venster& menu, int knop) { return twips(menu, 240 + 720 * knop + 315, 7560 + 315); }
 
 // Drags over the middle of a maximised board window: `n` drags, every move waiting for its
@@ -675,6 +681,7 @@ struct Opties {
     int display = -1;
     bool alleenOpstart = false;  // --startup-only: start-up figures, then stop
     bool wayland = false;        // --wayland: the programs run under weston, drawn into the Xvfb
+    std::string gegevens;        // --data-home: the children the program remembers; else a fresh folder
     std::vector<std::string> omhulsel;  // --wrap: a profiler that starts the program
 };
 
@@ -724,6 +731,8 @@ Opties lees(int argc, char** argv)
             o.wayland = true;
         else if (a == "--display")
             o.display = std::atoi(waarde().c_str());
+        else if (a == "--data-home")
+            o.gegevens = waarde();
         else if (a == "--wrap") {
             std::istringstream woorden(waarde());
             for (std::string w; woorden >> w;)
@@ -733,7 +742,7 @@ Opties lees(int argc, char** argv)
             stop("unknown option " + a);
     }
     if (o.programma.empty() || o.bare.empty())
-        stop("usage: verfvonk_x11_bench --program PATH --bare PATH [--size WxH] [--idle S] [--idle-windows N] [--help-seconds S] [--drags N] [--step-px P] [--jump-drags N] [--moves-per-drag N] [--sizes 5,3,10] [--startup-only] [--wayland]");
+        stop("usage: verfvonk_x11_bench --program PATH --bare PATH [--size WxH] [--idle S] [--idle-windows N] [--help-seconds S] [--drags N] [--step-px P] [--jump-drags N] [--moves-per-drag N] [--sizes 5,3,10] [--startup-only] [--wayland] [--data-home DIR]");
     // The program starts in its own folder: both paths must hold from there.
     for (std::string* pad : {&o.programma, &o.bare}) {
         char echt[4096];
@@ -762,6 +771,13 @@ int main(int argc, char** argv)
 {
     const Opties o = lees(argc, argv);
     std::atexit(allesBeeindigen);
+    gGegevens = o.gegevens;
+    if (gGegevens.empty()) {
+        char map[] = "/tmp/verfvonk-bench-kinderen.XXXXXX";
+        if (!mkdtemp(map))
+            stop("no folder for the children's files");
+        gGegevens = map;
+    }
     signal(SIGINT, [](int) { std::exit(130); });
     signal(SIGTERM, [](int) { std::exit(143); });
 
@@ -882,10 +898,11 @@ int main(int argc, char** argv)
     auto isMenu = [&](const Venster& v) { return v.w >= o.breedte * 9 / 10 && v.h >= o.hoogte * 8 / 10; };
     auto isPuzzel = [&](const Venster& v) { return isMenu(v) && v.titel.find(" juist - ") != std::string::npos; };
     auto isMaker = [&](const Venster& v) { return isMenu(v) && v.titel.find("TULPWERK") != std::string::npos; };
+    auto isAlbum = [&](const Venster& v) { return isMenu(v) && v.titel.find("MIJN ALBUM") != std::string::npos; };
     // The menu's caption runs round: it is a turn of a text that holds "HOOFDMENU".
     auto isHoofdmenu = [&](const Venster& v) { return isMenu(v) && (v.titel + v.titel).find("HOOFDMENU") != std::string::npos; };
     auto isInfo = [&](const Venster& v) {
-        return isMenu(v) && !v.titel.empty() && !isPuzzel(v) && !isMaker(v) && !isHoofdmenu(v);
+        return isMenu(v) && !v.titel.empty() && !isPuzzel(v) && !isMaker(v) && !isAlbum(v) && !isHoofdmenu(v);
     };
     Venster menu = pagina;
     if (o.wayland) {
@@ -959,6 +976,19 @@ int main(int argc, char** argv)
         x.klik(sluiten.x, sluiten.y);
         x.verwerk(0.3);
     };
+    // A click on the menu that opens a screen: the pointer is brought there first, and the
+    // switch counts from the button's release, which opens it. Returns that moment.
+    auto klikOp = [&](const Punt& p) {
+        x.beweeg(p.x, p.y);
+        x.verwerk(0.3);
+        x.kijkNaar(menu);
+        x.knop(true);
+        x.verwerk(0.03);
+        x.kijkNaar(menu);
+        const double klik = nu();
+        x.knop(false);
+        return klik;
+    };
     // A screen switch: from the input that asks for it, given at `t0`, to the last drawing
     // into the page, once nothing more has been drawn there for 0.3 s. The watch must start
     // before the input (kijkNaar), since the page may be drawn before it is found.
@@ -1020,16 +1050,7 @@ int main(int argc, char** argv)
             kiesMaat(pz.maat);
             ingesteld = pz.maat;
         }
-        const Punt p = duimpje(menu, pz.schilder - 1);
-        x.beweeg(p.x, p.y);
-        x.verwerk(0.3);
-        // The switch counts from the button's release, which opens the puzzle.
-        x.kijkNaar(menu);
-        x.knop(true);
-        x.verwerk(0.03);
-        x.kijkNaar(menu);
-        const double klik = nu();
-        x.knop(false);
+        const double klik = klikOp(duimpje(menu, pz.schilder - 1));
         const Venster puzzel = o.wayland ? pagina : x.wachtOpNieuw(pid, {}, 10, isPuzzel, "puzzle");
         const double naarPuzzel = wisselMs(klik, "the puzzle");
         x.kijkNaar(puzzel);
@@ -1098,6 +1119,21 @@ int main(int argc, char** argv)
         x.kijkNaarScherm();
         x.toets(XK_Escape);
         terugNaarMenu("the maker screen");
+    }
+
+    // --- The child's album: all 76 paintings at once. ------------------------------------
+    double naarAlbumMs = -1;
+    {
+        const double klik = klikOp(werkbalk(menu, kAlbum));
+        if (!o.wayland)
+            x.wachtOpNieuw(pid, {}, 10, isAlbum, "album");
+        naarAlbumMs = wisselMs(klik, "the album");
+        foto(display, "5-album");
+        geheugen.push_back("album: " + geheugenOpbouw(pid));
+        x.verwerk(0.5);
+        x.kijkNaarScherm();
+        x.toets(XK_Escape);
+        terugNaarMenu("the album");
     }
 
     // --- Music off, for the idle measurements. -------------------------------------------
@@ -1263,6 +1299,7 @@ int main(int argc, char** argv)
         tabel.push_back({"screen switch: puzzle " + n + " x " + n + " -> information", m.naarInfoMs, -1, "ms", wissel,
                          wisselTekst, "switch_puzzle_info_n" + n + "_ms"});
     }
+    tabel.push_back({"screen switch: menu -> album", naarAlbumMs, -1, "ms", wissel, wisselTekst, "switch_menu_album_ms"});
     // Every painter's information left the same way: the slowest of them.
     tabel.push_back({"screen switch: information -> menu (slowest of " + std::to_string(naarMenuMs.size()) + ")",
                      naarMenuMs.empty() ? -1 : *std::max_element(naarMenuMs.begin(), naarMenuMs.end()), -1, "ms",

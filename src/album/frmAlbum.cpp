@@ -10,6 +10,7 @@
 #include "flow/kind.h"
 #include "toolkit/cursor.h"
 #include "toolkit/kleuren.h"
+#include "toolkit/pictures.h"
 
 const QString frmAlbum::kCaption = QStringLiteral("VERFVONK - MIJN ALBUM");
 
@@ -172,6 +173,24 @@ frmAlbum::frmAlbum(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScr
     for (size_t i = 1; i < imgSchilderij.size(); ++i)
         setTabOrder(imgSchilderij[i - 1], imgSchilderij[i]);
     setTabOrder(imgSchilderij.back(), cmdSluiten);
+}
+
+void frmAlbum::relaid() { voorladen(); }
+
+void frmAlbum::voorladen()
+{
+    QList<vf::Pictures::Request> plaatjes;
+    qsizetype bytes = 0;
+    for (const vf::album::AlbumPlaatje* img : imgSchilderij) {
+        const QSize maat = img->pictureSize();
+        if (img->picturePath().isEmpty() || maat.isEmpty())
+            continue;
+        plaatjes.append({img->picturePath(), maat});
+        bytes += qsizetype(maat.width()) * maat.height() * 4;
+    }
+    auto& pictures = vf::Pictures::instance();
+    pictures.reserve(pictures.used() + bytes);
+    pictures.preload(plaatjes, vf::Pictures::Wait::Yes, 8);
 }
 
 QString frmAlbum::teller(int opgelost)

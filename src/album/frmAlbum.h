@@ -61,10 +61,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void relaid() override;
 
 private:
     void imgSchilderij_Click(int schilder, int schilderij);
     void cmdSluiten_Click();
+    // Every painting decoded at its size on every core before the screen is drawn.
+    void voorladen();
 
     vf::flow::Omgeving omgeving_;
 };

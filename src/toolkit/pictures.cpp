@@ -216,7 +216,7 @@ QImage Pictures::load(const QString& path, QSize pixelSize)
     return decoded.image;
 }
 
-void Pictures::preload(const QList<Request>& requests, Wait wait)
+void Pictures::preload(const QList<Request>& requests, Wait wait, int threads)
 {
     QList<Request> todo;
     for (const Request& r : requests)
@@ -236,7 +236,8 @@ void Pictures::preload(const QList<Request>& requests, Wait wait)
                 results[i] = decode(todo[i].path, todo[i].pixelSize);
         };
         QThreadPool& pool = *QThreadPool::globalInstance();
-        const int helpers = std::max(0, std::min(pool.maxThreadCount(), static_cast<int>(todo.size())) - 1);
+        const int most = threads > 0 ? std::min(threads, pool.maxThreadCount()) : pool.maxThreadCount();
+        const int helpers = std::max(0, std::min(most, static_cast<int>(todo.size())) - 1);
         QList<QFuture<void>> running;
         for (int h = 0; h < helpers; ++h)
             running << QtConcurrent::run(&pool, work);

@@ -29,9 +29,10 @@ public:
         bool operator==(const Request&) const = default;
     };
     enum class Wait { Yes, No };
-    // Decodes pictures that are not cached yet on every core. With Wait::Yes it returns
-    // when all are in the cache; with Wait::No they arrive in the background.
-    void preload(const QList<Request>& requests, Wait wait);
+    // Decodes pictures that are not cached yet on every core (at most `threads` at once when
+    // it is above 0). With Wait::Yes it returns when all are in the cache; with Wait::No they
+    // arrive in the background.
+    void preload(const QList<Request>& requests, Wait wait, int threads = 0);
     // Makes room for at least `bytes` of pictures, up to maxRoom(): a screen that keeps many
     // pictures at hand on a big monitor asks for more than the usual room.
     void reserve(qsizetype bytes);
