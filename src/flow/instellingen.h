@@ -34,6 +34,8 @@ public:
     // Music on or off with the loudspeaker; reading aloud slowly.
     bool muziekAan() const { return muziekAan_; }
     bool langzaam() const { return langzaam_; }
+    // A short picture question after each solved painting.
+    bool vraagjes() const { return vraagjes_; }
 
     void setAantalBlokjes(int blokjes);
     void setMethode(Methode methode);
@@ -41,6 +43,7 @@ public:
     void setMuziek(int nummer);
     void setMuziekAan(bool aan);
     void setLangzaam(bool langzaam);
+    void setVraagjes(bool aan);
 
     // The mirrors' texts as the program reads them: a number of pieces is clamped, and a text
     // that is no number means the design value; a method other than "1" means clicking.
@@ -68,6 +71,7 @@ private:
     bool muziekGekozen_ = false;
     bool muziekAan_ = true;
     bool langzaam_ = false;
+    bool vraagjes_ = true;
 };
 
 }  // namespace vf::flow

@@ -660,7 +660,8 @@ void frmPuzzel::zetSluitenKleur(QColor kleur)
 
 void frmPuzzel::cmdSluiten_Click()
 {
-    if (spel_ && !spel_->opgelost()) {
+    const bool opgelost = spel_ && spel_->opgelost();
+    if (spel_ && !opgelost) {
         const QString vraag = QStringLiteral("De puzzel is nog niet helemaal opgelost !") + QStringLiteral("\r\n") +
                               QStringLiteral("Er dienen nog ") + QString::number(spel_->AantalFout()) +
                               QStringLiteral(" stukjes verplaatst te worden.");
@@ -669,5 +670,8 @@ void frmPuzzel::cmdSluiten_Click()
         omgeving_.navigatie.puzzelBeeindigd();
     }
     Unload();
-    omgeving_.navigatie.toonInfo(schilderij_);
+    if (opgelost)
+        omgeving_.navigatie.toonVraag(schilderij_);
+    else
+        omgeving_.navigatie.toonInfo(schilderij_);
 }
