@@ -669,9 +669,11 @@ void frmPuzzel::cmdSluiten_Click()
             return;
         omgeving_.navigatie.puzzelBeeindigd();
     }
-    Unload();
+    // The next screen first: with the menu hidden, the puzzle gone first would leave the
+    // main window without a page, and it would be unmapped and lose the keyboard meanwhile.
     if (opgelost)
         omgeving_.navigatie.toonVraag(schilderij_);
     else
         omgeving_.navigatie.toonInfo(schilderij_);
+    Unload();
 }

@@ -138,7 +138,7 @@ frmVraag::frmVraag(vf::flow::Omgeving omgeving, vf::flow::Vraag vraag)
         lblKeuze[static_cast<size_t>(i)] = lbl;
     }
 
-    lblAntwoord = place(new vf::Label(QString(), this), {600, 7260, 8040, 900}, groot);
+    lblAntwoord = place(new vf::Label(QString(), this), {600, 7200, 8100, 1020}, {QStringLiteral("Arial"), 15.75, true});
     lblAntwoord->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblAntwoord->setWordWrap(true);
     lblAntwoord->setForeColor(vf::vbColor(kMarine));
@@ -155,6 +155,8 @@ frmVraag::frmVraag(vf::flow::Omgeving omgeving, vf::flow::Vraag vraag)
 
     cmdOverslaan = place(new QPushButton(kOverslaan, this), {9600, 7560, 1800, 600}, {QStringLiteral("Arial"), 14.25, true});
     cmdOverslaan->setAccessibleName(kOverslaan);
+    // Enter goes on as Space does, for the keyboard that answered.
+    cmdOverslaan->setAutoDefault(true);
     cmdOverslaan->setCursor(hand);
     connect(cmdOverslaan, &QPushButton::clicked, this, &frmVraag::cmdOverslaan_Click);
     setEscapeAction([this] { cmdOverslaan->click(); });
@@ -194,7 +196,7 @@ QString frmVraag::juistWas() const
     const QString naam = vraag_.naam(vraag_.juist);
     switch (vraag_.soort) {
     case Vraagsoort::OokVan:
-        return QStringLiteral("Kijk: dit is ook van %1. Het heet \u2018%2\u2019.")
+        return QStringLiteral("Kijk: dit is ook van %1: \u2018%2\u2019.")
             .arg(u8(vf::catalogue::Catalogus::SchilderNaam(p.schilder)), naam);
     case Vraagsoort::WieSchilderde: return QStringLiteral("Kijk: dit schilderde %1.").arg(naam);
     case Vraagsoort::WelkStukje: return QStringLiteral("Kijk: dit stukje hoort erbij.");
@@ -211,10 +213,8 @@ void frmVraag::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    int nu = -1;
-    for (int i = 0; i < 3; ++i)
-        if (imgKeuze[static_cast<size_t>(i)]->hasFocus())
-            nu = i;
+    const auto gevonden = std::find(imgKeuze.begin(), imgKeuze.end(), focusWidget());
+    const int nu = gevonden == imgKeuze.end() ? -1 : static_cast<int>(gevonden - imgKeuze.begin());
     const int doel = nu < 0 ? (stap > 0 ? 0 : 2) : std::clamp(nu + stap, 0, 2);
     imgKeuze[static_cast<size_t>(doel)]->setFocus(Qt::OtherFocusReason);
 }
@@ -234,7 +234,7 @@ void frmVraag::imgKeuze_Click(int keuze)
         img->setCursor(Qt::ArrowCursor);
     cmdOverslaan->setText(kVerder);
     cmdOverslaan->setAccessibleName(kVerder);
-    const bool toetsen = std::any_of(imgKeuze.begin(), imgKeuze.end(), [](QWidget* w) { return w->hasFocus(); });
+    const bool toetsen = std::find(imgKeuze.begin(), imgKeuze.end(), focusWidget()) != imgKeuze.end();
     if (toetsen)
         cmdOverslaan->setFocus(Qt::TabFocusReason);
     const QString woord = goed ? goedZo(gNaam) : juistWas();
