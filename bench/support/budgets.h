@@ -35,8 +35,13 @@ inline constexpr double kHelpProcent2160 = 4;
 // own limit of 12 s).
 inline constexpr double kNaspeelFrameMs = 4;
 
+// A screen change, from the click to the new screen fully drawn.
+inline constexpr double kSchermwisselMs1080 = 150;
+inline constexpr double kSchermwisselMs2160 = 250;
+
 // The budget that holds for a screen `hoogte` pixels high: the 4K figure from 2160 lines up.
 inline constexpr double piekMiB(int hoogte) { return hoogte >= 2160 ? kPiekMiB2160 : kPiekMiB1080; }
+inline constexpr double schermwisselMs(int hoogte) { return hoogte >= 2160 ? kSchermwisselMs2160 : kSchermwisselMs1080; }
 inline constexpr double helpProcent(int hoogte) { return hoogte >= 2160 ? kHelpProcent2160 : kHelpProcent1080; }
 
 inline const char* oordeel(double figuur, double grens) { return figuur <= grens ? "ok" : "OVER"; }

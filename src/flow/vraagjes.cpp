@@ -65,7 +65,6 @@ std::array<int, 2> anderen(int k, vf::board::Willekeur& w)
 {
     std::vector<int> kandidaten = aannemelijkeSchilders(k);
     const int verwant = aantalVerwant(k);
-    std::vector<int> gekozen;
     if (verwant >= 2) {
         kandidaten.resize(static_cast<std::size_t>(verwant));
         schud(kandidaten, w);

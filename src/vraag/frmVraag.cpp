@@ -63,7 +63,7 @@ void KeuzeBeeld::paintEvent(QPaintEvent* event)
         // The painting decoded at the size at which one cell of its grid fills the control,
         // and that cell drawn whole, undistorted, centred on the screen's grey.
         QPainter painter(this);
-        painter.fillRect(rect(), backgroundRole() == QPalette::NoRole ? QColor() : vf::vbColor(kGrijs));
+        painter.fillRect(rect(), vf::vbColor(kGrijs));
         const qreal dpr = devicePixelRatioF();
         const int n = vf::flow::Stukje::kRooster;
         const QSize bron = vf::Pictures::instance().sourceSize(stukjePad_);

@@ -49,8 +49,6 @@ Vraag vraagVan(Vraagsoort soort)
     return v;
 }
 
-QString bestand(int k, int j) { return vf::flow::bestandsnaam({k, j}); }
-
 // Noor's session, her file in a temporary folder, up to the menu; reading aloud by `spraak`.
 struct VraagSessie {
     QTemporaryDir dir;
