@@ -144,12 +144,11 @@ frmVraag::frmVraag(vf::flow::Omgeving omgeving, vf::flow::Vraag vraag)
     lblAntwoord->setForeColor(vf::vbColor(kMarine));
 
     imgVoorlezen = place(new vf::Image(this), {8880, 7590, 540, 540});
-    vf::speech::maakVoorleesKnop(*imgVoorlezen, omgeving_.voorlezer, this,
-                                 [this] { return lblAntwoord->caption().isEmpty() ? vraag_.tekst() : lblAntwoord->caption(); });
-    // The button reads what the screen says now; the lighting follows whichever it is.
+    vf::speech::maakVoorleesKnop(*imgVoorlezen, omgeving_.voorlezer, this, [this] { return voorlezing().tekst; });
+    // The button reads what the screen says now; the lighting follows it.
     connect(imgVoorlezen, &vf::Image::clicked, this, [this] {
-        gelezenLabel_ = lblAntwoord->caption().isEmpty() ? lblVraag : lblAntwoord;
-        gelezen_ = gelezenLabel_->caption();
+        if (omgeving_.voorlezer.leestVoor(this))
+            gelezen_ = voorlezing().delen;
     });
     imgVoorlezen->setCursor(hand);
 
@@ -176,7 +175,7 @@ frmVraag::frmVraag(vf::flow::Omgeving omgeving, vf::flow::Vraag vraag)
 
 void frmVraag::Load()
 {
-    lees(vraag_.tekst(), lblVraag);
+    lees(voorlezing());
 }
 
 void frmVraag::onUnload()
@@ -240,7 +239,7 @@ void frmVraag::imgKeuze_Click(int keuze)
     const QString woord = goed ? goedZo(gNaam) : juistWas();
     lblAntwoord->setCaption(woord);
     verder_ = goed;
-    lees(woord, lblAntwoord);
+    lees(voorlezing());
     // Without a voice the word is read by the eye; a right answer goes on by itself.
     if (goed && !omgeving_.voorlezer.leestVoor(this))
         tmrVerder->start();
@@ -256,23 +255,42 @@ void frmVraag::cmdOverslaan_Click()
     Unload();
 }
 
-void frmVraag::lees(const QString& tekst, vf::Label* label)
+frmVraag::Voorlezing frmVraag::voorlezing() const
+{
+    if (!lblAntwoord->caption().isEmpty())
+        return {lblAntwoord->caption(), {{lblAntwoord, lblAntwoord->caption(), 0}}};
+    Voorlezing v{vraag_.tekst(), {{lblVraag, vraag_.tekst(), 0}}};
+    if (vraag_.soort == Vraagsoort::WieSchilderde) {
+        const QString tussen[3] = {QStringLiteral("\n"), QStringLiteral(", "), QStringLiteral(" of ")};
+        for (int i = 0; i < 3; ++i) {
+            v.tekst += tussen[i];
+            const QString naam = vraag_.naam(i);
+            v.delen.push_back({lblKeuze[static_cast<size_t>(i)], naam, static_cast<int>(v.tekst.size())});
+            v.tekst += naam;
+        }
+        v.tekst += QStringLiteral("?");
+    }
+    return v;
+}
+
+void frmVraag::lees(Voorlezing voorlezing)
 {
     vf::speech::Voorlezer& voorlezer = omgeving_.voorlezer;
     if (!voorlezer.kan())
         return;
     // What was read before ends first, and puts its own light out.
-    voorlezer.lees(tekst, this);
-    gelezenLabel_ = label;
-    gelezen_ = tekst;
+    voorlezer.lees(voorlezing.tekst, this);
+    gelezen_ = std::move(voorlezing.delen);
 }
 
 void frmVraag::woordVoorgelezen(int begin, int lengte)
 {
-    if (!gelezenLabel_)
-        return;
-    vf::speech::markeerWoord(*gelezenLabel_, gelezen_, begin, lengte);
+    for (const Deel& deel : gelezen_) {
+        const int hier = begin - deel.begin;
+        const bool binnen = begin >= 0 && hier >= 0 && hier < deel.tekst.size();
+        vf::speech::markeerWoord(*deel.label, deel.tekst, binnen ? hier : -1, lengte);
+    }
     // A right answer's word said: a moment to hear it, then on.
-    if (begin < 0 && verder_ && gelezenLabel_ == lblAntwoord && !isUnloading())
+    if (begin < 0 && verder_ && !gelezen_.empty() && gelezen_.front().label == lblAntwoord && !isUnloading())
         tmrVerder->start();
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <array>
+#include <vector>
 
 #include "flow/navigatie.h"
 #include "flow/vraagjes.h"
@@ -77,14 +78,26 @@ protected:
 private:
     void imgKeuze_Click(int keuze);
     void cmdOverslaan_Click();
-    void lees(const QString& tekst, vf::Label* label);
+    // A text read aloud in parts, each the caption of a label that lights its words.
+    struct Deel {
+        vf::Label* label;
+        QString tekst;
+        int begin;  // where it starts in the text read
+    };
+    struct Voorlezing {
+        QString tekst;
+        std::vector<Deel> delen;
+    };
+    // What the screen says now: the question, with the painters' names when they are the
+    // choices (a child who cannot read hears whom she may choose); after the answer, its word.
+    Voorlezing voorlezing() const;
+    void lees(Voorlezing voorlezing);
     void woordVoorgelezen(int begin, int lengte);
 
     vf::flow::Omgeving omgeving_;
     vf::flow::Vraag vraag_;
     int antwoord_ = -1;
     bool verder_ = false;
-    // The label whose text is being read, and that text.
-    vf::Label* gelezenLabel_ = nullptr;
-    QString gelezen_;
+    // The parts being read.
+    std::vector<Deel> gelezen_;
 };

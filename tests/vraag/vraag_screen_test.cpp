@@ -278,16 +278,28 @@ private slots:
         gNaam = QStringLiteral("Noor");
         s.sessie.schermen->instellingen().setLangzaam(true);
         frmVraag& v = s.tonen(Vraagsoort::WieSchilderde);
-        QCOMPARE(s.nep->gesproken.value(0), QStringLiteral("Wie schilderde dit?"));
+        // The painters she may choose are said with the question, each lit under its picture.
+        const QString gezegd = QStringLiteral("Wie schilderde dit?\nRembrandt van Rijn, Johannes Vermeer of Pieter Paul Rubens?");
+        QCOMPARE(s.nep->gesproken.value(0), gezegd);
         QVERIFY(s.nep->langzaam);
         s.nep->hoor(4, 9);
         QCoreApplication::processEvents();
         QCOMPARE(v.lblVraag->textFormat(), Qt::RichText);
         QVERIFY(v.lblVraag->text().contains(QStringLiteral(">schilderde</span>")));
+        s.nep->hoor(int(gezegd.indexOf(QStringLiteral("Vermeer"))), 7);
+        QCoreApplication::processEvents();
+        QCOMPARE(v.lblVraag->textFormat(), Qt::PlainText);
+        QVERIFY(v.lblKeuze[1]->text().contains(QStringLiteral(">Vermeer</span>")));
+        QCOMPARE(v.lblKeuze[0]->textFormat(), Qt::PlainText);
+        // The button reads it all again.
+        SessieDriver::klik(v.imgVoorlezen);
+        SessieDriver::klik(v.imgVoorlezen);
+        QCOMPARE(s.nep->gesproken.last(), gezegd);
         SessieDriver::klik(v.imgKeuze[1]);
         QCOMPARE(s.nep->gesproken.last(), QStringLiteral("Goed zo, Noor!"));
         // The question's light is out; the word's is lit as it is said.
-        QCOMPARE(v.lblVraag->textFormat(), Qt::PlainText);
+        QCOMPARE(v.lblKeuze[1]->textFormat(), Qt::PlainText);
+        QCOMPARE(v.lblKeuze[1]->text(), QStringLiteral("Johannes Vermeer"));
         s.nep->hoor(0, 4);
         QCoreApplication::processEvents();
         QVERIFY(v.lblAntwoord->text().contains(QStringLiteral(">Goed</span>")));
