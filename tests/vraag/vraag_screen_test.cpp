@@ -334,6 +334,29 @@ private slots:
         QCOMPARE(s.infoOpen(), !aan);
     }
 
+    // By keyboard alone: the panel opened with Enter, Tab reaches the question setting after
+    // the reading speed, and an arrow switches it.
+    void theSettingIsReachedByKeyboard()
+    {
+        VraagSessie s;
+        frmMenu& menu = *s.sessie.schermen->menu();
+        menu.activateWindow();
+        QVERIFY(QTest::qWaitFor([&menu] { return QApplication::activeWindow() == menu.window(); }));
+        menu.imgInstellen->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(menu.imgInstellen, Qt::Key_Return);
+        QVERIFY(menu.fraInstellen5->isVisible());
+        QWidget* vorige = nullptr;
+        for (int i = 0; i < 30 && QApplication::focusWidget() != menu.optVraagjesAan; ++i) {
+            vorige = QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), menu.optVraagjesAan);
+        QCOMPARE(vorige, menu.optGewoon);
+        QTest::keyClick(menu.optVraagjesAan, Qt::Key_Right);
+        QVERIFY(menu.optVraagjesUit->isChecked());
+        QVERIFY(!s.sessie.schermen->instellingen().vraagjes());
+    }
+
     // At every size each text shows whole and nothing overlaps: the question over the
     // painting, the pictures in one row over their names, the word beside the buttons.
     void everyPartShowsWholeAtEverySize_data()
