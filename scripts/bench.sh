@@ -69,6 +69,12 @@ if [ "$table_only" = 0 ]; then
   "$bench/puzzle/screen/verfvonk_puzzel_screen_bench" | tee "$out/puzzle.txt"
   "$bench/puzzle/verfvonk_board_bench" --benchmark_min_time=0.2 | tee "$out/board.txt"
   "$bench/music/verfvonk_bench_music" --driver file --seconds "$idle" | tee "$out/music.txt"
+  # The picture question's screen change, from the program's libraries built as released.
+  cmake -S . -B build/bench-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERFVONK_TESTS=ON >/dev/null
+  cmake --build build/bench-release --target verfvonk_vraag_bench
+  for size in 1920x1080 3840x2160; do
+    build/bench-release/bench/vraag/verfvonk_vraag_bench "$size" | tee "$out/vraag-$size.txt"
+  done
   load_after=$(cut -d' ' -f1-3 /proc/loadavg)
   printf 'started=%q\nruns=%q\nquick=%q\nload_before=%q\nload_after=%q\n' "$started" "$runs" "$quick" "$load_before" "$load_after" > "$out/meta"
 fi

@@ -157,6 +157,20 @@ frmAlbum::frmAlbum(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScr
             imgSchilderij[static_cast<size_t>((k - 1) * kPerSchilder + j - 1)] = img;
         }
     }
+    for (int k = 1; k <= kSchilders; ++k) {
+        // Over the top right corner of his second painting, as the size marks lie on a corner.
+        const QPointF hoek = vak(k);
+        const vf::flow::Score score = vf::flow::scoreVan(kind.leren, k);
+        auto* lbl = place(new vf::Label(score.gesteld > 0 ? vraagjesKort(score) : QString(), this),
+                          {hoek.x() + kVakBreed - kTussen - 720, hoek.y() + kNaamHoog + 15, 690, 255},
+                          {QStringLiteral("Arial"), 9, true});
+        lbl->setAlignment(Qt::AlignCenter);
+        lbl->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(40, 150, 70); color: white; border-radius: 3px; }"));
+        lbl->setToolTip(vraagjesTekst(score));
+        lbl->setAccessibleName(vraagjesTekst(score));
+        lbl->setVisible(score.gesteld > 0);
+        lblVraagjes[static_cast<size_t>(k - 1)] = lbl;
+    }
     lblTeller->setCaption(teller(aantalOpgelost()));
 
     lblUitleg = place(new vf::Label(QStringLiteral("Klik op een schilderij om er meer over te weten."), this),
@@ -196,6 +210,16 @@ void frmAlbum::voorladen()
 QString frmAlbum::teller(int opgelost)
 {
     return QStringLiteral("%1 van de %2 schilderijen").arg(opgelost).arg(kAantal);
+}
+
+QString frmAlbum::vraagjesTekst(vf::flow::Score score)
+{
+    return QStringLiteral("%1 van %2 vraagjes goed").arg(score.goed).arg(score.gesteld);
+}
+
+QString frmAlbum::vraagjesKort(vf::flow::Score score)
+{
+    return QStringLiteral("\u2713 %1/%2").arg(score.goed).arg(score.gesteld);
 }
 
 int frmAlbum::aantalOpgelost() const

@@ -9,6 +9,7 @@
 
 #include "catalogue/catalogus.h"
 #include "flow/navigatie.h"
+#include "flow/vraagjes.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
 
@@ -51,12 +52,18 @@ public:
     vf::Label* lblTeller = nullptr;
     vf::Label* lblUitleg = nullptr;
     std::array<vf::Label*, kSchilders> lblSchilder{};
+    // Per painter, how many picture questions about his paintings were right ("✓ 3/4"),
+    // on the corner of his paintings; empty and hidden while none was asked.
+    std::array<vf::Label*, kSchilders> lblVraagjes{};
     // Painter k's painting j is imgSchilderij[(k - 1) * kPerSchilder + j - 1].
     std::array<vf::album::AlbumPlaatje*, kAantal> imgSchilderij{};
     QPushButton* cmdSluiten = nullptr;
 
     // "23 van de 76 schilderijen".
     static QString teller(int opgelost);
+    // "3 van 4 vraagjes goed", and its short form on the corner.
+    static QString vraagjesTekst(vf::flow::Score score);
+    static QString vraagjesKort(vf::flow::Score score);
     int aantalOpgelost() const;
 
 protected:

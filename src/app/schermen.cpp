@@ -10,6 +10,7 @@
 #include "app/frmIntro.h"
 #include "about/frmGebruik.h"
 #include "album/frmAlbum.h"
+#include "vraag/frmVraag.h"
 #include "info/frmInfo.h"
 #include "help/frmHelp.h"
 #include "puzzle/frmPuzzel.h"
@@ -19,6 +20,7 @@
 #include "board/random.h"
 #include "flow/algemeen.h"
 #include "flow/kinderen.h"
+#include "flow/vraagjes.h"
 #include "music/muziek.h"
 #include "speech/voorlezer.h"
 #include "toolkit/dialogs.h"
@@ -42,6 +44,8 @@ public:
     void schilderijOpgelost(int schilderij, int blokjes) override { schermen_.schilderijOpgelost(schilderij, blokjes); }
     void puzzelBezig(const vf::flow::Puzzelstand& stand) override { schermen_.puzzelBezig(stand); }
     void puzzelBeeindigd() override { schermen_.puzzelBeeindigd(); }
+    void toonVraag(int schilderij) override { schermen_.toonVraag(schilderij); }
+    void vraagBeantwoord(const vf::flow::Vraag& vraag, bool goed) override { schermen_.vraagBeantwoord(vraag, goed); }
     QStringList bekendeKinderen() const override { return schermen_.bekendeKinderen(std::numeric_limits<int>::max()); }
     bool kindVergeten(const QString& naam) override { return schermen_.kindVergeten(naam); }
 
@@ -196,6 +200,13 @@ void Schermen::schilderijOpgelost(int schilderij, int blokjes)
     }
 }
 
+void Schermen::vraagBeantwoord(const vf::flow::Vraag& vraag, bool goed)
+{
+    // Kept for the rest of the run also for a child who is not remembered.
+    vf::flow::beantwoord(kind_.leren, vraag, goed);
+    kindBewaren(true);
+}
+
 void Schermen::kindBewaren(bool nu)
 {
     if (!kindBekend_ || !kinderen_)
@@ -211,6 +222,7 @@ Schermen::~Schermen()
     for (const auto& help : helpWindows_)
         delete help;
     delete album_;
+    delete vraag_;
     delete gebruik_;
     delete info_;
     delete puzzel_;
@@ -230,6 +242,7 @@ frmPuzzel* Schermen::puzzel() const { return static_cast<frmPuzzel*>(puzzel_.dat
 frmInfo* Schermen::info() const { return static_cast<frmInfo*>(info_.data()); }
 frmGebruik* Schermen::gebruik() const { return static_cast<frmGebruik*>(gebruik_.data()); }
 frmAlbum* Schermen::album() const { return static_cast<frmAlbum*>(album_.data()); }
+frmVraag* Schermen::vraag() const { return static_cast<frmVraag*>(vraag_.data()); }
 
 frmPuzzel& Schermen::toonPuzzel(int schilderij, std::optional<vf::flow::Puzzelstand> hervatten)
 {
@@ -253,6 +266,21 @@ frmInfo& Schermen::toonInfo(int schilderij)
     if (schilderij > 0)
         info()->toonSchilderij(schilderij);
     return *info();
+}
+
+void Schermen::toonVraag(int schilderij)
+{
+    const int positie = schilderij > 0 ? schilderij : vf::catalogue::Catalogus::HoofdSchilderij(gKeuze).value_or(0);
+    if (!instellingen_.vraagjes() || positie < 1 || !vf::catalogue::Catalogus::SchilderNaam(gKeuze)) {
+        toonInfo(schilderij);
+        return;
+    }
+    const std::unique_ptr<vf::board::Willekeur> willekeur =
+        makeWillekeur_ ? makeWillekeur_() : std::make_unique<vf::board::StandaardWillekeur>();
+    const vf::flow::Vraag vraag = vf::flow::kiesVraag(kind_.leren, {gKeuze, positie}, *willekeur);
+    auto* scherm = new frmVraag(omgeving(), vraag);
+    vraag_ = scherm;
+    scherm->Show();
 }
 
 frmHelp& Schermen::toonHelp()

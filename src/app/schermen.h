@@ -39,6 +39,7 @@ class frmInfo;
 class frmHelp;
 class frmGebruik;
 class frmAlbum;
+class frmVraag;
 
 class Schermen : public QObject {
     Q_OBJECT
@@ -101,6 +102,10 @@ public:
     // showing the puzzle's painting large (`schilderij`, 0 for the main painting).
     frmInfo& toonInfo(int schilderij = 0);
     frmInfo* info() const;
+    // After a solved puzzle: the picture question about painting `schilderij` when the
+    // child wants them (and one can be asked), else the painter information at once.
+    void toonVraag(int schilderij);
+    frmVraag* vraag() const;
     // A further help window; the menu stays shown.
     frmHelp& toonHelp();
     // The maker information; the menu hides behind it.
@@ -123,6 +128,7 @@ private:
     void schilderijOpgelost(int schilderij, int blokjes);
     void puzzelBezig(const vf::flow::Puzzelstand& stand);
     void puzzelBeeindigd();
+    void vraagBeantwoord(const vf::flow::Vraag& vraag, bool goed);
     // Asks the child who comes back whether she goes on with the puzzle she left.
     void puzzelAanbieden();
     template <class Scherm>
@@ -143,6 +149,7 @@ private:
     QPointer<vf::Form> info_;
     QPointer<vf::Form> gebruik_;
     QPointer<vf::Form> album_;
+    QPointer<vf::Form> vraag_;
     std::vector<QPointer<vf::Form>> helpWindows_;
     vf::catalogue::Catalogus catalogus_;
     std::unique_ptr<vf::speech::Voorlezer> voorlezer_;

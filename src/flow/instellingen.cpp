@@ -23,5 +23,6 @@ void Instellingen::setMuziek(int nummer)
 void Instellingen::setMuziekAan(bool aan) { zet(muziekAan_, aan); }
 
 void Instellingen::setLangzaam(bool langzaam) { zet(langzaam_, langzaam); }
+void Instellingen::setVraagjes(bool aan) { zet(vraagjes_, aan); }
 
 }  // namespace vf::flow

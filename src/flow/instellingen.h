@@ -33,6 +33,8 @@ public:
     // Music on or off with the loudspeaker; reading aloud slowly.
     bool muziekAan() const { return muziekAan_; }
     bool langzaam() const { return langzaam_; }
+    // A short picture question after each solved painting.
+    bool vraagjes() const { return vraagjes_; }
 
     void setAantalBlokjes(int blokjes);
     void setMethode(Methode methode);
@@ -40,6 +42,7 @@ public:
     void setMuziek(int nummer);
     void setMuziekAan(bool aan);
     void setLangzaam(bool langzaam);
+    void setVraagjes(bool aan);
 
     // The method as the design's hidden box shows it: "1" dragging, "2" clicking.
     static QString tekst(Methode methode) { return QString::number(static_cast<int>(methode)); }
@@ -64,6 +67,7 @@ private:
     bool muziekGekozen_ = false;
     bool muziekAan_ = true;
     bool langzaam_ = false;
+    bool vraagjes_ = true;
 };
 
 }  // namespace vf::flow

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 #include "flow/instellingen.h"
 
 namespace vf::flow {
@@ -36,6 +38,37 @@ std::optional<Puzzelstand> puzzelUit(const QJsonObject& p)
     }
     return stand;
 }
+
+QJsonObject lerenNaarJson(const Leren& leren)
+{
+    QJsonObject kaarten;
+    for (const auto& [bestand, k] : leren.kaarten)
+        kaarten.insert(bestand, QJsonObject{{QStringLiteral("doos"), k.doos},
+                                            {QStringLiteral("gezien"), k.gezien},
+                                            {QStringLiteral("goed"), k.goed},
+                                            {QStringLiteral("fout"), k.fout}});
+    return {{QStringLiteral("gesteld"), leren.gesteld}, {QStringLiteral("schilderijen"), kaarten}};
+}
+
+// A card's values out of range are a card's design values; a card seen after the last
+// question asked counts as seen at that question.
+Leren lerenUit(const QJsonObject& l)
+{
+    Leren leren;
+    leren.gesteld = std::max(0, l.value(QStringLiteral("gesteld")).toInt(0));
+    const QJsonObject kaarten = l.value(QStringLiteral("schilderijen")).toObject();
+    for (auto it = kaarten.begin(); it != kaarten.end(); ++it) {
+        const QJsonObject o = it.value().toObject();
+        Leerkaart k;
+        const int doos = o.value(QStringLiteral("doos")).toInt(k.doos);
+        k.doos = doos < 1 || doos > Leerkaart::kDozen ? 1 : doos;
+        k.gezien = std::clamp(o.value(QStringLiteral("gezien")).toInt(-1), -1, std::max(-1, leren.gesteld - 1));
+        k.goed = std::max(0, o.value(QStringLiteral("goed")).toInt(0));
+        k.fout = std::max(0, o.value(QStringLiteral("fout")).toInt(0));
+        leren.kaarten.emplace(it.key(), k);
+    }
+    return leren;
+}
 }  // namespace
 
 QString naamSleutel(const QString& naam)
@@ -51,7 +84,7 @@ QByteArray naarJson(const Kind& kind)
     QJsonObject instellingen{
         {QStringLiteral("blokjes"), i.blokjes},     {QStringLiteral("methode"), i.methode},
         {QStringLiteral("spieken"), i.spieken},     {QStringLiteral("muziekAan"), i.muziekAan},
-        {QStringLiteral("langzaam"), i.langzaam},
+        {QStringLiteral("langzaam"), i.langzaam},   {QStringLiteral("vraagjes"), i.vraagjes},
     };
     if (i.muziekGekozen)
         instellingen.insert(QStringLiteral("muziek"), i.muziek);
@@ -70,6 +103,8 @@ QByteArray naarJson(const Kind& kind)
         {QStringLiteral("instellingen"), instellingen},
         {QStringLiteral("album"), album},
     };
+    if (kind.leren.gesteld > 0 || !kind.leren.kaarten.empty())
+        wortel.insert(QStringLiteral("leren"), lerenNaarJson(kind.leren));
     if (const auto& p = kind.puzzel) {
         QJsonArray begin;
         for (int stukje : p->begin)
@@ -124,6 +159,7 @@ GelezenKind uitJson(const QByteArray& json)
     in.spieken = i.value(QStringLiteral("spieken")).toBool(in.spieken);
     in.muziekAan = i.value(QStringLiteral("muziekAan")).toBool(in.muziekAan);
     in.langzaam = i.value(QStringLiteral("langzaam")).toBool(in.langzaam);
+    in.vraagjes = i.value(QStringLiteral("vraagjes")).toBool(in.vraagjes);
 
     const QJsonObject album = wortel.value(QStringLiteral("album")).toObject();
     for (auto it = album.begin(); it != album.end(); ++it) {
@@ -135,6 +171,7 @@ GelezenKind uitJson(const QByteArray& json)
             kind.opgelost.emplace(it.key(), std::move(maten));
     }
     kind.puzzel = puzzelUit(wortel.value(QStringLiteral("puzzel")).toObject());
+    kind.leren = lerenUit(wortel.value(QStringLiteral("leren")).toObject());
     return {std::move(kind), {}};
 }
 
@@ -143,7 +180,7 @@ KindInstellingen uit(const Instellingen& instellingen)
     return {instellingen.aantalBlokjes(),  static_cast<int>(instellingen.methode()),
             instellingen.spieken(),        instellingen.muziek(),
             instellingen.muziekGekozen(),  instellingen.muziekAan(),
-            instellingen.langzaam()};
+            instellingen.langzaam(),       instellingen.vraagjes()};
 }
 
 void pasToe(const KindInstellingen& kind, Instellingen& instellingen)
@@ -155,6 +192,7 @@ void pasToe(const KindInstellingen& kind, Instellingen& instellingen)
         instellingen.setMuziek(kind.muziek);
     instellingen.setMuziekAan(kind.muziekAan);
     instellingen.setLangzaam(kind.langzaam);
+    instellingen.setVraagjes(kind.vraagjes);
 }
 
 }  // namespace vf::flow

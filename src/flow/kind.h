@@ -8,16 +8,25 @@
 //     "naam": "Noor",                      as typed, any script
 //     "laatstGespeeld": "2026-12-17T10:00:00Z",
 //     "instellingen": { "blokjes": 5, "methode": 1, "spieken": false,
-//                       "muziek": 7, "muziekAan": true, "langzaam": false },
+//                       "muziek": 7, "muziekAan": true, "langzaam": false, "vraagjes": true },
 //                       ("muziek" is left out while she never chose a tune)
 //     "album": { "Vermeer-Het melkmeisje.jpg": { "opgelost": [3, 5] } },
 //     "puzzel": { "schilderij": "Vermeer-Het melkmeisje.jpg", "blokjes": 3, "methode": 1,
-//                 "begin": [2, 1, 8, 7, 6, 5, 4, 3, 9], "zetten": [[1, 2], [3, 8]] }
+//                 "begin": [2, 1, 8, 7, 6, 5, 4, 3, 9], "zetten": [[1, 2], [3, 8]] },
+//     "leren": { "gesteld": 12,
+//                "schilderijen": { "Vermeer-Het melkmeisje.jpg":
+//                                    { "doos": 2, "gezien": 11, "goed": 3, "fout": 1 } } }
 //   }
 //
 // "puzzel" is the unfinished puzzle, there only while one is: the board as the shuffle laid
 // it (the piece in each slot, in reading order) and every swap made since, so that it opens
 // again exactly as it was and its solve can still be watched.
+//
+// "leren" holds the picture questions after a solve: how many were asked ("gesteld"), and
+// per painting the answer's card of a Leitner box: its box ("doos", 1 to 5: a right answer
+// moves it up, a wrong one back to 1), the question number at which it was last asked
+// ("gezien", counting from 0), and how many answers about it were right and wrong. A file
+// without "leren" (written before the questions came) has asked nothing.
 //
 // The album is keyed by a painting's file name, which stays the same when the catalogue's
 // order changes. Members this version does not know are ignored, so an older program reads
@@ -45,6 +54,7 @@ struct KindInstellingen {
     bool muziekGekozen = false;
     bool muziekAan = true;
     bool langzaam = false;
+    bool vraagjes = true;
 
     bool operator==(const KindInstellingen&) const = default;
 };
@@ -60,6 +70,25 @@ struct Puzzelstand {
     bool operator==(const Puzzelstand&) const = default;
 };
 
+// One painting's card in the child's Leitner box of questions.
+struct Leerkaart {
+    static constexpr int kDozen = 5;
+    int doos = 1;
+    int gezien = -1;  // the number of the question that last asked about it; -1: never
+    int goed = 0;
+    int fout = 0;
+
+    bool operator==(const Leerkaart&) const = default;
+};
+
+struct Leren {
+    int gesteld = 0;
+    // Painting file name -> its card.
+    std::map<QString, Leerkaart> kaarten;
+
+    bool operator==(const Leren&) const = default;
+};
+
 struct Kind {
     static constexpr int kVersie = 1;
 
@@ -69,6 +98,7 @@ struct Kind {
     // Painting file name -> the board sizes (pieces per side) at which she solved it.
     std::map<QString, std::set<int>> opgelost;
     std::optional<Puzzelstand> puzzel;
+    Leren leren;
 
     bool operator==(const Kind&) const = default;
 };

@@ -23,6 +23,7 @@ namespace vf::flow {
 class Instellingen;
 struct Kind;
 struct Puzzelstand;
+struct Vraag;
 
 class Navigatie {
 public:
@@ -50,6 +51,15 @@ public:
     // it is solved or closed.
     virtual void puzzelBezig(const Puzzelstand& stand) = 0;
     virtual void puzzelBeeindigd() = 0;
+    // Closing a solved puzzle: the picture question first when the child wants them, then the
+    // painter information showing painting 1..4.
+    virtual void toonVraag(int schilderij) { toonInfo(schilderij); }
+    // She answered `vraag`: her album keeps it.
+    virtual void vraagBeantwoord(const Vraag& vraag, bool goed)
+    {
+        (void)vraag;
+        (void)goed;
+    }
 
 protected:
     ~Navigatie() = default;

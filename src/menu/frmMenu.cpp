@@ -267,6 +267,18 @@ void frmMenu::bouwInstellingen()
     connect(optGewoon, &QRadioButton::clicked, this, [this] { omgeving_.instellingen.setLangzaam(false); });
     connect(optLangzaam, &QRadioButton::clicked, this, [this] { omgeving_.instellingen.setLangzaam(true); });
 
+    // The picture questions stand in the same row, right beside the reading speed: over the
+    // top row of thumbnails as that frame is, clear of the preview, the hint line and the
+    // toolbar.
+    fraInstellen5 = kader(QStringLiteral("vraagjes ? "), {8400, 720, 3000, 855});
+    optVraagjesAan = place(new QRadioButton(QStringLiteral("aan"), fraInstellen5), {120, 360, 1320, 375}, arial1575);
+    optVraagjesUit = place(new QRadioButton(QStringLiteral("uit"), fraInstellen5), {1560, 360, 1320, 375}, arial1575);
+    for (QRadioButton* opt : {optVraagjesAan, optVraagjesUit})
+        kleur(opt, rood, geel);
+    (omgeving_.instellingen.vraagjes() ? optVraagjesAan : optVraagjesUit)->setChecked(true);
+    connect(optVraagjesAan, &QRadioButton::clicked, this, [this] { omgeving_.instellingen.setVraagjes(true); });
+    connect(optVraagjesUit, &QRadioButton::clicked, this, [this] { omgeving_.instellingen.setVraagjes(false); });
+
     cmdInstellen = place(new QPushButton(QStringLiteral("Sluiten"), fraInstellen2), {1320, 1320, 1215, 495},
                          {QStringLiteral("Arial"), 15.75, false});
     cmdInstellen->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }"
@@ -306,7 +318,7 @@ void frmMenu::bouwToetsenbord()
 {
     // The panels' controls take the keyboard's focus only from the keyboard: a click leaves
     // the focus where it was, so closing a panel with the mouse moves nothing.
-    for (vf::Frame* fra : {fraInstellen1, fraInstellen2, fraInstellen3, fraInstellen4, fraMuziek})
+    for (vf::Frame* fra : {fraInstellen1, fraInstellen2, fraInstellen3, fraInstellen4, fraInstellen5, fraMuziek})
         for (QAbstractButton* knop : fra->findChildren<QAbstractButton*>())
             knop->setFocusPolicy(Qt::TabFocus);
 
@@ -373,7 +385,7 @@ void frmMenu::relaid()
 {
     // The round and square marks grow with the text of their frame, so small fingers hit them
     // on a big screen, and so does the room between a mark and its text.
-    for (vf::Frame* fra : {fraInstellen1, fraInstellen2, fraInstellen3, fraInstellen4, fraMuziek}) {
+    for (vf::Frame* fra : {fraInstellen1, fraInstellen2, fraInstellen3, fraInstellen4, fraInstellen5, fraMuziek}) {
         const int mark = std::max(13, QFontMetrics(fra->findChild<QAbstractButton*>()->font()).height() * 3 / 5);
         const QString sheet =
             QStringLiteral("QRadioButton::indicator, QCheckBox::indicator { width: %1px; height: %1px; }"
@@ -556,7 +568,7 @@ int frmMenu::buurDuimpje(int from, int dx, int dy)
 std::vector<vf::Frame*> frmMenu::openPanelen() const
 {
     std::vector<vf::Frame*> open;
-    for (vf::Frame* fra : {fraInstellen1, fraInstellen3, fraInstellen2, fraInstellen4, fraMuziek})
+    for (vf::Frame* fra : {fraInstellen1, fraInstellen3, fraInstellen2, fraInstellen4, fraInstellen5, fraMuziek})
         if (fra->isVisible())
             open.push_back(fra);
     return open;
@@ -718,7 +730,8 @@ void frmMenu::imgInstellen_Click()
     fraInstellen2->show();
     fraInstellen3->show();
     fraInstellen4->show();
-    for (vf::Frame* fra : {fraInstellen1, fraInstellen3, fraInstellen2, fraInstellen4})
+    fraInstellen5->show();
+    for (vf::Frame* fra : {fraInstellen1, fraInstellen3, fraInstellen2, fraInstellen4, fraInstellen5})
         fra->raise();
     // Opened with the keyboard, the keyboard goes on inside the panel.
     if (imgInstellen->hasFocus())
@@ -729,7 +742,7 @@ void frmMenu::imgInstellen_Click()
 
 void frmMenu::cmdInstellen_Click()
 {
-    panelSluiten({fraInstellen1, fraInstellen2, fraInstellen3, fraInstellen4}, imgInstellen);
+    panelSluiten({fraInstellen1, fraInstellen2, fraInstellen3, fraInstellen4, fraInstellen5}, imgInstellen);
 }
 
 void frmMenu::panelSluiten(std::initializer_list<vf::Frame*> frames, vf::Image* opener)
@@ -769,6 +782,7 @@ void frmMenu::instellingenTonen()
     if (chkSpieken && chkSpieken->isChecked() != nu.spieken())
         chkSpieken->setChecked(nu.spieken());
     kies(nu.langzaam() ? optLangzaam : optGewoon);
+    kies(nu.vraagjes() ? optVraagjesAan : optVraagjesUit);
     if (nu.muziekGekozen())
         for (QRadioButton* opt : optMuziek)
             if (opt && opt->property("Tag").toInt() == nu.muziek())

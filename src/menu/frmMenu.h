@@ -64,12 +64,15 @@ public:
     vf::Frame* fraInstellen2 = nullptr;
     vf::Frame* fraInstellen3 = nullptr;
     vf::Frame* fraInstellen4 = nullptr;  // how fast texts are read aloud
+    vf::Frame* fraInstellen5 = nullptr;  // a picture question after each painting
     std::array<QRadioButton*, 8> optAantal{};
     QCheckBox* chkSpieken = nullptr;
     QRadioButton* opt1 = nullptr;
     QRadioButton* opt2 = nullptr;
     QRadioButton* optGewoon = nullptr;
     QRadioButton* optLangzaam = nullptr;
+    QRadioButton* optVraagjesAan = nullptr;
+    QRadioButton* optVraagjesUit = nullptr;
     QPushButton* cmdInstellen = nullptr;
 
     // The tune choice.

@@ -678,7 +678,8 @@ void frmPuzzel::zetSluitenKleur(QColor kleur)
 
 void frmPuzzel::cmdSluiten_Click()
 {
-    if (spel_ && !spel_->opgelost()) {
+    const bool opgelost = spel_ && spel_->opgelost();
+    if (spel_ && !opgelost) {
         const QString vraag = QStringLiteral("De puzzel is nog niet helemaal opgelost !") + QStringLiteral("\r\n") +
                               QStringLiteral("Er dienen nog ") + QString::number(spel_->aantalFout()) +
                               QStringLiteral(" stukjes verplaatst te worden.");
@@ -686,6 +687,11 @@ void frmPuzzel::cmdSluiten_Click()
             return;
         omgeving_.navigatie.puzzelBeeindigd();
     }
+    // The next screen first: with the menu hidden, the puzzle gone first would leave the
+    // main window without a page, and it would be unmapped and lose the keyboard meanwhile.
+    if (opgelost)
+        omgeving_.navigatie.toonVraag(schilderij_);
+    else
+        omgeving_.navigatie.toonInfo(schilderij_);
     Unload();
-    omgeving_.navigatie.toonInfo(schilderij_);
 }

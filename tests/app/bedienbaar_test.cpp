@@ -55,7 +55,7 @@ const std::vector<std::pair<const char*, Opener>>& schermen()
         {"menu, settings open",
          [](Sessie& s) {
              return menuMet(s, &frmMenu::imgInstellen, [](frmMenu& m) {
-                 return std::vector<vf::Frame*>{m.fraInstellen1, m.fraInstellen2, m.fraInstellen3, m.fraInstellen4};
+                 return std::vector<vf::Frame*>{m.fraInstellen1, m.fraInstellen2, m.fraInstellen3, m.fraInstellen4, m.fraInstellen5};
              });
          }},
         {"menu, tune choice open",

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "catalogue/catalogus.h"
+#include "catalogue/tijdvak.h"
 
 using vf::catalogue::Catalogus;
 
@@ -441,6 +442,27 @@ TEST_F(Pakket, EveryImageFileIsInThePack)
             const std::string bestand = tekst(Catalogus::schilderijBestandsnaam(k, j));
             EXPECT_TRUE(std::filesystem::is_regular_file(map_ / bestand)) << bestand;
         }
+}
+
+// The table of periods beside the catalogue gives each painter the year of birth his
+// biography opens with, "(1445–1510)", and nothing outside the painters.
+TEST(Tijdvak, EveryPainterIsBornWhenHisBiographySays)
+{
+    const std::regex jaren("\\((\\d{4})\xe2\x80\x93\\d{4}\\)");
+    for (int k = 1; k <= Catalogus::kAantalSchilders; ++k) {
+        SCOPED_TRACE(k);
+        const std::string bio(Catalogus::SchilderBio(k).value_or(""));
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(bio, m, jaren));
+        const auto tijdvak = vf::catalogue::SchilderTijdvak(k);
+        ASSERT_TRUE(tijdvak.has_value());
+        EXPECT_EQ(tijdvak->geboren, std::stoi(m[1].str()));
+        EXPECT_FALSE(vf::catalogue::stromingNaam(tijdvak->stroming).empty());
+    }
+    EXPECT_FALSE(vf::catalogue::SchilderTijdvak(0));
+    EXPECT_FALSE(vf::catalogue::SchilderTijdvak(Catalogus::kAantalSchilders + 1));
+    EXPECT_EQ((vf::catalogue::Tijdvak{1600, vf::catalogue::Stroming::Barok}.eeuw()), 16);
+    EXPECT_EQ((vf::catalogue::Tijdvak{1601, vf::catalogue::Stroming::Barok}.eeuw()), 17);
 }
 
 }  // namespace

@@ -47,7 +47,10 @@ private slots:
     void aChildIsReadBackAsWritten()
     {
         Kind k = kind(QStringLiteral("Zoë 李 محمد"), QDateTime(QDate(2026, 12, 17), QTime(10, 0), Qt::UTC));
-        k.instellingen = {10, 2, true, 3, true, false, true};
+        k.instellingen = {10, 2, true, 3, true, false, true, false};
+        k.leren.gesteld = 4;
+        k.leren.kaarten[QStringLiteral("Vermeer-Het melkmeisje.jpg")] = {3, 3, 2, 0};
+        k.leren.kaarten[QStringLiteral("Monet-Impressie, zonsopgang.jpg")] = {1, 1, 0, 1};
         k.opgelost[QStringLiteral("Vermeer-Het melkmeisje.jpg")] = {3, 5};
         k.opgelost[QStringLiteral("Mondriaan-Broadway Boogie Woogie.jpg")] = {10};
         k.puzzel = vf::flow::Puzzelstand{QStringLiteral("Vermeer-Het melkmeisje.jpg"), 3, 2, {2, 1, 8, 7, 6, 5, 4, 3, 9},
@@ -87,6 +90,29 @@ private slots:
         QCOMPARE(gelezen.kind.opgelost.size(), std::size_t{1});
         QVERIFY(!gelezen.kind.puzzel);
         QVERIFY(gelezen.kind.opgelost.at(QStringLiteral("a.jpg")) == std::set<int>{5});
+    }
+
+    // A file from before the questions has asked nothing and wants them; what a damaged
+    // "leren" holds out of range is a card's design value.
+    void theQuestionsMembersAreOptionalAndClamped()
+    {
+        const auto ouder = vf::flow::uitJson(R"({"formaat":"verfvonk-kind","versie":1,"naam":"Noor",)"
+                                             R"("instellingen":{"blokjes":4}})");
+        QCOMPARE(ouder.fout, QString());
+        QVERIFY(ouder.kind.instellingen.vraagjes);
+        QVERIFY(ouder.kind.leren == vf::flow::Leren{});
+        // Nothing asked, nothing written: the file stays as it was before the questions.
+        QVERIFY(!vf::flow::naarJson(ouder.kind).contains("leren"));
+
+        const auto gelezen = vf::flow::uitJson(
+            R"({"formaat":"verfvonk-kind","versie":1,"naam":"Noor","instellingen":{"vraagjes":false},)"
+            R"("leren":{"gesteld":3,"schilderijen":{"a.jpg":{"doos":9,"gezien":7,"goed":-2,"fout":1},)"
+            R"("b.jpg":{"doos":4,"gezien":1,"goed":2}}}})");
+        QCOMPARE(gelezen.fout, QString());
+        QVERIFY(!gelezen.kind.instellingen.vraagjes);
+        QCOMPARE(gelezen.kind.leren.gesteld, 3);
+        QVERIFY((gelezen.kind.leren.kaarten.at(QStringLiteral("a.jpg")) == vf::flow::Leerkaart{1, 2, 0, 1}));
+        QVERIFY((gelezen.kind.leren.kaarten.at(QStringLiteral("b.jpg")) == vf::flow::Leerkaart{4, 1, 2, 0}));
     }
 
     void aNameIsTheSameChildWhateverItsCaseAndSpaces()

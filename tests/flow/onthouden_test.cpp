@@ -147,7 +147,7 @@ private slots:
             frmMenu& menu = *eerste->schermen->menu();
             SessieDriver::klik(menu.imgInstellen);
             for (QAbstractButton* knop : std::initializer_list<QAbstractButton*>{
-                     menu.optAantal[5], menu.opt2, menu.chkSpieken, menu.optLangzaam})
+                     menu.optAantal[5], menu.opt2, menu.chkSpieken, menu.optLangzaam, menu.optVraagjesUit})
                 SessieDriver::klik(knop);
             SessieDriver::klik(menu.cmdInstellen);
         }
@@ -165,6 +165,8 @@ private slots:
         QVERIFY(menu.opt2->isChecked());
         QVERIFY(menu.chkSpieken->isChecked());
         QVERIFY(menu.optLangzaam->isChecked());
+        QVERIFY(!nu.vraagjes());
+        QVERIFY(menu.optVraagjesUit->isChecked());
         QCOMPARE(menu.txtAantalBlokjes->text(), QStringLiteral("8"));
         QCOMPARE(menu.txtMethode->text(), QStringLiteral("2"));
     }

@@ -21,7 +21,8 @@ const std::map<std::string, int> kLaag = {
     {"toolkit", 0}, {"board", 0}, {"catalogue", 0},                 // no screens, no flow
     {"music", 1},   {"speech", 1},                                    // services on the toolkit
     {"flow", 2},                                                      // what screens share
-    {"menu", 3},    {"puzzle", 3},  {"info", 3}, {"help", 3}, {"about", 3}, {"album", 3},  // screen areas
+    {"menu", 3},    {"puzzle", 3},  {"info", 3}, {"help", 3}, {"about", 3}, {"album", 3},
+    {"vraag", 3},  // screen areas
     {"app", 4},
 };
 // Plain C++ layers: no Qt at all.

@@ -544,7 +544,7 @@ void MenuTest::panelsKeepToTheirAreaAndShowTheirTexts()
     menu->resize(venster);
     QTest::mouseClick(menu->imgInstellen, Qt::LeftButton);
     const QList<vf::Frame*> instellingen{menu->fraInstellen1, menu->fraInstellen2, menu->fraInstellen3,
-                                         menu->fraInstellen4};
+                                         menu->fraInstellen4, menu->fraInstellen5};
     QRegion werkbalk = menu->shp1->geometry();
     for (vf::Image* knop : {menu->imgInfo, menu->imgMuziek, menu->imgMuziek2, menu->imgHelp, menu->imgInstellen, menu->imgSluiten})
         werkbalk += knop->geometry();
@@ -601,7 +601,7 @@ void MenuTest::oneRoomAtATime()
     QVERIFY(!panelen[size_t(eerst)]->isVisible());
     if (dan < 2)
         QVERIFY(panelen[size_t(dan)]->isVisible());
-    for (vf::Frame* fra : {menu->fraInstellen2, menu->fraInstellen3, menu->fraInstellen4})
+    for (vf::Frame* fra : {menu->fraInstellen2, menu->fraInstellen3, menu->fraInstellen4, menu->fraInstellen5})
         QCOMPARE(fra->isVisible(), dan == 0);
     QVERIFY(menu->imgMuziek2->isEnabled() == (dan != 1));
 }

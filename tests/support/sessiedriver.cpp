@@ -16,6 +16,7 @@
 #include "menu/frmMenu.h"
 #include "puzzle/frmPuzzel.h"
 #include "sessie.h"
+#include "vraag/frmVraag.h"
 
 namespace {
 
@@ -268,6 +269,19 @@ QString SessieDriver::puzzelSluiten()
         return fout(QStringLiteral("puzzel sluiten"), QStringLiteral("%1 vragen gesteld").arg(dialogs_.msgCount() - vragen));
     if (schermen_.puzzel())
         return fout(QStringLiteral("puzzel sluiten"), QStringLiteral("de puzzel bleef open"));
+    // A solved painting asks its picture question first: the player answers and goes on.
+    if (opgelost && schermen_.instellingen().vraagjes()) {
+        frmVraag* vraag = schermen_.vraag();
+        if (!zichtbaar(vraag))
+            return fout(QStringLiteral("puzzel sluiten"), QStringLiteral("het vraagje kwam niet"));
+        klik(vraag->imgKeuze[0]);
+        if (vraag->antwoord() != 0)
+            return fout(QStringLiteral("vraagje"), QStringLiteral("het antwoord telde niet"));
+        klik(vraag->cmdOverslaan);
+        opruimen();
+        if (schermen_.vraag())
+            return fout(QStringLiteral("vraagje"), QStringLiteral("het vraagje bleef open"));
+    }
     if (!zichtbaar(schermen_.info()))
         return fout(QStringLiteral("puzzel sluiten"), QStringLiteral("het informatiescherm kwam niet"));
     return {};

@@ -22,6 +22,7 @@
 #include "info/frmInfo.h"
 #include "menu/frmMenu.h"
 #include "music/mediaplayer.h"
+#include "vraag/frmVraag.h"
 #include "puzzle/frmPuzzel.h"
 #include "puzzle/gelijkenis.h"
 #include "scripted_random.h"
@@ -868,7 +869,8 @@ void PuzzelSchermTest::enterOnASolvedPuzzle()
     QCOMPARE(sessie_->dialogs.msgCount(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!p);
-    QVERIFY(sessie_->schermen->info() && sessie_->schermen->info()->isVisible());
+    // A solved painting goes on to its picture question.
+    QVERIFY(sessie_->schermen->vraag() && sessie_->schermen->vraag()->isVisible());
 }
 
 void PuzzelSchermTest::windowCloseAsksToo()
@@ -1287,7 +1289,7 @@ void PuzzelSchermTest::keyboardSolves()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!p);
     QCOMPARE(sessie_->dialogs.msgCount(), 0);
-    QVERIFY(sessie_->schermen->info() && sessie_->schermen->info()->isVisible());
+    QVERIFY(sessie_->schermen->vraag() && sessie_->schermen->vraag()->isVisible());
 }
 
 void PuzzelSchermTest::escapePutsBack()
