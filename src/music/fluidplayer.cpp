@@ -223,9 +223,15 @@ FluidPlayer::FluidPlayer(SynthSettings settings) : context_(std::make_unique<QOb
     tuneWatch_ = new QTimer(context_.get());
     tuneWatch_->setInterval(2000);
     QObject::connect(tuneWatch_, &QTimer::timeout, context_.get(), [this] { watchTune(); });
+    // A sound file written in place of a card is a device that comes with its folder.
+    if (!settings.audioFile.isEmpty())
+        spoor_.volgOok(QFileInfo(settings.audioFile).absolutePath());
     probe_ = new QTimer(context_.get());
     probe_->setInterval(kProbeMs);
-    QObject::connect(probe_, &QTimer::timeout, context_.get(), [this] { probeDevice(); });
+    QObject::connect(probe_, &QTimer::timeout, context_.get(), [this] {
+        if (spoor_.misschienNieuw())
+            probeDevice();
+    });
     // The destructor joins the worker before the context goes, so the worker may use it.
     worker_ = std::thread([this, settings = std::move(settings)] {
         auto engine = Engine::open(settings);
@@ -429,6 +435,7 @@ void FluidPlayer::deviceLost(const QString& detail)
     // The music stays on, and its tune where it was.
     silentPlaying_ = true;
     closeDeviceWhenIdle();
+    spoor_.misschienNieuw();
     probe_->start();
 }
 

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "music/mediaplayer.h"
+#include "toolkit/geluidsspoor.h"
 
 class QObject;
 typedef struct _fluid_hashtable_t fluid_settings_t;
@@ -101,6 +102,8 @@ private:
     QTimer* probe_ = nullptr;
     bool deviceGone_ = false;
     bool probing_ = false;
+    // The timer's looks open a device only where one may have come; used on context_'s thread.
+    vf::Geluidsspoor spoor_;
     // What the tune watch saw last: the player, its position, the events it had played and the
     // device opening it played on.
     const void* watchedPlayer_ = nullptr;

@@ -203,6 +203,7 @@ void EspeakEngine::start()
         if (!geluidsapparaat(&waarom)) {
             // Reading comes by itself once a device is there.
             emit ready(false, logRegel(QStringLiteral("er is geen geluidsapparaat"), waarom));
+            spoor_.misschienNieuw();
             peiler_->start();
             return;
         }
@@ -268,12 +269,14 @@ void EspeakEngine::verloren(const QString& waarom)
     gOnderbroken.vanaf = gLaatsteWoord;
     gNu = {};
     emit apparaat(false, waarom);
+    spoor_.misschienNieuw();
     peiler_->start();
 }
 
 void EspeakEngine::peil()
 {
-    if (!geluidsapparaat(nullptr))
+    // Only where a device may have come is one opened to find out.
+    if (!spoor_.misschienNieuw() || !geluidsapparaat(nullptr))
         return;
     peiler_->stop();
     emit apparaat(true, QString());

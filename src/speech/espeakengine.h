@@ -7,6 +7,8 @@
 
 #include <QThread>
 #include <QTimer>
+
+#include "toolkit/geluidsspoor.h"
 #include <QVector>
 
 #include <optional>
@@ -45,6 +47,7 @@ private:
     QThread thread_;
     QObject* worker_ = nullptr;  // lives on thread_
     QTimer* peiler_ = nullptr;   // lives on thread_
+    vf::Geluidsspoor spoor_;     // used on thread_ only
     int startUitstelMs_;
     int lastId_ = 0;
 };

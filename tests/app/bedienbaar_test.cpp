@@ -23,6 +23,7 @@
 #include "toolkit/form.h"
 #include "toolkit/hoofdvenster.h"
 #include "toolkit/frame.h"
+#include "vraag/frmVraag.h"
 
 namespace {
 
@@ -77,6 +78,12 @@ const std::vector<std::pair<const char*, Opener>>& schermen()
          }},
         {"help", [](Sessie& s) { return Scherm{&s.schermen->toonHelp(), {}, {}}; }},
         {"album", [](Sessie& s) { return Scherm{&s.schermen->toonAlbum(), {}, {}}; }},
+        {"question",
+         [](Sessie& s) {
+             gKeuze = 1;
+             s.schermen->toonVraag(0);
+             return Scherm{s.schermen->vraag(), {}, {}};
+         }},
     };
     return lijst;
 }

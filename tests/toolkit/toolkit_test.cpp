@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QBuffer>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "toolkit/bibliotheek.h"
 #include "toolkit/cursor.h"
 #include "toolkit/form.h"
+#include "toolkit/geluidsspoor.h"
 #include "toolkit/image.h"
 #include "toolkit/paths.h"
 #include "toolkit/pictures.h"
@@ -45,6 +47,7 @@ private slots:
     void handCursorPointsWithItsFingertip();
     void drawingMadeAheadIsTheDrawingAtTheSizeShown();
     void libraryOpenedByNameSaysWhatIsMissing();
+    void soundTraceTellsOnlyWhatMayHaveChanged();
 };
 
 void ToolkitTest::areaFitsUniformlyAndCentred_data()
@@ -402,6 +405,39 @@ void ToolkitTest::libraryOpenedByNameSaysWhatIsMissing()
     QVERIFY(!functie);
     QVERIFY(!geen.compleet());
     QVERIFY2(geen.waarom().contains(QLatin1String("libverfvonk-bestaat-niet.so.1")), qPrintable(geen.waarom()));
+}
+
+// A look that finds nothing new costs no device opening; a server's socket that appears, or
+// one started anew in its place, is new.
+void ToolkitTest::soundTraceTellsOnlyWhatMayHaveChanged()
+{
+    QTemporaryDir dir;
+    const QString socket = dir.filePath(QStringLiteral("native"));
+    const QByteArray voor = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:" + socket.toLocal8Bit());
+    vf::Geluidsspoor spoor;
+    QVERIFY(spoor.misschienNieuw());   // the first look is a real one
+    QVERIFY(!spoor.misschienNieuw());  // nothing changed
+    QFile file(socket);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(spoor.misschienNieuw());   // a server came
+    QVERIFY(!spoor.misschienNieuw());
+    QVERIFY(QFile::remove(socket));
+    QVERIFY(spoor.misschienNieuw());   // it went
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(spoor.misschienNieuw());   // and came back
+    // A folder of one's own choosing counts as well.
+    const QString eigen = dir.filePath(QStringLiteral("uit"));
+    spoor.volgOok(eigen);
+    spoor.misschienNieuw();
+    QVERIFY(QDir().mkpath(eigen));
+    QVERIFY(spoor.misschienNieuw());
+    if (voor.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", voor);
 }
 
 QTEST_MAIN(ToolkitTest)
