@@ -13,8 +13,10 @@ namespace vf {
 
 class Geluidsspoor {
 public:
-    // However still everything looks, a real look is due this often.
-    static constexpr int kVolledigMs = 30000;
+    // However still everything looks, a real look is due this often: for a device that leaves
+    // no trace here (a wireless speaker on a server already running). Opening one to look
+    // costs about 15 ms of CPU, so not much more often.
+    static constexpr int kVolledigMs = 120000;
 
     // True on the first call, when anything looked at changed since the last call, and once
     // every kVolledigMs.
