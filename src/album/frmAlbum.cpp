@@ -11,16 +11,14 @@
 #include "toolkit/cursor.h"
 #include "toolkit/kleuren.h"
 #include "toolkit/pictures.h"
+#include "toolkit/utf8.h"
 
 const QString frmAlbum::kCaption = QStringLiteral("VERFVONK - MIJN ALBUM");
 
 namespace {
 using namespace vf::kleur;
 
-QString u8(std::optional<std::string_view> tekst)
-{
-    return tekst ? QString::fromUtf8(tekst->data(), static_cast<qsizetype>(tekst->size())) : QString();
-}
+using vf::u8;
 
 // The painters in five columns of four rows, each a name over its four paintings in two
 // rows of two; the twentieth place stays free. In twips of the screen's area.

@@ -26,6 +26,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/klikwacht.h"
 #include "toolkit/pictures.h"
+#include "toolkit/utf8.h"
 
 const QString Schermen::kVerderPuzzelen = QStringLiteral("Verder puzzelen?");
 
@@ -155,13 +156,11 @@ void Schermen::puzzelAanbieden()
     for (int k = 1; k <= vf::catalogue::Catalogus::kAantalSchilders; ++k)
         for (int j = 1; j <= vf::catalogue::Catalogus::kSchilderijenPerSchilder; ++j) {
             const auto bestand = vf::catalogue::Catalogus::schilderijBestandsnaam(k, j);
-            if (!bestand || QString::fromUtf8(bestand->data(), static_cast<qsizetype>(bestand->size())) != stand.schilderij)
+            if (!bestand || vf::u8(bestand) != stand.schilderij)
                 continue;
-            const auto titel = vf::catalogue::Catalogus::SchilderijTitel(k, j).value_or("");
-            const auto schilder = vf::catalogue::Catalogus::SchilderNaam(k).value_or("");
             const QString vraag = kVerderPuzzelen + QStringLiteral("\n\n%1\n%2\n%3 x %3 stukjes")
-                                                        .arg(QString::fromUtf8(titel.data(), static_cast<qsizetype>(titel.size())),
-                                                             QString::fromUtf8(schilder.data(), static_cast<qsizetype>(schilder.size())))
+                                                        .arg(vf::u8(vf::catalogue::Catalogus::SchilderijTitel(k, j)),
+                                                             vf::u8(vf::catalogue::Catalogus::SchilderNaam(k)))
                                                         .arg(stand.blokjes);
             const QString pad = QString::fromStdString(catalogus_.SchilderijBestand(k, j).value_or(""));
             if (vf::dialogs().vraagMetSchilderij(menu(), vraag, QStringLiteral("VERFVONK"), pad) == vf::vbYes) {
@@ -195,7 +194,7 @@ void Schermen::schilderijOpgelost(int schilderij, int blokjes)
     if (!kindBekend_)
         return;
     if (const auto bestand = vf::catalogue::Catalogus::schilderijBestandsnaam(gKeuze, schilderij)) {
-        kind_.opgelost[QString::fromUtf8(bestand->data(), static_cast<qsizetype>(bestand->size()))].insert(blokjes);
+        kind_.opgelost[vf::u8(bestand)].insert(blokjes);
         kindBewaren(true);
     }
 }

@@ -8,6 +8,7 @@
 #include "board/random.h"
 #include "catalogue/catalogus.h"
 #include "catalogue/tijdvak.h"
+#include "toolkit/utf8.h"
 
 namespace vf::flow {
 
@@ -15,10 +16,7 @@ namespace {
 using vf::catalogue::Catalogus;
 constexpr int kPerSchilder = Catalogus::kSchilderijenPerSchilder;
 
-QString u8(std::optional<std::string_view> tekst)
-{
-    return tekst ? QString::fromUtf8(tekst->data(), static_cast<qsizetype>(tekst->size())) : QString();
-}
+using vf::u8;
 
 // 0..n-1 from the source.
 int trek(vf::board::Willekeur& w, int n)

@@ -19,6 +19,7 @@
 #include "toolkit/toegang.h"
 #include "speech/voorleesknop.h"
 #include "speech/voorlezer.h"
+#include "toolkit/utf8.h"
 
 const QString frmMenu::kCaption = QStringLiteral("  VERFVONK  -  HOOFDMENU");
 
@@ -77,10 +78,7 @@ void kleur(QWidget* w, QColor fore, QColor back)
     w->setAutoFillBackground(true);
 }
 
-QString u8(std::optional<std::string_view> text)
-{
-    return text ? QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())) : QString();
-}
+using vf::u8;
 }  // namespace
 
 frmMenu::frmMenu(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScreenArea), omgeving_(std::move(omgeving))

@@ -18,6 +18,7 @@
 #include "toolkit/kleuren.h"
 #include "toolkit/pictures.h"
 #include "toolkit/twips.h"
+#include "toolkit/utf8.h"
 
 const QString frmPuzzel::kProficiat = QStringLiteral(
     "PROFICIAT ! De puzzel is opgelost ! Je hebt het schilderij terug volledig samengesteld.");
@@ -84,10 +85,7 @@ QString knopStijl(QColor kleur)
         .arg(kleur.name());
 }
 
-QString u8(std::optional<std::string_view> tekst)
-{
-    return tekst ? QString::fromUtf8(tekst->data(), static_cast<qsizetype>(tekst->size())) : QString();
-}
+using vf::u8;
 }  // namespace
 
 frmPuzzel::frmPuzzel(vf::flow::Omgeving omgeving) : frmPuzzel(std::move(omgeving), nullptr) {}

@@ -12,6 +12,7 @@
 #include "toolkit/kleuren.h"
 #include "toolkit/pictures.h"
 #include "toolkit/twips.h"
+#include "toolkit/utf8.h"
 
 using vf::flow::Vraagsoort;
 
@@ -22,10 +23,7 @@ const QString frmVraag::kVerder = QStringLiteral("Verder");
 namespace {
 using namespace vf::kleur;
 
-QString u8(std::optional<std::string_view> tekst)
-{
-    return tekst ? QString::fromUtf8(tekst->data(), static_cast<qsizetype>(tekst->size())) : QString();
-}
+using vf::u8;
 
 // The right picture, once shown: a calm green frame, the same after a right and a wrong answer.
 const QColor kJuistKleur(40, 150, 70);
