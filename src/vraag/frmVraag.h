@@ -66,7 +66,7 @@ public:
     const vf::flow::Vraag& vraag() const { return vraag_; }
     // -1 while unanswered, else the choice made.
     int antwoord() const { return antwoord_; }
-    // "Goed zo, Noor!", and what is said after a wrong answer.
+    // "Goed zo, Noor!", and what is said after a wrong answer: what she chose, then the right one.
     static QString goedZo(const QString& naam);
     QString juistWas() const;
 
