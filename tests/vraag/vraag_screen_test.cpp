@@ -455,6 +455,9 @@ private slots:
         QCOMPARE(album.lblVraagjes[18]->toolTip(), QStringLiteral("1 van 2 vraagjes goed"));
         QVERIFY(album.lblVraagjes[18]->sizeHint().width() <= album.lblVraagjes[18]->width());
         QVERIFY(!album.lblVraagjes[17]->isVisible());
+        // A tick only for a right answer.
+        QCOMPARE(frmAlbum::vraagjesKort({0, 1}), QStringLiteral("0/1"));
+        QCOMPARE(frmAlbum::vraagjesKort({1, 1}), QStringLiteral("\u2713 1/1"));
     }
 };
 
