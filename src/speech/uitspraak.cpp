@@ -32,9 +32,13 @@ constexpr Spelling kSpellingen[] = {
     {u"Manet", u"[[ma:n'e:]]"},
     {u"Édouard", u"[[e:dw'a:r]]"},
     {u"Renoir", u"[[r@nw'a:r]]"},
-    {u"Pierre-Auguste", u"[[pj'E:r o:Q'yst]]"},
-    {u"Degas", u"[[d@Q'a:]]"},
-    {u"Gauguin", u"[[Qo:Q'E]]"},
+    {u"Pierre-Auguste", u"[[pj'E:r o:g'yst]]"},
+    {u"Auguste", u"[[o:g'yst]]"},
+    {u"Degas", u"[[d@g'a:]]"},
+    {u"Gauguin", u"[[go:g'E]]"},
+    {u"Rafaël", u"[[r'a:fa:El]]"},
+    {u"Domenikos", u"[[do:m'e:nikOs]]"},
+    {u"Belsazar", u"[[b'Elza:zAr]]"},
     {u"Dürer", u"[[d'yr@r]]"},
     {u"Bruegel", u"[[br'Y:Q@l]]"},
     {u"Boeren-Bruegel", u"[[b'ur@n-br,Y:Q@l]]"},
@@ -97,8 +101,11 @@ constexpr Spelling kSpellingen[] = {
     {u"Galette", u"[[Qa:l'Et]]"},
     {u"Seggiola", u"[[s'EdZo:la:]]"},
     {u"Broadway", u"[[br'o:dwe:]]"},
-    {u"Boogie", u"[[b'u:Qi]]"},
-    {u"Woogie", u"[[w'u:Qi]]"},
+    {u"Boogie", u"[[b'u:gi]]"},
+    {u"Woogie", u"[[w'u:gi]]"},
+    {u"luitspeler", u"[[l'Wytspe:l@r]]"},
+    {u"fluitspeler", u"[[fl'Wytspe:l@r]]"},
+    {u"zonnebloemen", u"[[z'On@blum@n]]"},
     {u"Avondmaal", u"[['a:vOntma:l]]"},
     {u"Caféterras", u"[[ka:f'e:tErAs]]"},
     {u"Infante", u"[[Inf'Ant@]]"},
@@ -167,6 +174,10 @@ constexpr Spelling kSpellingen[] = {
     {u"wonen", u"[[v#'o:n@n]]"},
     {u"zonen", u"[[z'o:n@n]]"},
     // Words of the help text.
+    {u"Verfvonk", u"[[v'Erfv,ONk]]"},
+    {u"Cooley's", u"[[k'u:lis]]"},
+    {u"luidspreker", u"[[l'Wytspre:k@r]]"},
+    {u"bovenste", u"[[b'o:v@nst@]]"},
     {u"Ctrl", u"[[kOntr'Ol]]"},
     {u"proficiat", u"[[pro:fi:sj'a:t]]"},
     {u"e-mailadres", u"[['i:me:lA:drEs]]"},
@@ -315,8 +326,14 @@ bool alleenWit(QStringView s)
 // What a number is said as where the engine's own reading is not a teacher's.
 QString getal(QStringView cijfers)
 {
-    const QString jaar = cijfers.size() == 4 ? jaarInWoorden(cijfers.toInt()) : QString();
-    return jaar.isEmpty() ? cijfers.toString() : jaar;
+    QString jaar = cijfers.size() == 4 ? jaarInWoorden(cijfers.toInt()) : QString();
+    if (jaar.isEmpty())
+        return cijfers.toString();
+    // Inside a long word the voice weakens "zes": "zestienhonderdzes" ends in "-dz@s" and
+    // "zesentwintig" starts "ze:z@n". A hyphen before the last "zes" and "zessen" keep it "zEs".
+    if (jaar.endsWith(QStringLiteral("honderdzes")))
+        jaar.insert(jaar.size() - 3, u'-');
+    return jaar.replace(QStringLiteral("zesen"), QStringLiteral("zessen"));
 }
 
 class Omzetter {
