@@ -104,6 +104,9 @@ TEST(Klemtoon, NamesAreStressedOnTheRightSyllable)
         {"Zonnebloemen", "z'On@bl"},  {"de luidspreker", "spre:k"},   {"de bovenste regel", "v@nst@ "},
         {"Cooley's", "k'u:l"},        {"Domenikos", "m'e:n"},         {"Belsazar", "b'Elz"},
         {"Rafaël", "r'a:f"},          {"Auguste", "o:g'yst"},
+        {"onderaan", "r'a:n"},        {"elkaar", "k'a:r"},           {"het museum", "z'e:j"},
+        {"de Romeinen", "m'EIn"},     {"voorbij", "b'EI"},            {"het levensverhaal", "l'e:v"},
+        {"de meester", "m'e:st@r"},   {"gele", "Q'e:l"},              {"het ziekenhuis", "z'ik@n"},
         // Years: a "zes" in them said whole, not weakened into the long word.
         {"in 1606", "z'Es "},         {"in 1506", "z'Es "},           {"in 1926", "dzEs@n"},
         {"in 1866", "z,Es@n"},

@@ -63,7 +63,7 @@ TEST(Uitspraak, SaysNumbersSymbolsNumeralsAndNamesAsATeacherReadsThem)
         {"3×3=9", "3 bij 3 is 9"},
         {"(\"MUZIEK : aan / uit\")", "(\"muziek : aan of uit\")"},
         // Capitals, which the voice may spell out; a single letter stays one.
-        {"MET HET TOETSENBORD, PROFICIAT ! O.K.", "met het toetsenbord, [[pro:fi:sj'a:t]] ! oké"},
+        {"MET HET TOETSENBORD, PROFICIAT ! O.K.", "met het [[t'uts@nb,Ort]], [[pro:fi:sj'a:t]] ! oké"},
         {"een x of X", "een x of X"},
         // Names, whatever their case; a name inside a word with a hyphen.
         {"Diego Velázquez werd", "Diego [[ve:l'Ask@s]] werd"},
