@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <tuple>
+#include <utility>
 
 #include "board/random.h"
 #include "catalogue/catalogus.h"
@@ -155,9 +155,9 @@ Vraag kiesVraag(const Leren& leren, Plaatje opgelost, vf::board::Willekeur& w)
     vraag.kaart = gekozen.kaart;
     // Asked about one of a painter's others, one of his known ones is shown: the one just
     // solved, or of an earlier painter his main painting.
-    vraag.getoond = gekozen.kaart.schilder == k && vraag.soort == Vraagsoort::OokVan ? opgelost
-                    : vraag.soort == Vraagsoort::OokVan                              ? schilderijVan(gekozen.kaart.schilder, gekozen.kaart)
-                                                                                     : gekozen.kaart;
+    vraag.getoond = gekozen.kaart;
+    if (vraag.soort == Vraagsoort::OokVan)
+        vraag.getoond = gekozen.kaart.schilder == k ? opgelost : schilderijVan(gekozen.kaart.schilder, gekozen.kaart);
     const Plaatje getoond = vraag.getoond;
     const int schilder = getoond.schilder;
 
