@@ -84,7 +84,7 @@ public:
     }
     void laden()
     {
-        beelden_[0] = decodeer(pad(vraag_.opgelost), boven_.size());
+        beelden_[0] = decodeer(pad(vraag_.getoond), boven_.size());
         for (int i = 0; i < 3; ++i) {
             const QString p = pad(vraag_.keuzes[size_t(i)]);
             if (vraag_.soort != Vraagsoort::WelkStukje) {

@@ -217,7 +217,8 @@ QString frmAlbum::vraagjesTekst(vf::flow::Score score)
 
 QString frmAlbum::vraagjesKort(vf::flow::Score score)
 {
-    return QStringLiteral("\u2713 %1/%2").arg(score.goed).arg(score.gesteld);
+    // The tick is earned: it stands only once an answer was right.
+    return (score.goed > 0 ? QStringLiteral("\u2713 %1/%2") : QStringLiteral("%1/%2")).arg(score.goed).arg(score.gesteld);
 }
 
 int frmAlbum::aantalOpgelost() const

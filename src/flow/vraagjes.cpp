@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
-#include <tuple>
+#include <utility>
 
 #include "board/random.h"
 #include "catalogue/catalogus.h"
@@ -39,36 +38,56 @@ Leerkaart kaartVan(const Leren& leren, Plaatje p)
     return it == leren.kaarten.end() ? Leerkaart{} : it->second;
 }
 
-// Smaller is asked sooner: due before not due, lower box, asked longer ago.
-std::tuple<bool, int, int> urgentie(const Leren& leren, Plaatje p)
-{
-    const Leerkaart k = kaartVan(leren, p);
-    const bool nooit = k.gezien < 0;
-    const bool aanDeBeurt = nooit || leren.gesteld - k.gezien >= (1 << (k.doos - 1));
-    return {!aanDeBeurt, k.doos, nooit ? std::numeric_limits<int>::min() : k.gezien};
-}
+Beurt beurtVan(const Leren& leren, Plaatje p) { return beurt(kaartVan(leren, p), leren.gesteld); }
+
+vf::catalogue::Tijdvak tijdvak(int k) { return *vf::catalogue::SchilderTijdvak(k); }
+vf::catalogue::Soort soort(Plaatje p) { return *vf::catalogue::SchilderijSoort(p.schilder, p.schilderij); }
+
+// One question a card may get: its painting, and the kind of question.
+struct Kandidaat {
+    Plaatje kaart;
+    Vraagsoort soort;
+};
 
 // The most due of `kandidaten`; equals drawn at random.
-template <class T, class Kaart>
-T meestAanDeBeurt(const Leren& leren, std::vector<T> kandidaten, Kaart kaart, vf::board::Willekeur& w)
+Kandidaat meestAanDeBeurt(const Leren& leren, std::vector<Kandidaat> kandidaten, vf::board::Willekeur& w)
 {
     schud(kandidaten, w);
-    return *std::min_element(kandidaten.begin(), kandidaten.end(), [&](const T& a, const T& b) {
-        return urgentie(leren, kaart(a)) < urgentie(leren, kaart(b));
+    return *std::min_element(kandidaten.begin(), kandidaten.end(), [&](const Kandidaat& a, const Kandidaat& b) {
+        return beurtVan(leren, a.kaart) < beurtVan(leren, b.kaart);
     });
 }
 
-// Two other painters for the wrong answers, drawn among the plausible ones.
-std::array<int, 2> anderen(int k, vf::board::Willekeur& w)
+// Two paintings by two painters other than `juist`'s for the wrong answers, as like it as can
+// be; within one likeness drawn at random, though of its kind in another era or of neither,
+// the nearest in time first.
+std::array<Plaatje, 2> fouteKeuzes(Plaatje juist, vf::board::Willekeur& w)
 {
-    std::vector<int> kandidaten = aannemelijkeSchilders(k);
-    const int verwant = aantalVerwant(k);
-    if (verwant >= 2) {
-        kandidaten.resize(static_cast<std::size_t>(verwant));
-        schud(kandidaten, w);
-    }
-    // Fewer than two kin: the nearest in time fill up, in their order.
-    return {kandidaten[0], kandidaten[1]};
+    const int geboren = tijdvak(juist.schilder).geboren;
+    std::vector<Plaatje> alle;
+    for (int a = 1; a <= Catalogus::kAantalSchilders; ++a)
+        for (int j = 1; a != juist.schilder && j <= kPerSchilder; ++j)
+            alle.push_back({a, j});
+    schud(alle, w);
+    const auto sleutel = [&](Plaatje p) {
+        const int g = gelijkenis(juist, p);
+        return std::pair{g, g % 2 == 1 ? std::abs(tijdvak(p.schilder).geboren - geboren) : 0};
+    };
+    std::stable_sort(alle.begin(), alle.end(), [&](Plaatje a, Plaatje b) { return sleutel(a) < sleutel(b); });
+    const Plaatje eerste = alle.front();
+    return {eerste, *std::find_if(alle.begin(), alle.end(), [&](Plaatje p) { return p.schilder != eerste.schilder; })};
+}
+
+// The painting that stands for painter k beside `niet`: his main one, or one of `niet`'s
+// kind where he has one, so that the three choices look alike.
+Plaatje beeldVan(int k, Plaatje niet)
+{
+    std::vector<Plaatje> zijne;
+    for (int j = hoofd(k), n = 0; n < kPerSchilder; ++n, j = j % kPerSchilder + 1)
+        if (Plaatje p{k, j}; !(p == niet))
+            zijne.push_back(p);
+    const auto zelfde = std::find_if(zijne.begin(), zijne.end(), [&](Plaatje p) { return soort(p) == soort(niet); });
+    return zelfde != zijne.end() ? *zelfde : zijne.front();
 }
 
 // A painting of painter k other than `niet`: his main one when it may be.
@@ -88,68 +107,73 @@ Stukje stukje(vf::board::Willekeur& w)
 
 QString bestandsnaam(Plaatje p) { return u8(Catalogus::schilderijBestandsnaam(p.schilder, p.schilderij)); }
 
-std::vector<int> aannemelijkeSchilders(int k)
+Beurt beurt(const Leerkaart& kaart, int gesteld)
 {
-    const auto eigen = vf::catalogue::SchilderTijdvak(k);
-    std::vector<int> anderen;
-    for (int a = 1; a <= Catalogus::kAantalSchilders; ++a)
-        if (a != k)
-            anderen.push_back(a);
-    if (!eigen)
-        return anderen;
-    const auto sleutel = [&](int a) {
-        const auto t = *vf::catalogue::SchilderTijdvak(a);
-        const bool verwant = t.stroming == eigen->stroming || t.eeuw() == eigen->eeuw();
-        return std::tuple{!verwant, std::abs(t.geboren - eigen->geboren), a};
-    };
-    std::sort(anderen.begin(), anderen.end(), [&](int a, int b) { return sleutel(a) < sleutel(b); });
-    return anderen;
+    if (kaart.gezien < 0)
+        return {Beurt::Nieuw, kaart.doos, kaart.gezien};
+    const bool aanDeBeurt = kaart.doos < Leerkaart::kDozen && gesteld - kaart.gezien >= (1 << (kaart.doos - 1));
+    return {aanDeBeurt ? Beurt::AanDeBeurt : Beurt::Wacht, kaart.doos, kaart.gezien};
 }
 
-int aantalVerwant(int k)
+std::vector<Plaatje> volgorde(const Leren& leren, int k)
 {
-    const auto eigen = vf::catalogue::SchilderTijdvak(k);
-    if (!eigen)
-        return 0;
-    int n = 0;
+    std::vector<Plaatje> kaarten;
     for (int a = 1; a <= Catalogus::kAantalSchilders; ++a)
-        if (const auto t = vf::catalogue::SchilderTijdvak(a);
-            a != k && (t->stroming == eigen->stroming || t->eeuw() == eigen->eeuw()))
-            ++n;
-    return n;
+        for (int j = 1; j <= kPerSchilder; ++j)
+            if (a == k || beurtVan(leren, {a, j}).klasse == Beurt::AanDeBeurt)
+                kaarten.push_back({a, j});
+    std::stable_sort(kaarten.begin(), kaarten.end(), [&](Plaatje a, Plaatje b) { return beurtVan(leren, a) < beurtVan(leren, b); });
+    return kaarten;
+}
+
+int gelijkenis(Plaatje juist, Plaatje p)
+{
+    const bool zelfdeSoort = soort(p) == soort(juist);
+    const bool zelfdeTijd = tijdvak(p.schilder).tijdperk() == tijdvak(juist.schilder).tijdperk();
+    return zelfdeSoort ? (zelfdeTijd ? 0 : 1) : (zelfdeTijd ? 2 : 3);
 }
 
 Vraag kiesVraag(const Leren& leren, Plaatje opgelost, vf::board::Willekeur& w)
 {
     const int k = opgelost.schilder;
-    std::vector<Plaatje> zijnAndere;
+    // His other three stand as one question, so that each kind of question is as likely.
+    std::vector<Kandidaat> zijnAndere;
     for (int j = 1; j <= kPerSchilder; ++j)
         if (j != opgelost.schilderij)
-            zijnAndere.push_back({k, j});
-    const Plaatje andereKaart = meestAanDeBeurt(leren, zijnAndere, [](Plaatje p) { return p; }, w);
+            zijnAndere.push_back({{k, j}, Vraagsoort::OokVan});
+    std::vector<Kandidaat> kandidaten{meestAanDeBeurt(leren, zijnAndere, w), {opgelost, Vraagsoort::WieSchilderde},
+                                      {opgelost, Vraagsoort::WelkStukje}};
+    constexpr Vraagsoort kSoorten[] = {Vraagsoort::OokVan, Vraagsoort::WieSchilderde, Vraagsoort::WelkStukje};
+    for (const Plaatje& p : volgorde(leren, k))
+        if (p.schilder != k)
+            kandidaten.push_back({p, kSoorten[trek(w, 3)]});
+    const Kandidaat gekozen = meestAanDeBeurt(leren, kandidaten, w);
 
     Vraag vraag;
     vraag.opgelost = opgelost;
-    const std::vector<Vraagsoort> soorten{Vraagsoort::OokVan, Vraagsoort::WieSchilderde, Vraagsoort::WelkStukje};
-    vraag.soort = meestAanDeBeurt(
-        leren, soorten, [&](Vraagsoort s) { return s == Vraagsoort::OokVan ? andereKaart : opgelost; }, w);
-    vraag.kaart = vraag.soort == Vraagsoort::OokVan ? andereKaart : opgelost;
+    vraag.soort = gekozen.soort;
+    vraag.kaart = gekozen.kaart;
+    // Asked about one of a painter's others, one of his known ones is shown: the one just
+    // solved, or of an earlier painter his main painting.
+    vraag.getoond = gekozen.kaart;
+    if (vraag.soort == Vraagsoort::OokVan)
+        vraag.getoond = gekozen.kaart.schilder == k ? opgelost : schilderijVan(gekozen.kaart.schilder, gekozen.kaart);
+    const Plaatje getoond = vraag.getoond;
+    const int schilder = getoond.schilder;
 
-    const std::array<int, 2> fout = anderen(k, w);
     std::array<Plaatje, 3> keuzes;
     switch (vraag.soort) {
-    case Vraagsoort::OokVan:
-        keuzes = {andereKaart, Plaatje{fout[0], 1 + trek(w, kPerSchilder)}, Plaatje{fout[1], 1 + trek(w, kPerSchilder)}};
-        break;
-    case Vraagsoort::WieSchilderde:
-        keuzes = {schilderijVan(k, opgelost), schilderijVan(fout[0], opgelost), schilderijVan(fout[1], opgelost)};
-        break;
+    case Vraagsoort::OokVan: keuzes[0] = vraag.kaart; break;
+    case Vraagsoort::WieSchilderde: keuzes[0] = beeldVan(schilder, getoond); break;
     case Vraagsoort::WelkStukje:
-        keuzes = {opgelost, Plaatje{fout[0], 1 + trek(w, kPerSchilder)}, Plaatje{fout[1], 1 + trek(w, kPerSchilder)}};
+        keuzes[0] = getoond;
         for (Stukje& s : vraag.stukjes)
             s = stukje(w);
         break;
     }
+    const std::array<Plaatje, 2> fout = fouteKeuzes(keuzes[0], w);
+    keuzes[1] = fout[0];
+    keuzes[2] = fout[1];
     // The right one to a random place; the two wrong ones keep their order around it.
     vraag.juist = trek(w, 3);
     std::rotate(keuzes.begin(), keuzes.begin() + (3 - vraag.juist) % 3, keuzes.end());
@@ -168,11 +192,12 @@ void beantwoord(Leren& leren, const Vraag& vraag, bool goed)
 
 QString Vraag::tekst() const
 {
+    const QString vooraf = weetJeNog() ? QStringLiteral("Weet je nog? ") : QString();
     switch (soort) {
     case Vraagsoort::OokVan:
-        return QStringLiteral("Welk schilderij is ook van %1?").arg(u8(Catalogus::SchilderNaam(opgelost.schilder)));
-    case Vraagsoort::WieSchilderde: return QStringLiteral("Wie schilderde dit?");
-    case Vraagsoort::WelkStukje: return QStringLiteral("Welk stukje hoort bij dit schilderij?");
+        return vooraf + QStringLiteral("Welk schilderij is ook van %1?").arg(u8(Catalogus::SchilderNaam(getoond.schilder)));
+    case Vraagsoort::WieSchilderde: return vooraf + QStringLiteral("Wie schilderde dit?");
+    case Vraagsoort::WelkStukje: return vooraf + QStringLiteral("Welk stukje hoort bij dit schilderij?");
     }
     return {};
 }

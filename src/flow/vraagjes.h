@@ -3,26 +3,28 @@
 // where the right one lies. A pure function of the child's Leitner box, the painting just
 // solved and a random source, so that a seeded source replays it.
 //
-// Three kinds of question, each about the painting just solved or its painter:
+// Three kinds of question, each about the painting shown or its painter:
 //  - OokVan:        "Welk schilderij is ook van <schilder>?" One of his other three paintings
 //                   and two paintings by two other painters;
 //  - WieSchilderde: "Wie schilderde dit?" The painting large, and three painters each shown
-//                   by a painting of theirs (the main one, unless it is the one asked about);
+//                   by a painting of theirs (of the shown one's kind where he has one);
 //  - WelkStukje:    "Welk stukje hoort bij dit schilderij?" A piece of this painting and a
 //                   piece of each of two others.
-// The other painters are plausible: of the same movement or born in the same century when
-// there are two such, else the nearest by year of birth. No painting stands twice in one
+// The wrong choices cannot be told apart by what they show: they are of the right one's kind
+// (a portrait, a landscape, ...) and era wherever there are such, else of its kind in the
+// nearest time, else of its era, else the nearest in time. No painting stands twice in one
 // question, the asked one included.
 //
-// Which question: each painting has a card in a Leitner box (flow/kind.h). The question's
-// card is the asked painting's (the painting just solved, or for OokVan the right one of his
-// other three), and the choice goes to the card most due: a card is due when at least
-// 2^(box - 1) questions went by since it was last asked; among the due, the lowest box,
-// then the one asked longest ago (never asked first); ties are drawn at random.
+// Which question: each painting has a card in a Leitner box (flow/kind.h), and the question
+// goes to the card most due (`volgorde`): the painting just solved or one of his others, or
+// a due card of a painter solved before ("Weet je nog?"), so that what she got wrong comes
+// back within her next two questions whatever she solves.
 
 #include <QString>
 
 #include <array>
+#include <compare>
+#include <vector>
 
 #include "flow/kind.h"
 
@@ -54,15 +56,20 @@ enum class Vraagsoort { OokVan, WieSchilderde, WelkStukje };
 
 struct Vraag {
     Vraagsoort soort = Vraagsoort::OokVan;
-    // The painting just solved: shown with the question (large for WieSchilderde).
+    // The painting just solved: the information screen shows it after the question.
     Plaatje opgelost;
-    // The painting whose card the answer moves: for OokVan the right answer, else `opgelost`.
+    // The painting shown with the question (large for WieSchilderde): `opgelost`, or when a
+    // card of an earlier painter is due, a painting of his.
+    Plaatje getoond;
+    // The painting whose card the answer moves: for OokVan the right answer, else `getoond`.
     Plaatje kaart;
     std::array<Plaatje, 3> keuzes{};
     // For WelkStukje the piece each choice shows.
     std::array<Stukje, 3> stukjes{};
     int juist = 0;  // 0..2
 
+    // A question about a painter solved before rather than the one just solved.
+    bool weetJeNog() const { return getoond.schilder != opgelost.schilder; }
     // The question as it is shown and read aloud.
     QString tekst() const;
     // What a choice is called when it is named: a painting's title, or for WieSchilderde
@@ -70,7 +77,27 @@ struct Vraag {
     QString naam(int keuze) const;
 };
 
-// The question after painter k's painting j was solved.
+// How soon a card is asked, smaller first. Due: answered before, and 2^(box - 1) questions
+// went by since (a wrong answer's card, in box 1, at the very next); the lowest box first,
+// then the one asked longest ago. A card in the last box is learned and never due. Then the
+// new cards, never asked; then those that wait, the lowest box and longest ago first.
+struct Beurt {
+    enum Klasse { AanDeBeurt, Nieuw, Wacht };
+    Klasse klasse = Nieuw;
+    int doos = 1;
+    int gezien = -1;
+
+    auto operator<=>(const Beurt&) const = default;
+};
+// `gesteld`: the questions asked so far, the box's clock.
+Beurt beurt(const Leerkaart& kaart, int gesteld);
+
+// The cards a question after a solve of painter k may be about, most due first: his four,
+// and every card of another painter that is due. Equals in the catalogue's order.
+std::vector<Plaatje> volgorde(const Leren& leren, int k);
+
+// The question after painter k's painting j was solved: about the first card of `volgorde`
+// (equals drawn at random).
 Vraag kiesVraag(const Leren& leren, Plaatje opgelost, vf::board::Willekeur& willekeur);
 
 // Keeps the answer: the card moves up a box or back to the first, and the question counts.
@@ -79,11 +106,9 @@ void beantwoord(Leren& leren, const Vraag& vraag, bool goed);
 // The painting's file name, its card's key.
 QString bestandsnaam(Plaatje plaatje);
 
-// Painter k's other painters that make a plausible wrong answer, most plausible first:
-// those of his movement or his century of birth, then the rest by distance in years of birth.
-std::vector<int> aannemelijkeSchilders(int k);
-// How many of aannemelijkeSchilders(k) share his movement or century; the first those.
-int aantalVerwant(int k);
+// How like `juist` another painter's painting `p` is, smaller more: 0 of its kind and its
+// painter's era, 1 of its kind, 2 of its era, 3 neither.
+int gelijkenis(Plaatje juist, Plaatje p);
 
 // Per painter k, the answers about his paintings: right and in all.
 struct Score {

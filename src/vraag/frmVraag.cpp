@@ -109,8 +109,8 @@ frmVraag::frmVraag(vf::flow::Omgeving omgeving, vf::flow::Vraag vraag)
     const bool groot_ = vraag_.soort == Vraagsoort::WieSchilderde;
     imgOpgelost = place(new vf::Image(this), groot_ ? QRectF(3300, 1020, 5400, 2880) : QRectF(3900, 1020, 4200, 2880));
     imgOpgelost->setMatte(vf::vbColor(kGrijs));
-    imgOpgelost->setPicture(pad(vraag_.opgelost), titel(vraag_.opgelost));
-    imgOpgelost->setAccessibleName(titel(vraag_.opgelost));
+    imgOpgelost->setPicture(pad(vraag_.getoond), titel(vraag_.getoond));
+    imgOpgelost->setAccessibleName(titel(vraag_.getoond));
 
     const QCursor hand = vf::handCursor();
     for (int i = 0; i < 3; ++i) {
@@ -136,7 +136,8 @@ frmVraag::frmVraag(vf::flow::Omgeving omgeving, vf::flow::Vraag vraag)
         lblKeuze[static_cast<size_t>(i)] = lbl;
     }
 
-    lblAntwoord = place(new vf::Label(QString(), this), {600, 7200, 8100, 1020}, {QStringLiteral("Arial"), 15.75, true});
+    // Room for two sentences after a wrong answer: what she chose and what was right.
+    lblAntwoord = place(new vf::Label(QString(), this), {600, 7200, 8100, 1140}, {QStringLiteral("Arial"), 12, true});
     lblAntwoord->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblAntwoord->setWordWrap(true);
     lblAntwoord->setForeColor(vf::vbColor(kMarine));
@@ -189,14 +190,25 @@ QString frmVraag::goedZo(const QString& naam)
 
 QString frmVraag::juistWas() const
 {
+    using vf::catalogue::Catalogus;
+    const auto aanhalen = [](vf::flow::Plaatje p) {
+        return QStringLiteral("\u2018%1\u2019 van %2")
+            .arg(u8(Catalogus::SchilderijTitel(p.schilder, p.schilderij)), u8(Catalogus::SchilderNaam(p.schilder)));
+    };
+    // What she chose is named too: she learns what it was rather than only that it was wrong.
+    QString gekozen;
+    if (antwoord_ >= 0 && antwoord_ != vraag_.juist) {
+        const vf::flow::Plaatje k = vraag_.keuzes[static_cast<size_t>(antwoord_)];
+        gekozen = vraag_.soort == Vraagsoort::WelkStukje ? QStringLiteral("Dit is een stukje van %1. ").arg(aanhalen(k))
+                                                          : QStringLiteral("Dit is %1. ").arg(aanhalen(k));
+    }
     const vf::flow::Plaatje p = vraag_.keuzes[static_cast<size_t>(vraag_.juist)];
     const QString naam = vraag_.naam(vraag_.juist);
     switch (vraag_.soort) {
     case Vraagsoort::OokVan:
-        return QStringLiteral("Kijk: dit is ook van %1: \u2018%2\u2019.")
-            .arg(u8(vf::catalogue::Catalogus::SchilderNaam(p.schilder)), naam);
-    case Vraagsoort::WieSchilderde: return QStringLiteral("Kijk: dit schilderde %1.").arg(naam);
-    case Vraagsoort::WelkStukje: return QStringLiteral("Kijk: dit stukje hoort erbij.");
+        return gekozen + QStringLiteral("Kijk: dit is ook van %1: \u2018%2\u2019.").arg(u8(Catalogus::SchilderNaam(p.schilder)), naam);
+    case Vraagsoort::WieSchilderde: return gekozen + QStringLiteral("Kijk: dit schilderde %1.").arg(naam);
+    case Vraagsoort::WelkStukje: return gekozen + QStringLiteral("Kijk: dit stukje hoort erbij.");
     }
     return {};
 }

@@ -2,9 +2,9 @@
 // The picture question after a solved painting: one question, three pictures to choose
 // from, by a click, a touch or the keyboard (the arrows and Enter). A right answer gets a
 // cheerful word and goes on to the painter's information by itself; after a wrong one the
-// right picture is shown and named, and "Verder" goes on. Escape or "Overslaan" skips at
-// any moment. Where reading aloud works, the question and the word are read aloud, each
-// word lit as it is spoken.
+// chosen picture is named, the right one shown and named, and "Verder" goes on. Escape or
+// "Overslaan" skips at any moment. Where reading aloud works, the question and the word are
+// read aloud, each word lit as it is spoken.
 
 #include <QPushButton>
 #include <QTimer>
@@ -66,7 +66,7 @@ public:
     const vf::flow::Vraag& vraag() const { return vraag_; }
     // -1 while unanswered, else the choice made.
     int antwoord() const { return antwoord_; }
-    // "Goed zo, Noor!", and what is said after a wrong answer.
+    // "Goed zo, Noor!", and what is said after a wrong answer: what she chose, then the right one.
     static QString goedZo(const QString& naam);
     QString juistWas() const;
 

@@ -465,4 +465,27 @@ TEST(Tijdvak, EveryPainterIsBornWhenHisBiographySays)
     EXPECT_EQ((vf::catalogue::Tijdvak{1601, vf::catalogue::Stroming::Barok}.eeuw()), 17);
 }
 
+// Every painting has its kind, every kind is some painting's, and nothing outside has one.
+TEST(Tijdvak, EveryPaintingHasItsKind)
+{
+    std::set<vf::catalogue::Soort> soorten;
+    for (int k = 1; k <= Catalogus::kAantalSchilders; ++k)
+        for (int j = 1; j <= Catalogus::kSchilderijenPerSchilder; ++j) {
+            const auto soort = vf::catalogue::SchilderijSoort(k, j);
+            ASSERT_TRUE(soort.has_value()) << k << "/" << j;
+            EXPECT_FALSE(vf::catalogue::soortNaam(*soort).empty());
+            soorten.insert(*soort);
+        }
+    EXPECT_EQ(soorten.size(), 7u);
+    EXPECT_FALSE(vf::catalogue::SchilderijSoort(0, 1));
+    EXPECT_FALSE(vf::catalogue::SchilderijSoort(1, 0));
+    EXPECT_FALSE(vf::catalogue::SchilderijSoort(1, Catalogus::kSchilderijenPerSchilder + 1));
+    EXPECT_FALSE(vf::catalogue::SchilderijSoort(Catalogus::kAantalSchilders + 1, 1));
+    // Eras: Van Eyck with the renaissance, Mondriaan alone.
+    EXPECT_EQ(vf::catalogue::SchilderTijdvak(16)->tijdperk(), vf::catalogue::SchilderTijdvak(1)->tijdperk());
+    for (int k = 1; k <= Catalogus::kAantalSchilders; ++k)
+        if (k != 10)
+            EXPECT_NE(vf::catalogue::SchilderTijdvak(k)->tijdperk(), vf::catalogue::SchilderTijdvak(10)->tijdperk()) << k;
+}
+
 }  // namespace

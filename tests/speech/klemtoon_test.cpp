@@ -83,23 +83,33 @@ TEST(Klemtoon, NamesAreStressedOnTheRightSyllable)
         GTEST_SKIP() << "espeak-ng: " << engine().waarom;
     const Klemtoon gevallen[] = {
         {"Velázquez", "l'As"},        {"Botticelli", "tS'El"},        {"Vinci", "v'In"},
-        {"Degas", "Q'a:"},            {"Gauguin", "Q'E"},             {"Renoir", "w'a:r"},
+        {"Degas", "g'a:"},            {"Gauguin", "go:g'E"},             {"Renoir", "w'a:r"},
         {"Monet", "n'e:"},            {"Manet", "n'e:"},              {"Édouard", "w'a:r"},
         {"Caravaggio", "v'AdZ"},      {"Dürer", "d'yr"},              {"Jan van Eyck", "_!'EIk"},
-        {"Pierre-Auguste", "Q'yst"},  {"Bruegel", "br'Y:"},           {"Boeren-Bruegel", "b'ur"},
+        {"Pierre-Auguste", "o:g'yst"},  {"Bruegel", "br'Y:"},           {"Boeren-Bruegel", "b'ur"},
         {"Claude", "kl'o:"},          {"Arles", "'Arl"},              {"Seine", "s'E:n"},
         {"Las Meninas", "n'i:n"},     {"Folies-Bergère", "Z'E:r"},    {"Primavera", "v'e:r"},
         {"Medici", "m'e:d"},          {"Michelangelo", "l'AndZ"},     {"Pacheco", "tS'e:"},
         {"Maria", "r'i:"},            {"Arnolfini-portret", "f'i:n"}, {"moulin de la Galette", "l'Et"},
         {"Mattheüs", "t'e:"},         {"Giverny", "n'i"},             {"Camille", "m'i:j"},
         {"Jean", "Z'A"},              {"Limoges", "m'o:"},           {"Amboise", "w'a:"},
-        {"Verrocchio", "r'Ok"},       {"Broadway", "br'o:d"},         {"Boogie Woogie", "w'u:"},
+        {"Verrocchio", "r'Ok"},       {"Broadway", "br'o:d"},         {"Boogie Woogie", "w'u:gi"},
         {"Italië", "t'a:l"},          {"Louvre", "l'u:"},             {"proficiat", "sj'a:t"},
         {"Florence", "r'An"},         {"Innocentius", "s'En"},        {"Filips IV", "v'ird@"},
         // Dutch words the voice's rules stress wrongly.
         {"De dansles", "d'Ans"},      {"De strohoed", "str'o:"},      {"Grote graszode", "Qr'As"},
         {"het theater", "j'a:"},      {"het paleis", "l'EIs"},        {"een godin", "d'In"},
         {"opnieuw", "n'iw"},          {"vooral", "r'Al"},             {"terwijl", "v#'EIl"},
+        {"Verfvonk", "v'Erfv"},       {"De luitspeler", "l'Wytspe:l"}, {"De fluitspeler", "fl'Wytspe:l"},
+        {"Zonnebloemen", "z'On@bl"},  {"de luidspreker", "spre:k"},   {"de bovenste regel", "v@nst@ "},
+        {"Cooley's", "k'u:l"},        {"Domenikos", "m'e:n"},         {"Belsazar", "b'Elz"},
+        {"Rafaël", "r'a:f"},          {"Auguste", "o:g'yst"},
+        {"onderaan", "r'a:n"},        {"elkaar", "k'a:r"},           {"het museum", "z'e:j"},
+        {"de Romeinen", "m'EIn"},     {"voorbij", "b'EI"},            {"het levensverhaal", "l'e:v"},
+        {"de meester", "m'e:st@r"},   {"gele", "Q'e:l"},              {"het ziekenhuis", "z'ik@n"},
+        // Years: a "zes" in them said whole, not weakened into the long word.
+        {"in 1606", "z'Es "},         {"in 1506", "z'Es "},           {"in 1926", "dzEs@n"},
+        {"in 1866", "z,Es@n"},
     };
     for (const Klemtoon& k : gevallen) {
         const QString gesproken = vf::speech::Uitspraak::van(QString::fromUtf8(k.naam)).gesproken;

@@ -36,7 +36,8 @@ TEST(Uitspraak, SaysNumbersSymbolsNumeralsAndNamesAsATeacherReadsThem)
         {"1878-1881", "achttienhonderdachtenzeventig tot achttienhonderdeenentachtig"},
         {"1878 – 1881", "achttienhonderdachtenzeventig tot achttienhonderdeenentachtig"},
         {"1878—1881", "achttienhonderdachtenzeventig tot achttienhonderdeenentachtig"},
-        {"in 1606 uit Rome", "in zestienhonderdzes uit Rome"},
+        {"in 1606 uit Rome", "in zestienhonderd-zes uit Rome"},
+        {"in 1926", "in negentienhonderdzessentwintig"},
         {"Rond 1900, en in 1622.", "Rond negentienhonderd, en in zestienhonderdtweeëntwintig."},
         {"in 1100 en 1999", "in elfhonderd en negentienhonderdnegenennegentig"},
         // Other numbers the voice reads well itself.
@@ -62,14 +63,14 @@ TEST(Uitspraak, SaysNumbersSymbolsNumeralsAndNamesAsATeacherReadsThem)
         {"3×3=9", "3 bij 3 is 9"},
         {"(\"MUZIEK : aan / uit\")", "(\"muziek : aan of uit\")"},
         // Capitals, which the voice may spell out; a single letter stays one.
-        {"MET HET TOETSENBORD, PROFICIAT ! O.K.", "met het toetsenbord, [[pro:fi:sj'a:t]] ! oké"},
+        {"MET HET TOETSENBORD, PROFICIAT ! O.K.", "met het [[t'uts@nb,Ort]], [[pro:fi:sj'a:t]] ! oké"},
         {"een x of X", "een x of X"},
         // Names, whatever their case; a name inside a word with a hyphen.
         {"Diego Velázquez werd", "Diego [[ve:l'Ask@s]] werd"},
         {"Diego\u00A0Velázquez", "Diego\u00A0 [[ve:l'Ask@s]]"},
         {"‘Primavera’ en ‘Las Meninas’", "‘ [[pri:ma:v'e:ra:]]’ en ‘Las [[m@n'i:nAs]]’"},
         {"Bal du moulin de la Galette", "Bal du [[mu:l'E]] de la [[Qa:l'Et]]"},
-        {"EDGAR DEGAS", "edgar [[d@Q'a:]]"},
+        {"EDGAR DEGAS", "edgar [[d@g'a:]]"},
         {"‘Boeren-Bruegel’", "‘ [[b'ur@n-br,Y:Q@l]]’"},
         {"Bruegel-achtig", "[[br'Y:Q@l]]-achtig"},
         {"Boeren-Bruegeltje", "Boeren-Bruegeltje"},

@@ -141,8 +141,8 @@ void VoorlezenTest::spokenPositionFindsTheWrittenWord_data()
     QTest::addColumn<int>("gesprokenWoord");  // the how-manieth word of the spoken text
     QTest::addColumn<QString>("licht");
 
-    QTest::newRow("accent inside a word") << u"Rafaël stierf in Rome."_s << 0 << u"Rafaël"_s;
-    QTest::newRow("word after an accent") << u"Rafaël stierf in Rome."_s << 1 << u"stierf"_s;
+    QTest::newRow("accent inside a word") << u"Een oud café stond in Rome."_s << 2 << u"café"_s;
+    QTest::newRow("word after an accent") << u"Een oud café stond in Rome."_s << 3 << u"stond"_s;
     QTest::newRow("respelled name") << u"Diego Velázquez werd geboren."_s << 1 << u"Velázquez"_s;
     QTest::newRow("word after a name given as phonemes") << u"Diego Velázquez werd geboren."_s << 4 << u"werd"_s;
     QTest::newRow("name of two words lights whole")

@@ -32,7 +32,7 @@ Vraag vraagVan(Vraagsoort soort)
 {
     Vraag v;
     v.soort = soort;
-    v.opgelost = {19, 2};
+    v.opgelost = v.getoond = {19, 2};
     v.juist = 1;
     switch (soort) {
     case Vraagsoort::OokVan:
@@ -70,10 +70,11 @@ struct VraagSessie {
         if (!driver.introTonen().isEmpty() || !driver.introTik(QStringLiteral("Noor")).isEmpty())
             qFatal("the session did not start");
     }
-    frmVraag& tonen(Vraagsoort soort)
+    frmVraag& tonen(Vraagsoort soort) { return tonen(vraagVan(soort)); }
+    frmVraag& tonen(const Vraag& v)
     {
         // As the flow shows it: over the menu, which then hides, so the window stays as it was.
-        auto* vraag = new frmVraag(sessie.schermen->omgeving(), vraagVan(soort));
+        auto* vraag = new frmVraag(sessie.schermen->omgeving(), v);
         vraag->Show();
         sessie.schermen->menu()->Hide();
         vraag->window()->activateWindow();
@@ -152,7 +153,14 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(v->imgKeuze[size_t(i)]->juistGetoond(), i == 1);
         QCOMPARE(v->lblKeuze[1]->text(), v->vraag().naam(1));
-        QCOMPARE(v->lblAntwoord->text(), goed ? QStringLiteral("Goed zo, Noor!") : v->juistWas());
+        // After a wrong answer, what she chose is named before the right one.
+        const QString fout[] = {
+            QStringLiteral("Dit is \u2018Zelfportret\u2019 van Rembrandt van Rijn. "
+                           "Kijk: dit is ook van Johannes Vermeer: \u2018Meisje met de parel\u2019."),
+            QStringLiteral("Dit is \u2018Oude vrouw en jongen met kaarsen\u2019 van Pieter Paul Rubens. Kijk: dit schilderde Johannes Vermeer."),
+            QStringLiteral("Dit is een stukje van \u2018Oude vrouw en jongen met kaarsen\u2019 van Pieter Paul Rubens. Kijk: dit stukje hoort erbij."),
+        };
+        QCOMPARE(v->lblAntwoord->text(), goed ? QStringLiteral("Goed zo, Noor!") : fout[soort]);
         QCOMPARE(v->cmdOverslaan->text(), QStringLiteral("Verder"));
         // A second answer changes nothing.
         SessieDriver::klik(v->imgKeuze[0]);
@@ -233,6 +241,27 @@ private slots:
         toets(v, Qt::Key_Tab);
         toets(v, Qt::Key_Tab);
         QCOMPARE(v.window()->focusWidget(), v.cmdOverslaan);
+    }
+
+    // After Vermeer's milkmaid, a card of Rembrandt's is due: the question says so, shows
+    // his painting, moves his card, and goes on to the milkmaid's information.
+    void aQuestionAboutAnEarlierPainterSaysSo()
+    {
+        VraagSessie s;
+        Vraag vraag = vraagVan(Vraagsoort::WieSchilderde);
+        vraag.getoond = vraag.kaart = {13, 1};
+        vraag.keuzes = {Plaatje{19, 1}, Plaatje{13, 2}, Plaatje{15, 2}};
+        QPointer<frmVraag> v = &s.tonen(vraag);
+        QCOMPARE(v->lblVraag->text(), QStringLiteral("Weet je nog? Wie schilderde dit?"));
+        QVERIFY(v->imgOpgelost->picturePath().endsWith(QStringLiteral("Rembrandt-De Nachtwacht.jpg")));
+        SessieDriver::klik(v->imgKeuze[0]);
+        QCOMPARE(v->lblAntwoord->text(), QStringLiteral("Dit is \u2018Het melkmeisje\u2019 van Johannes Vermeer. "
+                                                        "Kijk: dit schilderde Rembrandt van Rijn."));
+        QCOMPARE(s.leren().kaarten.at(vf::flow::bestandsnaam({13, 1})).fout, 1);
+        SessieDriver::klik(v->cmdOverslaan);
+        opruimen();
+        QVERIFY(s.infoOpen());
+        QCOMPARE(s.sessie.schermen->info()->txtKeuze->text(), QStringLiteral("2"));
     }
 
     void skippingKeepsNothing_data()
@@ -387,6 +416,10 @@ private slots:
         };
         QVERIFY2(heel(v.lblVraag), qPrintable(v.lblVraag->text()));
         QVERIFY2(heel(v.lblAntwoord), qPrintable(v.lblAntwoord->text()));
+        // The longest a wrong answer's word can be: the longest title and name, then another.
+        v.lblAntwoord->setCaption(QStringLiteral("Dit is een stukje van \u2018De gravin van Arundel en haar gevolg\u2019 van Pieter Paul "
+                                                 "Rubens. Kijk: dit is ook van Pierre-Auguste Renoir: \u2018De lunch van de roeiers\u2019."));
+        QVERIFY2(heel(v.lblAntwoord), qPrintable(v.lblAntwoord->text()));
         for (vf::Label* l : v.lblKeuze)
             QVERIFY2(heel(l), qPrintable(l->text()));
         QVERIFY(v.cmdOverslaan->fontMetrics().horizontalAdvance(frmVraag::kOverslaan) + 4 <= v.cmdOverslaan->width());
@@ -422,6 +455,9 @@ private slots:
         QCOMPARE(album.lblVraagjes[18]->toolTip(), QStringLiteral("1 van 2 vraagjes goed"));
         QVERIFY(album.lblVraagjes[18]->sizeHint().width() <= album.lblVraagjes[18]->width());
         QVERIFY(!album.lblVraagjes[17]->isVisible());
+        // A tick only for a right answer.
+        QCOMPARE(frmAlbum::vraagjesKort({0, 1}), QStringLiteral("0/1"));
+        QCOMPARE(frmAlbum::vraagjesKort({1, 1}), QStringLiteral("\u2713 1/1"));
     }
 };
 
