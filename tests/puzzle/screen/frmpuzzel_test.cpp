@@ -109,6 +109,8 @@ private slots:
     void theBoardShowsTheFinish();
     void closeAsksFirst_data();
     void closeAsksFirst();
+    void closeButtonCoversNoSlot_data();
+    void closeButtonCoversNoSlot();
     void enterOnASolvedPuzzle();
     void windowCloseAsksToo();
     void methodAndSizePerPuzzle();
@@ -287,7 +289,6 @@ void PuzzelSchermTest::loadTakesTheSettings()
 
     // The whole board, border included, lies inside the window.
     QVERIFY(p->rect().contains(p->pic02->geometry()));
-    QVERIFY(p->cmdSluiten->geometry().intersects(p->pic02->geometry()));
 
     // Drawn at device resolution, built once, every piece where the model has it.
     const QImage& beeld = p->pic02->beeld();
@@ -331,12 +332,20 @@ void PuzzelSchermTest::boardHasThePaintingsShape()
     QVERIFY2(fout.isEmpty(), qPrintable(fout));
     QCOMPARE(p->pic02->schilderij().size(), beeld.size());
 
-    // It is the largest such board in the board area, centred in it.
+    // It is the largest such board in the board area, centred in it, or where the close
+    // button would lie over it, the largest in the room left of or above the button.
     const QRect vlak = p->fit().map(QRectF(0, 0, 12060, 8370));
     const QRect bord = p->pic02->geometry();
     QVERIFY(vlak.adjusted(-1, -1, 1, 1).contains(bord));
-    QVERIFY(qAbs(bord.width() - vlak.width()) <= 1 || qAbs(bord.height() - vlak.height()) <= 1);
-    QVERIFY((bord.center() - vlak.center()).manhattanLength() <= 2);
+    const QRect knop = p->cmdSluiten->geometry();
+    const int ruimte = qRound(p->fit().length(60));
+    const bool vult = qAbs(bord.width() - vlak.width()) <= 1 || qAbs(bord.height() - vlak.height()) <= 1;
+    if (vult) {
+        QVERIFY((bord.center() - vlak.center()).manhattanLength() <= 2);
+    } else {
+        QVERIFY2(qAbs(knop.left() - ruimte - bord.right()) <= 2 || qAbs(knop.top() - ruimte - bord.bottom()) <= 2,
+                 "the board does not take the room beside the close button");
+    }
 
     // Every slot is cut from it: the painting's shape again, the same in each corner.
     for (int s : {1, n, n * n - n + 1, n * n}) {
@@ -825,8 +834,6 @@ void PuzzelSchermTest::closeAsksFirst()
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : p.data();
         QTest::keyClick(focus, Qt::Key(toets));
     } else {
-        // The button lies over the board's lower right corner and takes the click there.
-        QVERIFY(p->pic02->geometry().contains(p->cmdSluiten->geometry().center()));
         klik(*p, p->cmdSluiten->geometry().center());
     }
 
@@ -850,6 +857,52 @@ void PuzzelSchermTest::closeAsksFirst()
         QVERIFY(sessie_->schermen->info() && sessie_->schermen->info()->isVisible());
         QVERIFY(!menu().isVisible());
     }
+}
+
+void PuzzelSchermTest::closeButtonCoversNoSlot_data()
+{
+    QTest::addColumn<QSize>("venster");
+    QTest::addColumn<int>("schilder");
+    QTest::addColumn<int>("n");
+    for (const Schermgrootte& scherm : kSchermgrootten)
+        for (int i = 0; i < static_cast<int>(std::size(kVormen)); ++i)
+            for (int n : {3, 5, 10})
+                QTest::addRow("%s, %s, %d x %d", scherm.naam, kVormen[i].naam, n, n)
+                    << scherm.venster << kEersteVorm + i << n;
+}
+
+void PuzzelSchermTest::closeButtonCoversNoSlot()
+{
+    QFETCH(QSize, venster);
+    QFETCH(int, schilder);
+    QFETCH(int, n);
+    frmPuzzel* p = openPuzzel(n, 1, schilder);
+    QVERIFY(p);
+    p->window()->resize(venster);
+    QTRY_COMPARE(p->size(), venster);
+    QVERIFY(wachtTotGeverfd({p->pic02}));
+
+    // The button keeps its text and size, and stays inside the window.
+    QPushButton* knop = p->cmdSluiten;
+    QCOMPARE(knop->text(), QStringLiteral("Sluiten"));
+    QCOMPARE(knop->size(), p->fit().map(QRectF(10560, 7680, 1215, 585)).size());
+    QVERIFY(p->rect().contains(knop->geometry()));
+    // No slot lies under it, and a press at the corner of the last slot takes that piece.
+    for (int s = 1; s <= n * n; ++s) {
+        const QRect vak(punt(*p, s, 0, 0), punt(*p, s, 1, 1));
+        QVERIFY2(!vak.intersects(knop->geometry()), qPrintable(QStringLiteral("vakje %1").arg(s)));
+    }
+    const std::vector<int> voor = p->bord().Vakjes();
+    slepen(*p, punt(*p, n * n, 0.95, 0.95), punt(*p, 1));
+    std::vector<int> verwacht = voor;
+    std::swap(verwacht[1], verwacht[static_cast<size_t>(n * n)]);
+    QCOMPARE(p->bord().Vakjes(), verwacht);
+
+    // It is still the default button: Enter asks to close.
+    p->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p, Qt::Key_Return);
+    QCOMPARE(sessie_->dialogs.msgCount(), 1);
 }
 
 void PuzzelSchermTest::enterOnASolvedPuzzle()
