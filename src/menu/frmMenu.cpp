@@ -604,13 +604,14 @@ void frmMenu::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down: dy = 1; break;
     case Qt::Key_Escape:
         event->accept();
-        // An open panel closes first, as its own button does; else Escape leaves, as the door.
+        // An open panel closes first, as its own button does. Escape never leaves by itself:
+        // it takes the keyboard to the door, where Enter leaves.
         if (fraMuziek->isVisible())
             cmdMuziekKeuze->click();
         else if (fraInstellen1->isVisible())
             cmdInstellen->click();
         else
-            imgSluiten_Click();
+            imgSluiten->setFocus(Qt::TabFocusReason);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

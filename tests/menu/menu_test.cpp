@@ -63,8 +63,9 @@ private slots:
     void closingAPanelKeepsThePreview_data();
     void closingAPanelKeepsThePreview();
     void panelsByKeyboardAlone();
-    void escapeClosesAPanelThenLeaves();
+    void escapeClosesAPanelThenGoesToTheDoor();
     void helpWindowsStayAboveTheMenuEachInItsOwnPlace();
+    void escapeClosesHelpWindowsOneByOne();
     void everyButtonAndPictureHasAName();
     void edgesShowOnlyTheBackground_data();
     void edgesShowOnlyTheBackground();
@@ -470,7 +471,7 @@ void MenuTest::panelsByKeyboardAlone()
     QCOMPARE(gKeuze, qint16(19));
 }
 
-void MenuTest::escapeClosesAPanelThenLeaves()
+void MenuTest::escapeClosesAPanelThenGoesToTheDoor()
 {
     menu->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(menu));
@@ -478,8 +479,49 @@ void MenuTest::escapeClosesAPanelThenLeaves()
     QTest::keyClick(menu, Qt::Key_Escape);
     QVERIFY(!menu->fraInstellen1->isVisible());
     QVERIFY(menu->isVisible());
-    QTest::keyClick(menu, Qt::Key_Escape);
+    // On the menu itself Escape leaves nothing: it takes the keyboard to the door, however
+    // often it is pressed, and Enter there leaves.
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : menu, Qt::Key_Escape);
+        QCOMPARE(sessie->schermen->einde(), nullptr);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(QApplication::focusWidget(), menu->imgSluiten);
+    }
+    QTest::keyClick(menu->imgSluiten, Qt::Key_Return);
     QVERIFY(sessie->schermen->einde() != nullptr);
+}
+
+void MenuTest::escapeClosesHelpWindowsOneByOne()
+{
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QTest::mouseClick(menu->imgHelp, Qt::LeftButton);
+    QTest::mouseClick(menu->imgHelp, Qt::LeftButton);
+    const auto open = [] {
+        QList<QWidget*> help;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->inherits("frmHelp"))
+                help << w;
+        return help;
+    };
+    QCOMPARE(open().size(), 2);
+    for (int over = 1; over >= 0; --over) {
+        // Escape goes where the keyboard is: each time to a help window, never to the menu.
+        QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow()->inherits("frmHelp"));
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_COMPARE(open().size(), over);
+        QCOMPARE(sessie->schermen->einde(), nullptr);
+        QVERIFY(menu->isVisible());
+        if (over == 0)
+            break;
+    }
+    // With no help window left, Escape on the menu still leaves nothing.
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : menu, Qt::Key_Escape);
+    QCOMPARE(sessie->schermen->einde(), nullptr);
 }
 
 void MenuTest::helpWindowsStayAboveTheMenuEachInItsOwnPlace()
