@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 
@@ -180,6 +181,8 @@ private slots:
     void pointerFindsEveryControlWhereItIsSeen();
     void everyFocusShowsARingOfThreeToOne_data();
     void everyFocusShowsARingOfThreeToOne();
+    void enterAndSpacePressEveryButton_data();
+    void enterAndSpacePressEveryButton();
     void tabStaysInsideAnOpenPanel_data();
     void tabStaysInsideAnOpenPanel();
     void solvingLeavesTheKeyboardOnAMarkedButton();
@@ -246,6 +249,36 @@ void BedienbaarTest::pointerFindsEveryControlWhereItIsSeen()
         zoek(w->mapTo(venster, w->rect().center()), "centre");
         zoek(middenVan(deel), "visible middle");
     }
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join(QStringLiteral("\n"))));
+}
+
+void BedienbaarTest::enterAndSpacePressEveryButton_data() { pointerFindsEveryControlWhereItIsSeen_data(); }
+
+void BedienbaarTest::enterAndSpacePressEveryButton()
+{
+    const Scherm s = open();
+    QStringList fouten;
+    int knoppen = 0;
+    for (QWidget* w : bedieningen(s)) {
+        auto* knop = qobject_cast<QAbstractButton*>(w);
+        if (!knop || knop->isCheckable())
+            continue;
+        ++knoppen;
+        // Only the press is counted: what the button does would close the screen.
+        QObject::disconnect(knop, &QAbstractButton::clicked, nullptr, nullptr);
+        QSignalSpy geklikt(knop, &QAbstractButton::clicked);
+        knop->setFocus(Qt::TabFocusReason);
+        for (const Qt::Key toets : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            const auto voor = geklikt.size();
+            QTest::keyClick(knop, toets);
+            if (geklikt.size() != voor + 1)
+                fouten << QStringLiteral("%1: %2 presses %3 times")
+                              .arg(naam(knop), QKeySequence(toets).toString())
+                              .arg(geklikt.size() - voor);
+        }
+    }
+    if (knoppen == 0)
+        QSKIP("no button on this screen");
     QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join(QStringLiteral("\n"))));
 }
 
