@@ -24,6 +24,17 @@
 const QString frmMenu::kCaption = QStringLiteral("  VERFVONK  -  HOOFDMENU");
 
 namespace {
+// A choice acts when it becomes the chosen one, however that came: a click, a key, or a
+// screen reader's toggle, which sends no click.
+template <class Handler>
+void bijAan(QAbstractButton* knop, Handler handler)
+{
+    QObject::connect(knop, &QAbstractButton::toggled, knop, [handler](bool aan) {
+        if (aan)
+            handler();
+    });
+}
+
 using namespace vf::kleur;
 constexpr unsigned kZeegroen = 0x00404000;
 constexpr unsigned kGroen = 0x0000FF00;
@@ -236,23 +247,22 @@ void frmMenu::bouwInstellingen()
         opt->setProperty("Tag", QString::number(n));
         kleur(opt, rood, geel);
         optAantal[static_cast<size_t>(i)] = opt;
-        connect(opt, &QRadioButton::clicked, this, [this, i] { optAantal_Click(i); });
     }
     optAantal[2]->setChecked(true);
+    for (int i = 0; i < static_cast<int>(optAantal.size()); ++i)
+        bijAan(optAantal[static_cast<size_t>(i)], [this, i] { optAantal_Click(i); });
 
     chkSpieken = place(new QCheckBox(QStringLiteral("toegelaten"), fraInstellen3), {240, 360, 2535, 375}, arial1575);
     kleur(chkSpieken, rood, geel);
-    connect(chkSpieken, &QCheckBox::clicked, this, &frmMenu::chkSpieken_Click);
+    connect(chkSpieken, &QCheckBox::toggled, this, &frmMenu::chkSpieken_Click);
 
     opt1 = place(new QRadioButton(QStringLiteral("de stukjes slepen"), fraInstellen2), {120, 360, 3135, 390}, arial1575);
     opt2 = place(new QRadioButton(QStringLiteral("de stukjes klikken"), fraInstellen2), {120, 840, 3255, 390}, arial1575);
     kleur(opt1, rood, geel);
     kleur(opt2, rood, geel);
     opt1->setChecked(true);
-    connect(opt1, &QRadioButton::clicked, this,
-            [this] { omgeving_.instellingen.setMethode(vf::flow::Instellingen::Methode::Slepen); });
-    connect(opt2, &QRadioButton::clicked, this,
-            [this] { omgeving_.instellingen.setMethode(vf::flow::Instellingen::Methode::Klikken); });
+    bijAan(opt1, [this] { omgeving_.instellingen.setMethode(vf::flow::Instellingen::Methode::Slepen); });
+    bijAan(opt2, [this] { omgeving_.instellingen.setMethode(vf::flow::Instellingen::Methode::Klikken); });
 
     // The column of the three frames is full from the hint line down to the toolbar: the
     // reading speed joins it at the right of its top, over the top row of thumbnails only.
@@ -262,8 +272,8 @@ void frmMenu::bouwInstellingen()
     for (QRadioButton* opt : {optGewoon, optLangzaam})
         kleur(opt, rood, geel);
     (omgeving_.instellingen.langzaam() ? optLangzaam : optGewoon)->setChecked(true);
-    connect(optGewoon, &QRadioButton::clicked, this, [this] { omgeving_.instellingen.setLangzaam(false); });
-    connect(optLangzaam, &QRadioButton::clicked, this, [this] { omgeving_.instellingen.setLangzaam(true); });
+    bijAan(optGewoon, [this] { omgeving_.instellingen.setLangzaam(false); });
+    bijAan(optLangzaam, [this] { omgeving_.instellingen.setLangzaam(true); });
 
     // The picture questions stand in the same row, right beside the reading speed: over the
     // top row of thumbnails as that frame is, clear of the preview, the hint line and the
@@ -274,8 +284,8 @@ void frmMenu::bouwInstellingen()
     for (QRadioButton* opt : {optVraagjesAan, optVraagjesUit})
         kleur(opt, rood, geel);
     (omgeving_.instellingen.vraagjes() ? optVraagjesAan : optVraagjesUit)->setChecked(true);
-    connect(optVraagjesAan, &QRadioButton::clicked, this, [this] { omgeving_.instellingen.setVraagjes(true); });
-    connect(optVraagjesUit, &QRadioButton::clicked, this, [this] { omgeving_.instellingen.setVraagjes(false); });
+    bijAan(optVraagjesAan, [this] { omgeving_.instellingen.setVraagjes(true); });
+    bijAan(optVraagjesUit, [this] { omgeving_.instellingen.setVraagjes(false); });
 
     cmdInstellen = place(new QPushButton(QStringLiteral("Sluiten"), fraInstellen2), {1320, 1320, 1215, 495},
                          {QStringLiteral("Arial"), 15.75, false});
@@ -305,7 +315,7 @@ void frmMenu::bouwMuziekKeuze()
         opt->setProperty("Tag", QString::number(o.tune));
         kleur(opt, Qt::black, geel);
         optMuziek[static_cast<size_t>(i)] = opt;
-        connect(opt, &QRadioButton::clicked, this, [this, i] { optMuziek_Click(i); });
+        bijAan(opt, [this, i] { optMuziek_Click(i); });
     }
     cmdMuziekKeuze = place(new QPushButton(QStringLiteral("O.K."), fraMuziek), {720, 3000, 855, 375}, sans12);
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, &frmMenu::cmdMuziekKeuze_Click);

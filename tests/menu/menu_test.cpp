@@ -13,6 +13,8 @@
 #include "vormen.h"
 #include "puzzle/frmPuzzel.h"
 #include <QAbstractButton>
+#include <QAccessible>
+#include <functional>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QWindow>
@@ -66,6 +68,8 @@ private slots:
     void escapeClosesAPanelThenGoesToTheDoor();
     void helpWindowsStayAboveTheMenuEachInItsOwnPlace();
     void escapeClosesHelpWindowsOneByOne();
+    void aScreenReadersToggleSetsEveryChoice_data();
+    void aScreenReadersToggleSetsEveryChoice();
     void everyButtonAndPictureHasAName();
     void edgesShowOnlyTheBackground_data();
     void edgesShowOnlyTheBackground();
@@ -489,6 +493,44 @@ void MenuTest::escapeClosesAPanelThenGoesToTheDoor()
     }
     QTest::keyClick(menu->imgSluiten, Qt::Key_Return);
     QVERIFY(sessie->schermen->einde() != nullptr);
+}
+
+void MenuTest::aScreenReadersToggleSetsEveryChoice_data()
+{
+    QTest::addColumn<int>("keuze");
+    int i = 0;
+    for (const char* naam : {"3 x 3", "toegelaten", "klikken", "langzaam", "vraagjes uit", "deuntje"})
+        QTest::newRow(naam) << i++;
+}
+
+void MenuTest::aScreenReadersToggleSetsEveryChoice()
+{
+    const vf::flow::Instellingen& nu = sessie->schermen->instellingen();
+    struct Keuze {
+        QAbstractButton* knop;
+        std::function<bool()> gezet;
+    };
+    const std::vector<Keuze> keuzes = {
+        {menu->optAantal[0], [&] { return nu.aantalBlokjes() == 3 && menu->txtAantalBlokjes->text() == "3"; }},
+        {menu->chkSpieken, [&] { return nu.spieken(); }},
+        {menu->opt2, [&] { return nu.methode() == vf::flow::Instellingen::Methode::Klikken; }},
+        {menu->optLangzaam, [&] { return nu.langzaam(); }},
+        {menu->optVraagjesUit, [&] { return !nu.vraagjes(); }},
+        {menu->optMuziek[2], [&] { return nu.muziekGekozen() && nu.muziek() == menu->optMuziek[2]->property("Tag").toInt(); }},
+    };
+    QFETCH(int, keuze);
+    const Keuze& k = keuzes.at(static_cast<size_t>(keuze));
+    QTest::mouseClick(k.knop == menu->optMuziek[2] ? menu->imgMuziek2 : menu->imgInstellen, Qt::LeftButton);
+    QVERIFY(k.knop->isVisible());
+    QVERIFY(!k.knop->isChecked());
+    QVERIFY(!k.gezet());
+    // What a screen reader does: the toggle action, which sends no click.
+    QAccessibleInterface* toegang = QAccessible::queryAccessibleInterface(k.knop);
+    QVERIFY(toegang && toegang->actionInterface());
+    QVERIFY(toegang->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    toegang->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(k.knop->isChecked());
+    QVERIFY(k.gezet());
 }
 
 void MenuTest::escapeClosesHelpWindowsOneByOne()
