@@ -383,8 +383,10 @@ void frmPuzzel::zwevendPlaatsen(float links, float boven)
     const double hoogte = maten_.bord.hoogte / maten_.blokjes;
     // Its corner lies at the board's corner plus its offset, so that with the same border
     // the picture inside lies exactly over the slot's pixels.
-    const QPoint hoek = pic02->pos() + QPoint(static_cast<int>(std::lround((links - bordLinks_) * kx)),
-                                              static_cast<int>(std::lround((boven - bordBoven_) * ky)));
+    // The single-precision twips of a drag carry noise far below a pixel, which must not
+    // tip a corner that lies on half a pixel one way at the press and the other way later.
+    const auto pixel = [](double v) { return static_cast<int>(std::lround(std::round(v * 256.0) / 256.0)); };
+    const QPoint hoek = pic02->pos() + QPoint(pixel((links - bordLinks_) * kx), pixel((boven - bordBoven_) * ky));
     pic03->zetRand(pic02->randPixels());
     pic03->setGeometry(QRect(hoek, QSize(static_cast<int>(std::lround(breedte * kx)),
                                          static_cast<int>(std::lround(hoogte * ky)))));
