@@ -385,9 +385,14 @@ void frmHelp::cmdEinde_Click()
             if (!volgende || help->volgnummer_ > volgende->volgnummer_)
                 volgende = help;
     Unload();
-    if (volgende && hadToetsenbord) {
+    if (!hadToetsenbord)
+        return;
+    if (volgende) {
         volgende->window()->activateWindow();
         volgende->raise();
         volgende->setFocus(Qt::ActiveWindowFocusReason);
+    } else if (parentWidget()) {
+        // The last one gives it back to the screen it was opened from.
+        parentWidget()->window()->activateWindow();
     }
 }
