@@ -159,6 +159,7 @@ void frmMenu::bouwRooster()
         // Reaching a thumbnail with the keyboard previews it as pointing does.
         connect(img, &vf::Image::focused, this, [this, i] { imgKlein_MouseMove(i); });
         connect(img, &vf::Image::clicked, this, [this, i] { imgKlein_Click(i); });
+        img->installEventFilter(this);
     }
 }
 
@@ -663,6 +664,27 @@ void frmMenu::onUnload() { omgeving_.voorlezer.stopVoor(this); }
 
 bool frmMenu::eventFilter(QObject* watched, QEvent* event)
 {
+    // A finger has no hover: its first tap on a thumbnail shows that painter in the preview,
+    // a second tap on the same one starts it. The mouse clicks as before.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+        event->type() == QEvent::MouseButtonDblClick) {
+        const auto* muis = static_cast<QMouseEvent*>(event);
+        const auto it = std::find(imgKlein.begin(), imgKlein.end(), watched);
+        const bool vinger = muis->pointingDevice() &&
+                            muis->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+        if (it != imgKlein.end() && vinger) {
+            const int index = static_cast<int>(it - imgKlein.begin());
+            if (event->type() != QEvent::MouseButtonRelease) {
+                tikOpgevangen_ = aangetikt_ != index;
+                if (tikOpgevangen_) {
+                    aangetikt_ = index;
+                    imgKlein_MouseMove(index);
+                }
+            }
+            if (tikOpgevangen_)
+                return true;
+        }
+    }
     // The nameplate reads itself aloud on a right-click or a finger held on it; a left click
     // there does nothing, as before.
     if (watched != lblSchilder && watched != lblSchilderij && watched != Image1)

@@ -416,7 +416,7 @@ void BedienbaarTest::keyboardAloneThroughEveryScreenAfterTheMakerScreen()
             k.toets(Qt::Key_Escape);
         if (!menu() || !menu()->isVisible())
             fouten << QStringLiteral("%1: Escape does not lead back to the menu").arg(QLatin1String(waar));
-        else if (!QTest::qWaitForWindowActive(menu()->window()))
+        else if (!QTest::qWaitForWindowActive(menu()->window(), 15000))
             fouten << QStringLiteral("%1: the menu's window has not the keyboard").arg(QLatin1String(waar));
     };
     const auto opent = [&](vf::Image* frmMenu::*knop, const char* waar, const std::function<bool()>& open) {

@@ -68,6 +68,7 @@ private slots:
     void escapeClosesAPanelThenGoesToTheDoor();
     void helpWindowsStayAboveTheMenuEachInItsOwnPlace();
     void escapeClosesHelpWindowsOneByOne();
+    void aTapShowsTheThumbnailASecondTapStartsIt();
     void aScreenReadersToggleSetsEveryChoice_data();
     void aScreenReadersToggleSetsEveryChoice();
     void everyButtonAndPictureHasAName();
@@ -493,6 +494,30 @@ void MenuTest::escapeClosesAPanelThenGoesToTheDoor()
     }
     QTest::keyClick(menu->imgSluiten, Qt::Key_Return);
     QVERIFY(sessie->schermen->einde() != nullptr);
+}
+
+void MenuTest::aTapShowsTheThumbnailASecondTapStartsIt()
+{
+    QPointingDevice* scherm = QTest::createTouchDevice();
+    QWindow* venster = menu->window()->windowHandle();
+    const auto tik = [&](int index) {
+        const QPoint hier = menu->imgKlein[static_cast<size_t>(index)]->mapTo(menu->window(), QPoint(10, 10));
+        QTest::touchEvent(venster, scherm).press(0, hier);
+        QTest::touchEvent(venster, scherm).release(0, hier);
+        QCoreApplication::processEvents();
+    };
+    // A finger has no hover: the first tap shows the painter, a child reads who it is.
+    tik(6);
+    QCOMPARE(gKeuze, qint16(menu->imgKlein[6]->property("Tag").toInt()));
+    QCOMPARE(sessie->schermen->puzzel(), nullptr);
+    QVERIFY(menu->isVisible());
+    // A tap on another shows that one instead; the second tap on it starts it.
+    tik(11);
+    QCOMPARE(gKeuze, qint16(menu->imgKlein[11]->property("Tag").toInt()));
+    QCOMPARE(sessie->schermen->puzzel(), nullptr);
+    tik(11);
+    QVERIFY(sessie->schermen->puzzel() != nullptr);
+    QCOMPARE(gKeuze, qint16(menu->imgKlein[11]->property("Tag").toInt()));
 }
 
 void MenuTest::aScreenReadersToggleSetsEveryChoice_data()

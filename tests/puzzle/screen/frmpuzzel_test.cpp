@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtGui/qtestsupport_gui.h>
 
@@ -115,6 +116,8 @@ private slots:
     void windowCloseAsksToo();
     void methodAndSizePerPuzzle();
     void touch();
+    void touchHeldPeeks_data();
+    void touchHeldPeeks();
     void missingPainting();
     void lookAlikePiecesAreInterchangeable();
     void whichPiecesLookAlike_data();
@@ -983,6 +986,63 @@ void PuzzelSchermTest::touch()
     std::swap(verwacht[2], verwacht[8]);
     QCOMPARE(p->bord().Vakjes(), verwacht);
     QVERIFY(!p->slepen());
+}
+
+void PuzzelSchermTest::touchHeldPeeks_data()
+{
+    QTest::addColumn<int>("methode");
+    QTest::addColumn<int>("vingers");
+    QTest::addColumn<bool>("toegelaten");
+    for (int methode : {1, 2})
+        for (int vingers : {1, 2}) {
+            QTest::addRow("methode %d, %d vinger(s)", methode, vingers) << methode << vingers << true;
+            QTest::addRow("methode %d, %d vinger(s), spieken uit", methode, vingers) << methode << vingers << false;
+        }
+}
+
+void PuzzelSchermTest::touchHeldPeeks()
+{
+    QFETCH(int, methode);
+    QFETCH(int, vingers);
+    QFETCH(bool, toegelaten);
+    frmPuzzel* p = openPuzzel(4, methode);
+    QVERIFY(p);
+    gSpieken = toegelaten ? Algemeen::kWaar : Algemeen::kOnwaar;
+    QPointingDevice* scherm = QTest::createTouchDevice();
+    QWindow* venster = p->window()->windowHandle();
+    const std::vector<int> voor = p->bord().Vakjes();
+    const int s = 6;
+    const int stukje = voor[s];
+    QVERIFY(stukje != s);
+    // Held still: after the hold a finger peeks as Shift + right-click (the piece goes
+    // home), two fingers as Ctrl + right-click (the slot gets its own piece).
+    const QPoint hier = punt(*p, s);
+    QSignalSpy rechts(p->pic02, &vf::puzzle::Speelbord::MouseDown);
+    QTest::touchEvent(venster, scherm).press(0, hier);
+    if (vingers == 2)
+        QTest::touchEvent(venster, scherm).stationary(0).press(1, hier + QPoint(20, 0));
+    if (toegelaten) {
+        if (vingers == 1)
+            QTRY_COMPARE(p->bord().vakje(stukje), stukje);
+        else
+            QTRY_COMPARE(p->bord().vakje(s), s);
+        QVERIFY(!p->slepen());
+    } else {
+        // The hold asks for its peek, which is refused: nothing changes.
+        QTRY_VERIFY(std::any_of(rechts.begin(), rechts.end(), [](const QList<QVariant>& a) {
+            return a.at(0).toInt() == vf::puzzle::kRechts;
+        }));
+    }
+    if (vingers == 2)
+        QTest::touchEvent(venster, scherm).release(0, hier).release(1, hier + QPoint(20, 0));
+    else
+        QTest::touchEvent(venster, scherm).release(0, hier);
+    if (!toegelaten) {
+        QCOMPARE(p->bord().Vakjes(), voor);
+        QVERIFY(!p->slepen());
+    }
+    const QStringList fouten = beeldVerschilt(*p);
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
 }
 
 void PuzzelSchermTest::lookAlikePiecesAreInterchangeable()
