@@ -123,6 +123,7 @@ frmGebruik::frmGebruik(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::
 
     Text2 = place(new QPlainTextEdit(this), {360, 3360, 11535, 3735}, {QStringLiteral("MS Sans Serif"), 8.25});
     Text2->setReadOnly(true);
+    Text2->setAccessibleName(QStringLiteral("Gebruiksovereenkomst"));
     // Read-only, yet the player may still select and move through it with the keys.
     Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

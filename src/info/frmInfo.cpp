@@ -87,7 +87,8 @@ frmInfo::frmInfo(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
 
     imgSluiten->setDrawing(QStringLiteral(":/pictures/knop_sluiten.svg"));
     imgSluiten->setToolTip(QStringLiteral("AFSLUITEN"));
-    imgSluiten->setAccessibleName(imgSluiten->toolTip());
+    // Where it leads, for whoever does not see the door.
+    imgSluiten->setAccessibleName(QStringLiteral("Terug naar het menu"));
     imgPuzzel->setDrawing(QStringLiteral(":/pictures/knop_puzzel.svg"));
     imgPuzzel->setToolTip(kPuzzelTip);
     imgPuzzel->setAccessibleName(kPuzzelTip);
@@ -234,6 +235,8 @@ void frmInfo::ToonKop()
 {
     if (const auto kop = Catalogus::SchilderKop(gKeuze))
         setWindowTitle(tekst(*kop));
+    if (const auto naam = Catalogus::SchilderNaam(gKeuze))
+        txtInfo->setAccessibleName(QStringLiteral("Over ") + tekst(*naam));
 }
 
 void frmInfo::ToonGroot()

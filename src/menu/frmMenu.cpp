@@ -839,6 +839,7 @@ void frmMenu::toonMuziekStand()
 {
     // Opening counts as on: the music comes as soon as the synthesiser is there.
     const bool aan = omgeving_.muziek().MediaPlayer1().playState() != vf::music::MediaPlayer::kStopped;
+    vf::zetAanUit(imgMuziek, aan);
     if (aan == muziekAan_)
         return;
     muziekAan_ = aan;

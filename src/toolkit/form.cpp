@@ -18,6 +18,7 @@
 
 #include "fensterrand.h"
 #include "hoofdvenster.h"
+#include "toegang.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +69,9 @@ Form::Form(Kind kind, QSizeF areaTwips, QWidget* parent)
     : QWidget(kind == Kind::Maximised && !parent ? &Hoofdvenster::instance() : parent, flagsFor(kind)), kind_(kind),
       area_(areaTwips)
 {
+    // A screen shown before the main window exists (the start-up screen) is presented as
+    // the rest are.
+    installeerToegang();
     setAutoFillBackground(true);
     if (kind_ != Kind::Maximised)
         setFixedSize(fixedPixelSize());

@@ -123,7 +123,9 @@ frmVraag::frmVraag(vf::flow::Omgeving omgeving, vf::flow::Vraag vraag)
             img->setPicture(pad(p), titel(p));
         img->setKeyboardClickable(true);
         img->setCursor(hand);
-        img->setAccessibleName(QStringLiteral("Keuze %1").arg(i + 1));
+        // Named as a seeing child knows them: the painter or the painting, a piece by its place.
+        img->setAccessibleName(vraag_.soort == Vraagsoort::WelkStukje ? QStringLiteral("Stukje %1").arg(i + 1)
+                                                                      : vraag_.naam(i));
         connect(img, &vf::Image::clicked, this, [this, i] { imgKeuze_Click(i); });
         imgKeuze[static_cast<size_t>(i)] = img;
 
