@@ -388,6 +388,7 @@ void frmPuzzel::zwevendPlaatsen(float links, float boven)
     const auto pixel = [](double v) { return static_cast<int>(std::lround(std::round(v * 256.0) / 256.0)); };
     const QPoint hoek = pic02->pos() + QPoint(pixel((links - bordLinks_) * kx), pixel((boven - bordBoven_) * ky));
     pic03->zetRand(pic02->randPixels());
+    pic03->zetToetsenbord(toetsenbord_);
     pic03->setGeometry(QRect(hoek, QSize(static_cast<int>(std::lround(breedte * kx)),
                                          static_cast<int>(std::lround(hoogte * ky)))));
 }

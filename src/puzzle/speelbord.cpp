@@ -639,6 +639,14 @@ QSize ZwevendStukje::binnenApparaat() const
                  std::max(1, afgerond((height() - 2 * rand_) * dpr)));
 }
 
+void ZwevendStukje::zetToetsenbord(bool toetsenbord)
+{
+    if (toetsenbord_ == toetsenbord)
+        return;
+    toetsenbord_ = toetsenbord;
+    update();
+}
+
 void ZwevendStukje::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -648,6 +656,9 @@ void ZwevendStukje::paintEvent(QPaintEvent*)
         painter.fillRect(binnen, Qt::black);
     else
         painter.drawImage(QRectF(binnen), beeld_, QRectF(beeld_.rect()));
+    // The bands of the board's cursor, over the piece's edge as they lie inside a slot.
+    if (toetsenbord_)
+        vf::tekenFocusRing(painter, rect(), std::max(rand_, vf::focusBand(this) + 1));
 }
 
 void ZwevendStukje::mousePressEvent(QMouseEvent* event)

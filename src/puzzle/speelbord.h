@@ -187,6 +187,8 @@ public:
     QSize binnenApparaat() const;
     int randPixels() const { return rand_; }
     void zetRand(int pixels) { rand_ = pixels; }
+    // Carried by the keyboard it is where the keyboard is: its frame is the board cursor's.
+    void zetToetsenbord(bool toetsenbord);
 
 signals:
     void MouseDown(int Button, int Shift, float X, float Y);
@@ -198,6 +200,7 @@ protected:
 private:
     QImage beeld_;
     int rand_ = 1;
+    bool toetsenbord_ = false;
 };
 
 }  // namespace vf::puzzle

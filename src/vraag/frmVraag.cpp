@@ -34,6 +34,8 @@ constexpr double kKeuzeBoven = 4020;
 constexpr double kKeuzeBreed = 3480;
 constexpr double kKeuzeHoog = 2460;
 constexpr double kKeuzeLinks[3] = {600, 4260, 7920};
+// Between a picture and the name under it: room for the keyboard's ring at every size.
+constexpr double kNaamRuimte = 180;
 }  // namespace
 
 namespace vf::vraag {
@@ -131,7 +133,7 @@ frmVraag::frmVraag(vf::flow::Omgeving omgeving, vf::flow::Vraag vraag)
 
         // Painters are named from the start; a painting or a piece only once it is the answer.
         auto* lbl = place(new vf::Label(vraag_.soort == Vraagsoort::WieSchilderde ? vraag_.naam(i) : QString(), this),
-                          {kKeuzeLinks[i], kKeuzeBoven + kKeuzeHoog + 60, kKeuzeBreed, 600}, naam);
+                          {kKeuzeLinks[i], kKeuzeBoven + kKeuzeHoog + kNaamRuimte, kKeuzeBreed, 540}, naam);
         lbl->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         lbl->setWordWrap(true);
         lbl->setForeColor(vf::vbColor(kBlauw));

@@ -30,6 +30,7 @@
 #include "schermgrootten.h"
 #include "sessie.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/focusring.h"
 #include "vormen.h"
 #include "wachten.h"
 #include "toolkit/pictures.h"
@@ -1415,6 +1416,16 @@ void PuzzelSchermTest::escapePutsBack()
     cursorNaar(*p, 5);
     toets(*p, Qt::Key_Enter);
     QVERIFY(p->pic03->isVisible());
+    // Carried by the keyboard, the piece wears the board cursor's bands, as wide as there.
+    {
+        const QImage stukje = p->pic03->grab().toImage();
+        const int band = std::max(p->pic02->randPixels(), vf::focusBand(p->pic03) + 1);
+        const int y = stukje.height() / 2;
+        const qreal dpr = stukje.devicePixelRatio();
+        for (int x = 0; x < band; ++x)
+            QCOMPARE(stukje.pixelColor(qRound(x * dpr), qRound(y * dpr)), vf::kRingDonker);
+        QCOMPARE(stukje.pixelColor(qRound((band + band / 2) * dpr), qRound(y * dpr)), vf::kRingLicht);
+    }
     toets(*p, Qt::Key_Right);
     toets(*p, Qt::Key_Down);
     QVERIFY(p->pic03->geometry().contains(punt(*p, 9)));
