@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
@@ -273,7 +274,15 @@ void frmInfo::relaid()
 void frmInfo::heleRegels()
 {
     // The box ends under the last line that shows whole: a line cut in half at its bottom
-    // reads as a line of its own. It is only made lower, by less than a line.
+    // reads as a line of its own. It is only made lower, by less than a line. Its text is
+    // laid out at its width only once it shows.
+    if (!txtInfo->isVisible()) {
+        QTimer::singleShot(0, this, [this] {
+            if (txtInfo->isVisible())
+                heleRegels();
+        });
+        return;
+    }
     refit(txtInfo);
     QTextDocument* doc = txtInfo->document();
     QAbstractTextDocumentLayout* opmaak = doc->documentLayout();

@@ -1420,11 +1420,11 @@ void PuzzelSchermTest::escapePutsBack()
     {
         const QImage stukje = p->pic03->grab().toImage();
         const int band = std::max(p->pic02->randPixels(), vf::focusBand(p->pic03) + 1);
-        const int y = stukje.height() / 2;
+        const int y = stukje.height() / 2;  // device pixels
         const qreal dpr = stukje.devicePixelRatio();
         for (int x = 0; x < band; ++x)
-            QCOMPARE(stukje.pixelColor(qRound(x * dpr), qRound(y * dpr)), vf::kRingDonker);
-        QCOMPARE(stukje.pixelColor(qRound((band + band / 2) * dpr), qRound(y * dpr)), vf::kRingLicht);
+            QCOMPARE(stukje.pixelColor(qRound(x * dpr), y), vf::kRingDonker);
+        QCOMPARE(stukje.pixelColor(qRound((band + band / 2) * dpr), y), vf::kRingLicht);
     }
     toets(*p, Qt::Key_Right);
     toets(*p, Qt::Key_Down);
