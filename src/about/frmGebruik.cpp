@@ -1,5 +1,7 @@
 #include "frmGebruik.h"
 
+#include <QFontInfo>
+
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -106,7 +108,7 @@ frmGebruik::frmGebruik(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::
     lblEmail = place(new vf::Label(QStringLiteral("E-mail : "), this), {3840, 240, 1095, 375}, arial12);
     lblEmail->setForeColor(vf::vbColor(kBlauw));
 
-    lblMail = place(new LinkLabel(QString::fromUtf8(vf::about::kEmail) + QLatin1Char(' '), this),
+    lblMail = place(new LinkLabel(QString::fromUtf8(vf::about::kEmail), this),
                     {5760, 240, 3255, 375}, arial12Link);
     lblMail->setForeColor(vf::vbColor(kBlauw));
 
@@ -123,6 +125,7 @@ frmGebruik::frmGebruik(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::
 
     Text2 = place(new QPlainTextEdit(this), {360, 3360, 11535, 3735}, {QStringLiteral("MS Sans Serif"), 8.25});
     Text2->setReadOnly(true);
+    Text2->setAccessibleName(QStringLiteral("Gebruiksovereenkomst"));
     // Read-only, yet the player may still select and move through it with the keys.
     Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -177,6 +180,18 @@ void frmGebruik::Load()
 {
     lblMail->setCursor(vf::handCursor());
     lblURL->setCursor(vf::handCursor());
+}
+
+void frmGebruik::relaid()
+{
+    // The agreement is read by a parent: on a small screen its letters stay as large as the
+    // buttons' below it, however small its designed font scales.
+    const int knop = QFontInfo(cmdSluit->font()).pixelSize();
+    if (QFontInfo(Text2->font()).pixelSize() < knop) {
+        QFont letters = Text2->font();
+        letters.setPixelSize(knop);
+        Text2->setFont(letters);
+    }
 }
 
 void frmGebruik::closeEvent(QCloseEvent* event)

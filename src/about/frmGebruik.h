@@ -59,6 +59,7 @@ public:
 
 protected:
     void Load() override;
+    void relaid() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

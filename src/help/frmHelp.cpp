@@ -1,5 +1,7 @@
 #include "frmHelp.h"
 
+#include <QApplication>
+
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -373,5 +375,24 @@ void frmHelp::tmrVeld_Timer()
 void frmHelp::cmdEinde_Click()
 {
     tmrVeld->stop();
+    // The keyboard goes to the help window opened last of those still open, not to the
+    // screen below: the next Escape is meant for that window too.
+    const bool hadToetsenbord = isActiveWindow() || isAncestorOf(QApplication::focusWidget()) ||
+                                QApplication::focusWidget() == this;
+    frmHelp* volgende = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* help = qobject_cast<frmHelp*>(w); help && help != this && help->isVisible() && !help->isUnloading())
+            if (!volgende || help->volgnummer_ > volgende->volgnummer_)
+                volgende = help;
     Unload();
+    if (!hadToetsenbord)
+        return;
+    if (volgende) {
+        volgende->window()->activateWindow();
+        volgende->raise();
+        volgende->setFocus(Qt::ActiveWindowFocusReason);
+    } else if (parentWidget()) {
+        // The last one gives it back to the screen it was opened from.
+        parentWidget()->window()->activateWindow();
+    }
 }

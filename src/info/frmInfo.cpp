@@ -1,9 +1,14 @@
 #include "frmInfo.h"
+#include <cmath>
+#include <QTextLayout>
+#include <QTextBlock>
+#include <QAbstractTextDocumentLayout>
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <algorithm>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
@@ -87,7 +92,8 @@ frmInfo::frmInfo(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScree
 
     imgSluiten->setDrawing(QStringLiteral(":/pictures/knop_sluiten.svg"));
     imgSluiten->setToolTip(QStringLiteral("AFSLUITEN"));
-    imgSluiten->setAccessibleName(imgSluiten->toolTip());
+    // Where it leads, for whoever does not see the door.
+    imgSluiten->setAccessibleName(QStringLiteral("Terug naar het menu"));
     imgPuzzel->setDrawing(QStringLiteral(":/pictures/knop_puzzel.svg"));
     imgPuzzel->setToolTip(kPuzzelTip);
     imgPuzzel->setAccessibleName(kPuzzelTip);
@@ -234,6 +240,8 @@ void frmInfo::ToonKop()
 {
     if (const auto kop = Catalogus::SchilderKop(gKeuze))
         setWindowTitle(tekst(*kop));
+    if (const auto naam = Catalogus::SchilderNaam(gKeuze))
+        txtInfo->setAccessibleName(QStringLiteral("Over ") + tekst(*naam));
 }
 
 void frmInfo::ToonGroot()
@@ -253,10 +261,51 @@ void frmInfo::ToonBio()
         txtInfo->setPlainText(tekst(*bio));
         alineaWit();
         txtInfo->verticalScrollBar()->setValue(0);
+        heleRegels();
     }
 }
 
-void frmInfo::relaid() { alineaWit(); }
+void frmInfo::relaid()
+{
+    alineaWit();
+    heleRegels();
+}
+
+void frmInfo::heleRegels()
+{
+    // The box ends under the last line that shows whole: a line cut in half at its bottom
+    // reads as a line of its own. It is only made lower, by less than a line. Its text is
+    // laid out at its width only once it shows.
+    if (!txtInfo->isVisible()) {
+        QTimer::singleShot(0, this, [this] {
+            if (txtInfo->isVisible())
+                heleRegels();
+        });
+        return;
+    }
+    refit(txtInfo);
+    QTextDocument* doc = txtInfo->document();
+    QAbstractTextDocumentLayout* opmaak = doc->documentLayout();
+    const int rand = txtInfo->frameWidth();
+    const double onder = txtInfo->verticalScrollBar()->value() + txtInfo->height() - 2 * rand;
+    double snede = 0;
+    for (QTextBlock blok = doc->begin(); blok.isValid() && snede == 0; blok = blok.next()) {
+        const QRectF vak = opmaak->blockBoundingRect(blok);
+        if (vak.bottom() < onder - 1)
+            continue;
+        const QTextLayout* regels = blok.layout();
+        for (int i = 0; regels && i < regels->lineCount(); ++i) {
+            const QTextLine regel = regels->lineAt(i);
+            const double boven = vak.top() + regel.y();
+            if (boven < onder && boven + regel.height() > onder + 0.5) {
+                snede = onder - boven;
+                break;
+            }
+        }
+    }
+    if (snede > 0)
+        txtInfo->resize(txtInfo->width(), txtInfo->height() - static_cast<int>(std::ceil(snede)));
+}
 
 void frmInfo::alineaWit()
 {

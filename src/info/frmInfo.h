@@ -69,6 +69,7 @@ private:
     void ToonKleintjes();
     void ToonTitel();
     void alineaWit();
+    void heleRegels();
     void woordVoorgelezen(int begin, int lengte);
 
     // Where the text being read starts in the biography, and its title in that text.

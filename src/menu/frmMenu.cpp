@@ -24,6 +24,17 @@
 const QString frmMenu::kCaption = QStringLiteral("  VERFVONK  -  HOOFDMENU");
 
 namespace {
+// A choice acts when it becomes the chosen one, however that came: a click, a key, or a
+// screen reader's toggle, which sends no click.
+template <class Handler>
+void bijAan(QAbstractButton* knop, Handler handler)
+{
+    QObject::connect(knop, &QAbstractButton::toggled, knop, [handler](bool aan) {
+        if (aan)
+            handler();
+    });
+}
+
 using namespace vf::kleur;
 constexpr unsigned kZeegroen = 0x00404000;
 constexpr unsigned kGroen = 0x0000FF00;
@@ -148,6 +159,7 @@ void frmMenu::bouwRooster()
         // Reaching a thumbnail with the keyboard previews it as pointing does.
         connect(img, &vf::Image::focused, this, [this, i] { imgKlein_MouseMove(i); });
         connect(img, &vf::Image::clicked, this, [this, i] { imgKlein_Click(i); });
+        img->installEventFilter(this);
     }
 }
 
@@ -236,23 +248,22 @@ void frmMenu::bouwInstellingen()
         opt->setProperty("Tag", QString::number(n));
         kleur(opt, rood, geel);
         optAantal[static_cast<size_t>(i)] = opt;
-        connect(opt, &QRadioButton::clicked, this, [this, i] { optAantal_Click(i); });
     }
     optAantal[2]->setChecked(true);
+    for (int i = 0; i < static_cast<int>(optAantal.size()); ++i)
+        bijAan(optAantal[static_cast<size_t>(i)], [this, i] { optAantal_Click(i); });
 
     chkSpieken = place(new QCheckBox(QStringLiteral("toegelaten"), fraInstellen3), {240, 360, 2535, 375}, arial1575);
     kleur(chkSpieken, rood, geel);
-    connect(chkSpieken, &QCheckBox::clicked, this, &frmMenu::chkSpieken_Click);
+    connect(chkSpieken, &QCheckBox::toggled, this, &frmMenu::chkSpieken_Click);
 
     opt1 = place(new QRadioButton(QStringLiteral("de stukjes slepen"), fraInstellen2), {120, 360, 3135, 390}, arial1575);
     opt2 = place(new QRadioButton(QStringLiteral("de stukjes klikken"), fraInstellen2), {120, 840, 3255, 390}, arial1575);
     kleur(opt1, rood, geel);
     kleur(opt2, rood, geel);
     opt1->setChecked(true);
-    connect(opt1, &QRadioButton::clicked, this,
-            [this] { omgeving_.instellingen.setMethode(vf::flow::Instellingen::Methode::Slepen); });
-    connect(opt2, &QRadioButton::clicked, this,
-            [this] { omgeving_.instellingen.setMethode(vf::flow::Instellingen::Methode::Klikken); });
+    bijAan(opt1, [this] { omgeving_.instellingen.setMethode(vf::flow::Instellingen::Methode::Slepen); });
+    bijAan(opt2, [this] { omgeving_.instellingen.setMethode(vf::flow::Instellingen::Methode::Klikken); });
 
     // The column of the three frames is full from the hint line down to the toolbar: the
     // reading speed joins it at the right of its top, over the top row of thumbnails only.
@@ -262,8 +273,8 @@ void frmMenu::bouwInstellingen()
     for (QRadioButton* opt : {optGewoon, optLangzaam})
         kleur(opt, rood, geel);
     (omgeving_.instellingen.langzaam() ? optLangzaam : optGewoon)->setChecked(true);
-    connect(optGewoon, &QRadioButton::clicked, this, [this] { omgeving_.instellingen.setLangzaam(false); });
-    connect(optLangzaam, &QRadioButton::clicked, this, [this] { omgeving_.instellingen.setLangzaam(true); });
+    bijAan(optGewoon, [this] { omgeving_.instellingen.setLangzaam(false); });
+    bijAan(optLangzaam, [this] { omgeving_.instellingen.setLangzaam(true); });
 
     // The picture questions stand in the same row, right beside the reading speed: over the
     // top row of thumbnails as that frame is, clear of the preview, the hint line and the
@@ -274,8 +285,8 @@ void frmMenu::bouwInstellingen()
     for (QRadioButton* opt : {optVraagjesAan, optVraagjesUit})
         kleur(opt, rood, geel);
     (omgeving_.instellingen.vraagjes() ? optVraagjesAan : optVraagjesUit)->setChecked(true);
-    connect(optVraagjesAan, &QRadioButton::clicked, this, [this] { omgeving_.instellingen.setVraagjes(true); });
-    connect(optVraagjesUit, &QRadioButton::clicked, this, [this] { omgeving_.instellingen.setVraagjes(false); });
+    bijAan(optVraagjesAan, [this] { omgeving_.instellingen.setVraagjes(true); });
+    bijAan(optVraagjesUit, [this] { omgeving_.instellingen.setVraagjes(false); });
 
     cmdInstellen = place(new QPushButton(QStringLiteral("Sluiten"), fraInstellen2), {1320, 1320, 1215, 495},
                          {QStringLiteral("Arial"), 15.75, false});
@@ -305,7 +316,7 @@ void frmMenu::bouwMuziekKeuze()
         opt->setProperty("Tag", QString::number(o.tune));
         kleur(opt, Qt::black, geel);
         optMuziek[static_cast<size_t>(i)] = opt;
-        connect(opt, &QRadioButton::clicked, this, [this, i] { optMuziek_Click(i); });
+        bijAan(opt, [this, i] { optMuziek_Click(i); });
     }
     cmdMuziekKeuze = place(new QPushButton(QStringLiteral("O.K."), fraMuziek), {720, 3000, 855, 375}, sans12);
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, &frmMenu::cmdMuziekKeuze_Click);
@@ -604,13 +615,14 @@ void frmMenu::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down: dy = 1; break;
     case Qt::Key_Escape:
         event->accept();
-        // An open panel closes first, as its own button does; else Escape leaves, as the door.
+        // An open panel closes first, as its own button does. Escape never leaves by itself:
+        // it takes the keyboard to the door, where Enter leaves.
         if (fraMuziek->isVisible())
             cmdMuziekKeuze->click();
         else if (fraInstellen1->isVisible())
             cmdInstellen->click();
         else
-            imgSluiten_Click();
+            imgSluiten->setFocus(Qt::TabFocusReason);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -652,6 +664,27 @@ void frmMenu::onUnload() { omgeving_.voorlezer.stopVoor(this); }
 
 bool frmMenu::eventFilter(QObject* watched, QEvent* event)
 {
+    // A finger has no hover: its first tap on a thumbnail shows that painter in the preview,
+    // a second tap on the same one starts it. The mouse clicks as before.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+        event->type() == QEvent::MouseButtonDblClick) {
+        const auto* muis = static_cast<QMouseEvent*>(event);
+        const auto it = std::find(imgKlein.begin(), imgKlein.end(), watched);
+        const bool vinger = muis->pointingDevice() &&
+                            muis->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+        if (it != imgKlein.end() && vinger) {
+            const int index = static_cast<int>(it - imgKlein.begin());
+            if (event->type() != QEvent::MouseButtonRelease) {
+                tikOpgevangen_ = aangetikt_ != index;
+                if (tikOpgevangen_) {
+                    aangetikt_ = index;
+                    imgKlein_MouseMove(index);
+                }
+            }
+            if (tikOpgevangen_)
+                return true;
+        }
+    }
     // The nameplate reads itself aloud on a right-click or a finger held on it; a left click
     // there does nothing, as before.
     if (watched != lblSchilder && watched != lblSchilderij && watched != Image1)
@@ -806,6 +839,7 @@ void frmMenu::toonMuziekStand()
 {
     // Opening counts as on: the music comes as soon as the synthesiser is there.
     const bool aan = omgeving_.muziek().MediaPlayer1().playState() != vf::music::MediaPlayer::kStopped;
+    vf::zetAanUit(imgMuziek, aan);
     if (aan == muziekAan_)
         return;
     muziekAan_ = aan;

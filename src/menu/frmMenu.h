@@ -140,6 +140,8 @@ private:
     bool titelAchter_ = false;  // the marquee turned while hidden; the caption follows on show
     bool verborgen_ = false;  // hidden since the last show: the previews were let go
     int toetsDuimpje_ = -1;  // the thumbnail pointed at last, where the arrows go on from
+    int aangetikt_ = -1;     // the thumbnail a finger tapped last: a second tap starts it
+    bool tikOpgevangen_ = false;  // the tap's press only showed the preview: its release starts nothing
     // The nameplate as it was read aloud.
     QString gelezenNaam_;
     QString gelezenTitel_;

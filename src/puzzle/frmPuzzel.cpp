@@ -41,9 +41,27 @@ constexpr double kBordBuitenBreedte = kBord.breedte + 2 * kBordRand;
 constexpr double kBordBuitenHoogte = kBord.hoogte + 2 * kBordRand;
 // The area the window fits: the whole board, since it now starts at the left edge.
 constexpr QSizeF kVlak{kBordBuitenBreedte, 8400.0};
+// The close button's place, and the strip kept free between it and the board.
+constexpr QRectF kSluiten{10560.0, 7680.0, 1215.0, 585.0};
+constexpr double kSluitenRuimte = 60.0;
 // A replay of a short solve goes at a pace a child can follow.
 constexpr double kLangsteZetMs = 450.0;
 constexpr int kNaspeelTikMs = 16;
+
+// The board's drawing area for a painting of shape `schilderij`: the largest of that shape
+// in the board area that leaves the close button free, so that no slot lies under it. Left
+// of the button or above it, whichever gives the larger board.
+QRectF bordVlak(QSizeF schilderij)
+{
+    const QRectF gebied(kBordRand, kBordRand, kBord.breedte, kBord.hoogte);
+    const QRectF vrij = kSluiten.adjusted(-kSluitenRuimte - kBordRand, -kSluitenRuimte - kBordRand, 0, 0);
+    const QRectF heel = vf::fitInside(schilderij, gebied);
+    if (!heel.intersects(vrij))
+        return heel;
+    const QRectF links = vf::fitInside(schilderij, QRectF(gebied.topLeft(), QPointF(vrij.left(), gebied.bottom())));
+    const QRectF boven = vf::fitInside(schilderij, QRectF(gebied.topLeft(), QPointF(gebied.right(), vrij.top())));
+    return links.width() * links.height() >= boven.width() * boven.height() ? links : boven;
+}
 
 // Where the replay's button stands: in the room the painting leaves in the window, beside
 // the close button on its line or else above it; nullopt when `maat` finds no such room.
@@ -107,7 +125,7 @@ frmPuzzel::frmPuzzel(vf::flow::Omgeving omgeving, std::unique_ptr<vf::board::Wil
     // Placed by hand at the board's own scale, so that it lies exactly over a slot.
     pic03 = new vf::puzzle::ZwevendStukje(this);
     pic03->hide();
-    cmdSluiten = place(new QPushButton(QStringLiteral("Sluiten"), this), {10560, 7680, 1215, 585},
+    cmdSluiten = place(new QPushButton(QStringLiteral("Sluiten"), this), kSluiten,
                        {QStringLiteral("Arial"), 15.75, false});
     zetSluitenKleur(vf::vbColor(kOntwerpKnop));
     // Beside the close button, shown once the painting is whole.
@@ -169,8 +187,7 @@ void frmPuzzel::Load()
                                                              bron.height() * kTwipsPerPixel}
                                        : kBord;
     // The board takes the painting's shape; the slots are cut from it as from the full board.
-    const QRectF vlak = vf::fitInside(QSizeF(maten_.schilderij.breedte, maten_.schilderij.hoogte),
-                                      QRectF(kBordRand, kBordRand, kBord.breedte, kBord.hoogte));
+    const QRectF vlak = bordVlak(QSizeF(maten_.schilderij.breedte, maten_.schilderij.hoogte));
     maten_.bord = {vlak.width(), vlak.height()};
     const QRectF buiten = vlak.adjusted(-kBordRand, -kBordRand, kBordRand, kBordRand);
     bordLinks_ = static_cast<float>(buiten.left());
@@ -366,9 +383,12 @@ void frmPuzzel::zwevendPlaatsen(float links, float boven)
     const double hoogte = maten_.bord.hoogte / maten_.blokjes;
     // Its corner lies at the board's corner plus its offset, so that with the same border
     // the picture inside lies exactly over the slot's pixels.
-    const QPoint hoek = pic02->pos() + QPoint(static_cast<int>(std::lround((links - bordLinks_) * kx)),
-                                              static_cast<int>(std::lround((boven - bordBoven_) * ky)));
+    // The single-precision twips of a drag carry noise far below a pixel, which must not
+    // tip a corner that lies on half a pixel one way at the press and the other way later.
+    const auto pixel = [](double v) { return static_cast<int>(std::lround(std::round(v * 256.0) / 256.0)); };
+    const QPoint hoek = pic02->pos() + QPoint(pixel((links - bordLinks_) * kx), pixel((boven - bordBoven_) * ky));
     pic03->zetRand(pic02->randPixels());
+    pic03->zetToetsenbord(toetsenbord_);
     pic03->setGeometry(QRect(hoek, QSize(static_cast<int>(std::lround(breedte * kx)),
                                          static_cast<int>(std::lround(hoogte * ky)))));
 }

@@ -1,10 +1,13 @@
 #include "puzzle/speelbord.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QStyleHints>
 #include <QTimer>
+#include <QTouchEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -106,6 +109,11 @@ Speelbord::Speelbord(QWidget* parent) : QWidget(parent)
     // Every pixel is ours: nothing beneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    vasthouden_ = new QTimer(this);
+    vasthouden_->setSingleShot(true);
+    vasthouden_->setInterval(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+    connect(vasthouden_, &QTimer::timeout, this, &Speelbord::langVastgehouden);
     gloeiTikker_ = new QTimer(this);
     gloeiTikker_->setInterval(kGloeiTikMs);
     connect(gloeiTikker_, &QTimer::timeout, this, [this] {
@@ -527,6 +535,88 @@ void Speelbord::mouseReleaseEvent(QMouseEvent* event)
                  static_cast<float>(t.y()));
 }
 
+bool Speelbord::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        aanraking(static_cast<QTouchEvent*>(event));
+        event->accept();
+        return true;
+    default:
+        return QWidget::event(event);
+    }
+}
+
+void Speelbord::aanraking(QTouchEvent* event)
+{
+    const auto twips = [this](QPointF p) {
+        const QPointF t = naarTwips(p);
+        return std::pair{static_cast<float>(t.x()), static_cast<float>(t.y())};
+    };
+    const auto loslaten = [&] {
+        if (!aanrakingIngedrukt_)
+            return;
+        aanrakingIngedrukt_ = false;
+        const auto [x, y] = twips(aanrakingNu_);
+        emit MouseUp(kLinks, 0, x, y);
+    };
+    if (event->points().isEmpty())
+        return;
+    const QPointF hier = event->points().first().position();
+    const int vingers = static_cast<int>(event->points().size());
+    if (event->type() == QEvent::TouchBegin) {
+        vingers_ = vingers;
+        aanrakingBegin_ = aanrakingNu_ = hier;
+        aanrakingIngedrukt_ = vingers == 1;
+        vasthouden_->start();
+        if (aanrakingIngedrukt_) {
+            const auto [x, y] = twips(hier);
+            emit MouseDown(kLinks, 0, x, y);
+        }
+        return;
+    }
+    if (event->type() == QEvent::TouchEnd || event->type() == QEvent::TouchCancel) {
+        vasthouden_->stop();
+        aanrakingNu_ = hier;
+        loslaten();
+        vingers_ = 0;
+        return;
+    }
+    // A second finger makes it a two-finger hold: the piece taken goes back, where it was.
+    if (vingers > vingers_) {
+        aanrakingNu_ = aanrakingBegin_;
+        loslaten();
+        vingers_ = vingers;
+        vasthouden_->start();
+    }
+    // A finger that moves plays on and is no longer a hold.
+    const int drempel = QGuiApplication::styleHints()->startDragDistance();
+    if ((hier - aanrakingBegin_).manhattanLength() > drempel)
+        vasthouden_->stop();
+    if (aanrakingIngedrukt_ && hier != aanrakingNu_) {
+        aanrakingNu_ = hier;
+        const auto [x, y] = twips(hier);
+        emit MouseMove(kLinks, 0, x, y);
+    }
+}
+
+void Speelbord::langVastgehouden()
+{
+    // The piece lifted by the press goes back to its slot first, then the peek is asked for
+    // there, as Shift (one finger) or Ctrl (two) with the right button.
+    aanrakingNu_ = aanrakingBegin_;
+    if (aanrakingIngedrukt_) {
+        aanrakingIngedrukt_ = false;
+        const QPointF t = naarTwips(aanrakingBegin_);
+        emit MouseUp(kLinks, 0, static_cast<float>(t.x()), static_cast<float>(t.y()));
+    }
+    const QPointF t = naarTwips(aanrakingBegin_);
+    emit MouseDown(kRechts, vingers_ >= 2 ? 2 : 1, static_cast<float>(t.x()), static_cast<float>(t.y()));
+}
+
 // ---------------------------------------------------------------------------------------
 // The floating piece.
 
@@ -549,6 +639,14 @@ QSize ZwevendStukje::binnenApparaat() const
                  std::max(1, afgerond((height() - 2 * rand_) * dpr)));
 }
 
+void ZwevendStukje::zetToetsenbord(bool toetsenbord)
+{
+    if (toetsenbord_ == toetsenbord)
+        return;
+    toetsenbord_ = toetsenbord;
+    update();
+}
+
 void ZwevendStukje::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -558,6 +656,9 @@ void ZwevendStukje::paintEvent(QPaintEvent*)
         painter.fillRect(binnen, Qt::black);
     else
         painter.drawImage(QRectF(binnen), beeld_, QRectF(beeld_.rect()));
+    // The bands of the board's cursor, over the piece's edge as they lie inside a slot.
+    if (toetsenbord_)
+        vf::tekenFocusRing(painter, rect(), std::max(rand_, vf::focusBand(this) + 1));
 }
 
 void ZwevendStukje::mousePressEvent(QMouseEvent* event)

@@ -18,6 +18,7 @@
 
 class QPainter;
 class QTimer;
+class QTouchEvent;
 
 namespace vf::board {
 class Puzzelbord;
@@ -128,8 +129,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A finger plays as the left button; held still on a piece it peeks as Shift +
+    // right-click does, two fingers held as Ctrl + right-click.
+    bool event(QEvent* event) override;
 
 private:
+    void aanraking(QTouchEvent* event);
+    void langVastgehouden();
     QSize apparaatGrootte() const;
     bool beeldKlaar() const;
     void opbouwen();
@@ -160,6 +166,13 @@ private:
     double glijDeel_ = 0.0;
     QTimer* gloeiTikker_ = nullptr;
     QElapsedTimer gloeiKlok_;
+    // The touch being played: where it began and is now (pixels), how many fingers, and
+    // whether its left press is still down.
+    QTimer* vasthouden_ = nullptr;
+    QPointF aanrakingBegin_;
+    QPointF aanrakingNu_;
+    int vingers_ = 0;
+    bool aanrakingIngedrukt_ = false;
 };
 
 // The floating piece (pic03): a picture in a frame as wide as the board's border, so that
@@ -174,6 +187,8 @@ public:
     QSize binnenApparaat() const;
     int randPixels() const { return rand_; }
     void zetRand(int pixels) { rand_ = pixels; }
+    // Carried by the keyboard it is where the keyboard is: its frame is the board cursor's.
+    void zetToetsenbord(bool toetsenbord);
 
 signals:
     void MouseDown(int Button, int Shift, float X, float Y);
@@ -185,6 +200,7 @@ protected:
 private:
     QImage beeld_;
     int rand_ = 1;
+    bool toetsenbord_ = false;
 };
 
 }  // namespace vf::puzzle

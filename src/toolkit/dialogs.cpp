@@ -90,6 +90,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
+        noemIcoon();
         widen();
     }
     // Qt sizes the box again at every new layout.
@@ -102,6 +103,21 @@ protected:
     }
 
 private:
+    // The picture beside the text says something to whoever sees it: its name says it to a
+    // screen reader too.
+    void noemIcoon()
+    {
+        auto* icoon = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+        if (!icoon || !icoon->accessibleName().isEmpty())
+            return;
+        switch (icon()) {
+        case QMessageBox::Information: icoon->setAccessibleName(QStringLiteral("Informatie")); break;
+        case QMessageBox::Question: icoon->setAccessibleName(QStringLiteral("Vraag")); break;
+        case QMessageBox::Warning: icoon->setAccessibleName(QStringLiteral("Waarschuwing")); break;
+        case QMessageBox::Critical: icoon->setAccessibleName(QStringLiteral("Fout")); break;
+        default: break;
+        }
+    }
     void widen()
     {
         QLayout* grid = layout();
@@ -207,6 +223,8 @@ public:
             if (!plaatje.isNull()) {
                 plaatje.setDevicePixelRatio(ratio);
                 box.setIconPixmap(QPixmap::fromImage(plaatje));
+                if (auto* icoon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+                    icoon->setAccessibleName(QStringLiteral("het schilderij"));
             }
         }
         growRoom(box, parent);

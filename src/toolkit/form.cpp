@@ -1,6 +1,9 @@
 #include "form.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTimer>
 #include <QFontMetrics>
 #include <QScrollBar>
@@ -15,6 +18,7 @@
 
 #include "fensterrand.h"
 #include "hoofdvenster.h"
+#include "toegang.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +69,9 @@ Form::Form(Kind kind, QSizeF areaTwips, QWidget* parent)
     : QWidget(kind == Kind::Maximised && !parent ? &Hoofdvenster::instance() : parent, flagsFor(kind)), kind_(kind),
       area_(areaTwips)
 {
+    // A screen shown before the main window exists (the start-up screen) is presented as
+    // the rest are.
+    installeerToegang();
     setAutoFillBackground(true);
     if (kind_ != Kind::Maximised)
         setFixedSize(fixedPixelSize());
@@ -268,6 +275,27 @@ void Form::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowTitleChange)
         if (auto* host = qobject_cast<Hoofdvenster*>(parentWidget()))
             host->titelVeranderd(this);
+}
+
+bool Form::event(QEvent* event)
+{
+    // A button outside a dialog lets Enter pass; here it reaches its form, which presses it.
+    // A default button takes Enter itself and never sends it on.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            auto* knop = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            if (knop && isAncestorOf(knop) && knop->isEnabled() && knop->isVisible() &&
+                (qobject_cast<QPushButton*>(knop) || qobject_cast<QToolButton*>(knop))) {
+                event->accept();
+                // A key held since the screen before presses nothing.
+                if (!key->isAutoRepeat())
+                    knop->click();
+                return true;
+            }
+        }
+    }
+    return QWidget::event(event);
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

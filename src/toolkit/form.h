@@ -95,6 +95,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Enter presses the button that has the keyboard, as Space does.
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -146,7 +146,15 @@ void Hoofdvenster::paginaVerborgen(Form* page)
         return;
     Form* boven = bovenste();
     if (!boven) {
-        hide();
+        // A screen that closes before the next one shows (the information screen goes, then
+        // the menu comes) must not hide the window in between: hidden, it loses its place as
+        // the active window, and shown again the window system still sends it the keys while
+        // no control takes the keyboard's focus or shows it. Only a window left without any
+        // page hides, once the handler that hid the page is done.
+        QTimer::singleShot(0, this, [this] {
+            if (!bovenste())
+                hide();
+        });
         return;
     }
     titelBijwerken();

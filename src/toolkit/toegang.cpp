@@ -19,6 +19,7 @@ namespace vf {
 namespace {
 
 constexpr char kVersiering[] = "vfVersiering";
+constexpr char kAanUit[] = "vfAanUit";
 
 class BeeldToegang : public QAccessibleWidget {
 public:
@@ -33,6 +34,16 @@ public:
             return naam.isEmpty() ? widget()->toolTip() : naam;
         }
         return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State staat = QAccessibleWidget::state();
+        if (const QVariant aan = widget()->property(kAanUit); aan.isValid()) {
+            staat.checkable = true;
+            staat.checked = aan.toBool();
+        }
+        return staat;
     }
 
     QStringList actionNames() const override
@@ -97,12 +108,21 @@ public:
     }
 
 private:
+    // In the order a reader walks the screen: row by row from the top, each row from the
+    // left, whatever order the controls were made or stacked in.
     QList<QWidget*> kinderen() const
     {
         QList<QWidget*> lijst;
         for (QObject* o : widget()->children())
             if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !isVersiering(w))
                 lijst.append(w);
+        // Tops a few pixels apart are one row.
+        const int rij = std::max(1, widget()->height() / 100);
+        std::stable_sort(lijst.begin(), lijst.end(), [rij](const QWidget* a, const QWidget* b) {
+            const int ra = a->y() / rij;
+            const int rb = b->y() / rij;
+            return ra != rb ? ra < rb : a->x() < b->x();
+        });
         return lijst;
     }
 };
@@ -132,6 +152,18 @@ void installeerFabriek(QAccessible::InterfaceFactory nieuw)
 }
 
 void installeerToegang() { installeerFabriek(fabriek); }
+
+void zetAanUit(QWidget* knop, bool aan)
+{
+    const QVariant was = knop->property(kAanUit);
+    knop->setProperty(kAanUit, aan);
+    if (was.isValid() && was.toBool() == aan)
+        return;
+    QAccessible::State veranderd;
+    veranderd.checked = true;
+    QAccessibleStateChangeEvent melding(knop, veranderd);
+    QAccessible::updateAccessibility(&melding);
+}
 
 void alsVersiering(QWidget* widget)
 {

@@ -17,5 +17,8 @@ void installeerFabriek(QAccessible::InterfaceFactory fabriek);
 // Marks a control as decoration only: assistive technology does not see it.
 void alsVersiering(QWidget* widget);
 bool isVersiering(const QWidget* widget);
+// A picture button that switches something on and off: assistive technology hears it as a
+// toggle with its state.
+void zetAanUit(QWidget* knop, bool aan);
 
 }  // namespace vf

@@ -34,6 +34,8 @@ constexpr double kKeuzeBoven = 4020;
 constexpr double kKeuzeBreed = 3480;
 constexpr double kKeuzeHoog = 2460;
 constexpr double kKeuzeLinks[3] = {600, 4260, 7920};
+// Between a picture and the name under it: room for the keyboard's ring at every size.
+constexpr double kNaamRuimte = 180;
 }  // namespace
 
 namespace vf::vraag {
@@ -123,13 +125,15 @@ frmVraag::frmVraag(vf::flow::Omgeving omgeving, vf::flow::Vraag vraag)
             img->setPicture(pad(p), titel(p));
         img->setKeyboardClickable(true);
         img->setCursor(hand);
-        img->setAccessibleName(QStringLiteral("Keuze %1").arg(i + 1));
+        // Named as a seeing child knows them: the painter or the painting, a piece by its place.
+        img->setAccessibleName(vraag_.soort == Vraagsoort::WelkStukje ? QStringLiteral("Stukje %1").arg(i + 1)
+                                                                      : vraag_.naam(i));
         connect(img, &vf::Image::clicked, this, [this, i] { imgKeuze_Click(i); });
         imgKeuze[static_cast<size_t>(i)] = img;
 
         // Painters are named from the start; a painting or a piece only once it is the answer.
         auto* lbl = place(new vf::Label(vraag_.soort == Vraagsoort::WieSchilderde ? vraag_.naam(i) : QString(), this),
-                          {kKeuzeLinks[i], kKeuzeBoven + kKeuzeHoog + 60, kKeuzeBreed, 600}, naam);
+                          {kKeuzeLinks[i], kKeuzeBoven + kKeuzeHoog + kNaamRuimte, kKeuzeBreed, 540}, naam);
         lbl->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         lbl->setWordWrap(true);
         lbl->setForeColor(vf::vbColor(kBlauw));

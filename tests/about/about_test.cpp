@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScrollBar>
+#include <QFontInfo>
 #include <QTest>
 #include <QTextBlock>
 #include <QUrlQuery>
@@ -14,6 +15,7 @@
 #include "about/frmGebruik.h"
 #include "about/tulpwerk.h"
 #include "menu/frmMenu.h"
+#include "schermgrootten.h"
 #include "sessie.h"
 
 // Stands in for the desktop: records every address the program asks it to open.
@@ -37,6 +39,8 @@ private slots:
     void linksShowTheHand();
     void agreementIsTheShippedText();
     void agreementCannotBeEdited();
+    void agreementLettersAreAsLargeAsTheButtons_data();
+    void agreementLettersAreAsLargeAsTheButtons();
     void agreementScrollsToItsLastParagraph();
     void buttonReturnsToTheMenuAsItWas_data();
     void buttonReturnsToTheMenuAsItWas();
@@ -67,7 +71,8 @@ void AboutTest::cleanup()
 
 void AboutTest::mailLinkOpensTheMailProgram()
 {
-    QCOMPARE(gebruik->lblMail->text(), QString::fromUtf8(vf::about::kEmail) + QLatin1Char(' '));
+    // The link underlines the address alone, no blank after it.
+    QCOMPARE(gebruik->lblMail->text(), QString::fromUtf8(vf::about::kEmail));
     QTest::mouseClick(gebruik->lblMail, Qt::LeftButton);
     QCOMPARE(catcher.urls.size(), 1);
     const QUrl url = catcher.urls.front();
@@ -122,6 +127,24 @@ void AboutTest::agreementIsTheShippedText()
     QCOMPARE(gebruik->Text2->toPlainText(), QString(shipped).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     const QStringList paragraphs = gebruik->Text2->toPlainText().trimmed().split(QStringLiteral("\n\n"));
     QCOMPARE(paragraphs.size(), 10);
+}
+
+void AboutTest::agreementLettersAreAsLargeAsTheButtons_data()
+{
+    QTest::addColumn<QSize>("venster");
+    for (const Schermgrootte& scherm : kSchermgrootten)
+        QTest::newRow(scherm.naam) << scherm.venster;
+}
+
+void AboutTest::agreementLettersAreAsLargeAsTheButtons()
+{
+    QFETCH(QSize, venster);
+    gebruik->window()->resize(venster);
+    QTRY_COMPARE(gebruik->size(), venster);
+    // As large as the smallest other text of the screen, the buttons' captions.
+    const int letters = QFontInfo(gebruik->Text2->font()).pixelSize();
+    const int knop = QFontInfo(gebruik->cmdSluit->font()).pixelSize();
+    QVERIFY2(letters >= knop, qPrintable(QStringLiteral("%1 px beside %2 px").arg(letters).arg(knop)));
 }
 
 void AboutTest::agreementCannotBeEdited()

@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QSignalSpy>
+#include <QWindow>
 #include <QTest>
 #include <QTextEdit>
 
@@ -17,6 +19,7 @@
 #include "info/frmInfo.h"
 #include "menu/frmMenu.h"
 #include "puzzle/frmPuzzel.h"
+#include "app/schermen.h"
 #include "sessie.h"
 #include "sessiedriver.h"
 #include "toolkit/focusring.h"
@@ -180,10 +183,13 @@ private slots:
     void pointerFindsEveryControlWhereItIsSeen();
     void everyFocusShowsARingOfThreeToOne_data();
     void everyFocusShowsARingOfThreeToOne();
+    void enterAndSpacePressEveryButton_data();
+    void enterAndSpacePressEveryButton();
     void tabStaysInsideAnOpenPanel_data();
     void tabStaysInsideAnOpenPanel();
     void solvingLeavesTheKeyboardOnAMarkedButton();
     void boardCursorStandsOutByThreeToOne();
+    void keyboardAloneThroughEveryScreenAfterTheMakerScreen();
 
 private:
     Scherm open();
@@ -246,6 +252,36 @@ void BedienbaarTest::pointerFindsEveryControlWhereItIsSeen()
         zoek(w->mapTo(venster, w->rect().center()), "centre");
         zoek(middenVan(deel), "visible middle");
     }
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join(QStringLiteral("\n"))));
+}
+
+void BedienbaarTest::enterAndSpacePressEveryButton_data() { pointerFindsEveryControlWhereItIsSeen_data(); }
+
+void BedienbaarTest::enterAndSpacePressEveryButton()
+{
+    const Scherm s = open();
+    QStringList fouten;
+    int knoppen = 0;
+    for (QWidget* w : bedieningen(s)) {
+        auto* knop = qobject_cast<QAbstractButton*>(w);
+        if (!knop || knop->isCheckable())
+            continue;
+        ++knoppen;
+        // Only the press is counted: what the button does would close the screen.
+        QObject::disconnect(knop, &QAbstractButton::clicked, nullptr, nullptr);
+        QSignalSpy geklikt(knop, &QAbstractButton::clicked);
+        knop->setFocus(Qt::TabFocusReason);
+        for (const Qt::Key toets : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            const auto voor = geklikt.size();
+            QTest::keyClick(knop, toets);
+            if (geklikt.size() != voor + 1)
+                fouten << QStringLiteral("%1: %2 presses %3 times")
+                              .arg(naam(knop), QKeySequence(toets).toString())
+                              .arg(geklikt.size() - voor);
+        }
+    }
+    if (knoppen == 0)
+        QSKIP("no button on this screen");
     QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join(QStringLiteral("\n"))));
 }
 
@@ -329,6 +365,104 @@ void BedienbaarTest::solvingLeavesTheKeyboardOnAMarkedButton()
     QVERIFY(p.bord().opgelost());
     QCOMPARE(QApplication::focusWidget(), p.cmdSluiten);
     QCOMPARE(vf::Focusring::omringd(), p.cmdSluiten);
+}
+
+namespace {
+// Keys as the window system gives them: to the window, which hands them to its focus.
+struct Toetsenbord {
+    QWidget* venster;
+    QStringList& fouten;
+
+    void toets(Qt::Key toets, Qt::KeyboardModifiers mods = {})
+    {
+        QWindow* w = QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : venster->windowHandle();
+        QTest::keyClick(w, toets, mods);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Tab until `doel` has the keyboard; every step shows the ring where the keyboard is.
+    bool tabNaar(QWidget* doel, const char* waar)
+    {
+        for (int i = 0; i < 60; ++i) {
+            toets(Qt::Key_Tab);
+            QWidget* nu = QApplication::focusWidget();
+            if (!nu || !nu->isVisible() || vf::Focusring::omringd() != nu) {
+                fouten << QStringLiteral("%1: after Tab the keyboard is on %2, the ring around %3")
+                              .arg(QLatin1String(waar), naam(nu), naam(vf::Focusring::omringd()));
+                return false;
+            }
+            if (nu == doel)
+                return true;
+        }
+        fouten << QStringLiteral("%1: Tab never reaches %2").arg(QLatin1String(waar), naam(doel));
+        return false;
+    }
+};
+}  // namespace
+
+void BedienbaarTest::keyboardAloneThroughEveryScreenAfterTheMakerScreen()
+{
+    // A long session by keyboard alone: the maker screen, back to the menu, and from there
+    // every screen, again and again, with the window minimised and restored in between.
+    Schermen& schermen = *sessie_->schermen;
+    sessie_->dialogs.msgDefault = vf::vbYes;
+    QStringList fouten;
+    const auto menu = [&] { return schermen.menu(); };
+    QWidget* venster = menu()->window();
+    venster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(venster));
+    Toetsenbord k{venster, fouten};
+    const auto terugInMenu = [&](const char* waar) {
+        for (int i = 0; i < 6 && !(menu() && menu()->isVisible()); ++i)
+            k.toets(Qt::Key_Escape);
+        if (!menu() || !menu()->isVisible())
+            fouten << QStringLiteral("%1: Escape does not lead back to the menu").arg(QLatin1String(waar));
+        else if (!QTest::qWaitForWindowActive(menu()->window(), 15000))
+            fouten << QStringLiteral("%1: the menu's window has not the keyboard").arg(QLatin1String(waar));
+    };
+    const auto opent = [&](vf::Image* frmMenu::*knop, const char* waar, const std::function<bool()>& open) {
+        if (!fouten.isEmpty() || !k.tabNaar(menu()->*knop, waar))
+            return;
+        k.toets(Qt::Key_Return);
+        if (!QTest::qWaitFor(open, 2000))
+            fouten << QStringLiteral("%1: Enter did not open it").arg(QLatin1String(waar));
+        QTest::qWaitForWindowActive(QApplication::activeWindow());
+    };
+
+    for (int ronde = 0; ronde < 3 && fouten.isEmpty(); ++ronde) {
+        venster->setWindowState(Qt::WindowMinimized);
+        QTest::qWait(0);
+        venster->setWindowState(Qt::WindowMaximized);
+        venster->activateWindow();
+        if (!QTest::qWaitForWindowActive(venster))
+            fouten << QStringLiteral("round %1: not active after minimise and restore").arg(ronde);
+
+        opent(&frmMenu::imgInfo, "maker screen", [&] { return schermen.gebruik() && schermen.gebruik()->isVisible(); });
+        if (fouten.isEmpty() && k.tabNaar(schermen.gebruik()->cmdSluit, "maker screen"))
+            k.toets(Qt::Key_Return);
+        QTest::qWaitFor([&] { return menu() && menu()->isVisible(); }, 2000);
+        terugInMenu("maker screen");
+        opent(&frmMenu::imgAlbum, "album", [&] { return schermen.album() && schermen.album()->isVisible(); });
+        terugInMenu("album");
+        const auto helpOpen = [] {
+            const QWidgetList ramen = QApplication::topLevelWidgets();
+            return std::any_of(ramen.begin(), ramen.end(), [](QWidget* w) { return w->isVisible() && w->inherits("frmHelp"); });
+        };
+        opent(&frmMenu::imgHelp, "help", helpOpen);
+        // The window system gives the new window the keyboard in its own time.
+        QTest::qWaitFor([] { return QApplication::activeWindow() && QApplication::activeWindow()->inherits("frmHelp"); }, 5000);
+        k.toets(Qt::Key_Escape);
+        if (!QTest::qWaitFor([&] { return !helpOpen(); }, 2000))
+            fouten << QStringLiteral("help: Escape did not close it");
+        terugInMenu("help");
+        opent(&frmMenu::imgInstellen, "settings", [&] { return menu()->fraInstellen1->isVisible(); });
+        k.toets(Qt::Key_Escape);
+        if (fouten.isEmpty() && k.tabNaar(menu()->imgKlein[static_cast<size_t>(ronde)], "menu"))
+            k.toets(Qt::Key_Return);
+        if (!QTest::qWaitFor([&] { return schermen.puzzel() && schermen.puzzel()->isVisible(); }, 2000))
+            fouten << QStringLiteral("round %1: Enter on a thumbnail opened no puzzle").arg(ronde);
+        terugInMenu("puzzle, information screen");
+    }
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join(QStringLiteral("\n"))));
 }
 
 void BedienbaarTest::boardCursorStandsOutByThreeToOne()

@@ -11,7 +11,16 @@
 #include "menu/frmMenu.h"
 #include "puzzle/bordtoegang.h"
 #include "puzzle/frmPuzzel.h"
+#include "about/frmGebruik.h"
+#include "app/frmIntro.h"
+#include "app/schermen.h"
+#include "flow/vraagjes.h"
+#include "music/frmMuziek.h"
+#include "music/mediaplayer.h"
 #include "sessie.h"
+#include "vraag/frmVraag.h"
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include "toolkit/toegang.h"
 
 using vf::catalogue::Catalogus;
@@ -61,6 +70,10 @@ private slots:
     void whatIsUnderAPointIsTheControlInFront();
     void menuWindowKeepsItsNameWhileTheCaptionScrolls();
     void boardTellsTheSlotUnderTheCursorAndEverySwap();
+    void aReaderWalksTheScreenInTheOrderItIsSeen_data();
+    void aReaderWalksTheScreenInTheOrderItIsSeen();
+    void textBoxesAnswersAndWindowsAreNamed();
+    void musicButtonTellsOnOrOff();
 
 private:
     std::unique_ptr<Sessie> sessie_;
@@ -114,7 +127,8 @@ void ToegangTest::picturesThatTakeAClickAreNamedButtons()
         venster = &info;
         for (int j = 1; j <= frmInfo::kAantalKleintjes; ++j)
             verwacht.push_back({info.imgKlein[size_t(j - 1)], u8(Catalogus::SchilderijTitel(2, j))});
-        verwacht.push_back({info.imgSluiten, QStringLiteral("AFSLUITEN")});
+        // The door leads back to the menu, and says so.
+        verwacht.push_back({info.imgSluiten, QStringLiteral("Terug naar het menu")});
         verwacht.push_back({info.imgPuzzel, QStringLiteral("Puzzel dit schilderij")});
     }
     for (const Verwacht& v : verwacht) {
@@ -245,6 +259,92 @@ void ToegangTest::boardTellsTheSlotUnderTheCursorAndEverySwap()
              QStringLiteral("verwisseld: ") + p.pic02->vakjeTekst(2) + QStringLiteral(" en ") + p.pic02->vakjeTekst(onder));
     // The board's own description is the slot under the cursor, as the caption says it.
     QCOMPARE(bord->text(QAccessible::Description), p.pic02->vakjeTekst(p.pic02->cursor()));
+}
+
+void ToegangTest::aReaderWalksTheScreenInTheOrderItIsSeen_data()
+{
+    QTest::addColumn<QString>("scherm");
+    QTest::newRow("menu") << "menu";
+    QTest::newRow("information") << "info";
+}
+
+void ToegangTest::aReaderWalksTheScreenInTheOrderItIsSeen()
+{
+    // The pictures a reader meets, in the tree's order, stand row by row from the top and
+    // each row from the left, as a seeing child reads them.
+    QFETCH(QString, scherm);
+    QWidget* venster = nullptr;
+    QList<QWidget*> duimpjes;
+    if (scherm == QLatin1String("menu")) {
+        frmMenu* m = sessie_->schermen->menu();
+        venster = m;
+        for (vf::Image* img : m->imgKlein)
+            duimpjes << img;
+    } else {
+        frmInfo& info = sessie_->schermen->toonInfo();
+        venster = &info;
+        for (vf::Image* img : info.imgKlein)
+            duimpjes << img;
+    }
+    QList<QWidget*> gelezen;
+    for (QAccessibleInterface* i : boom(venster))
+        if (auto* w = qobject_cast<QWidget*>(i->object()); w && duimpjes.contains(w))
+            gelezen << w;
+    QCOMPARE(gelezen.size(), duimpjes.size());
+    for (qsizetype i = 1; i < gelezen.size(); ++i) {
+        const QRect voor = gelezen[i - 1]->geometry();
+        const QRect na = gelezen[i]->geometry();
+        const bool zelfdeRij = qAbs(voor.top() - na.top()) < voor.height() / 2;
+        QVERIFY2(zelfdeRij ? voor.left() < na.left() : voor.top() < na.top(),
+                 qPrintable(QStringLiteral("%1 is read before %2")
+                                .arg(gelezen[i - 1]->accessibleName(), gelezen[i]->accessibleName())));
+    }
+}
+
+void ToegangTest::textBoxesAnswersAndWindowsAreNamed()
+{
+    // The information screen's biography and the maker screen's agreement.
+    frmInfo& info = sessie_->schermen->toonInfo();
+    QCOMPARE(toegang(info.txtInfo)->text(QAccessible::Name), QStringLiteral("Over ") + u8(Catalogus::SchilderNaam(2)));
+    frmGebruik& gebruik = sessie_->schermen->toonGebruik();
+    QCOMPARE(toegang(gebruik.Text2)->text(QAccessible::Name), QStringLiteral("Gebruiksovereenkomst"));
+
+    // The answers of a question, as the child sees them: painters by name, paintings by title.
+    gKeuze = 1;
+    sessie_->schermen->toonVraag(0);
+    frmVraag* vraag = sessie_->schermen->vraag();
+    QVERIFY(vraag);
+    for (int i = 0; i < 3; ++i) {
+        const QString naam = toegang(vraag->imgKeuze[size_t(i)])->text(QAccessible::Name);
+        const QString verwacht = vraag->vraag().soort == vf::flow::Vraagsoort::WelkStukje
+                                     ? QStringLiteral("Stukje %1").arg(i + 1)
+                                     : vraag->vraag().naam(i);
+        QCOMPARE(naam, verwacht);
+        QVERIFY(!naam.startsWith(QStringLiteral("Keuze")));
+    }
+
+    // The start-up screen is a window, as every screen of its own is.
+    auto* intro = new frmIntro(*sessie_->schermen);
+    intro->Show();
+    QCOMPARE(toegang(intro)->role(), QAccessible::Window);
+    intro->Unload();
+}
+
+void ToegangTest::musicButtonTellsOnOrOff()
+{
+    frmMenu* m = sessie_->schermen->menu();
+    QAccessibleInterface* knop = toegang(m->imgMuziek);
+    QVERIFY(knop->state().checkable);
+    // The state is what the loudspeaker shows: the music as it plays, before and after a press.
+    const auto speelt = [this] {
+        return sessie_->schermen->muziek().MediaPlayer1().playState() != vf::music::MediaPlayer::kStopped;
+    };
+    QCOMPARE(bool(knop->state().checked), speelt());
+    for (int i = 0; i < 2; ++i) {
+        knop->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(bool(knop->state().checked), speelt());
+    }
+    QCOMPARE(knop->text(QAccessible::Name), QStringLiteral("MUZIEK : aan / uit"));
 }
 
 QTEST_MAIN(ToegangTest)

@@ -2,6 +2,8 @@
 // program folder is made in a temporary folder with small pictures whose colour tells the
 // painting's position, so a grab shows which painting a control really displays.
 
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -67,6 +69,8 @@ private slots:
     void titleStandsInFrontOfTheNameplate();
     void tallPaintingEndsAboveTheNameplate_data();
     void tallPaintingEndsAboveTheNameplate();
+    void biographyShowsOnlyWholeLines_data();
+    void biographyShowsOnlyWholeLines();
     void edgesShowOnlyTheBackground_data();
     void edgesShowOnlyTheBackground();
     void closeReturnsToTheSameMenu();
@@ -266,6 +270,25 @@ void FrmInfoTest::tallPaintingEndsAboveTheNameplate()
     const QRect gezien = deelVanKleur(info.grab().toImage());
     QVERIFY2(qAbs(gezien.bottom() + 1 - plaats.bottom()) <= 1,
              qPrintable(QStringLiteral("painting ends at %1, seen to %2").arg(plaats.bottom()).arg(gezien.bottom() + 1)));
+}
+
+void FrmInfoTest::biographyShowsOnlyWholeLines_data() { tallPaintingEndsAboveTheNameplate_data(); }
+
+void FrmInfoTest::biographyShowsOnlyWholeLines()
+{
+    QFETCH(QSize, venster);
+    frmInfo& info = Open(1);
+    info.resize(venster);
+    QCoreApplication::processEvents();
+    QTextEdit* box = info.txtInfo;
+    QVERIFY(box->verticalScrollBar()->maximum() > 0);
+    // The line at the box's lower edge ends inside it: no half line at the bottom.
+    const int onder = box->viewport()->height();
+    QTextCursor regel = box->cursorForPosition(QPoint(4, onder - 1));
+    const QRect plek = box->cursorRect(regel);
+    // The cursor reaches a pixel below its line.
+    QVERIFY2(plek.bottom() <= onder || plek.top() >= onder,
+             qPrintable(QStringLiteral("a line from %1 to %2 in a box %3 high").arg(plek.top()).arg(plek.bottom()).arg(onder)));
 }
 
 void FrmInfoTest::edgesShowOnlyTheBackground_data() { tallPaintingEndsAboveTheNameplate_data(); }

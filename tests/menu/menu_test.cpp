@@ -13,6 +13,8 @@
 #include "vormen.h"
 #include "puzzle/frmPuzzel.h"
 #include <QAbstractButton>
+#include <QAccessible>
+#include <functional>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QWindow>
@@ -63,8 +65,12 @@ private slots:
     void closingAPanelKeepsThePreview_data();
     void closingAPanelKeepsThePreview();
     void panelsByKeyboardAlone();
-    void escapeClosesAPanelThenLeaves();
+    void escapeClosesAPanelThenGoesToTheDoor();
     void helpWindowsStayAboveTheMenuEachInItsOwnPlace();
+    void escapeClosesHelpWindowsOneByOne();
+    void aTapShowsTheThumbnailASecondTapStartsIt();
+    void aScreenReadersToggleSetsEveryChoice_data();
+    void aScreenReadersToggleSetsEveryChoice();
     void everyButtonAndPictureHasAName();
     void edgesShowOnlyTheBackground_data();
     void edgesShowOnlyTheBackground();
@@ -470,7 +476,7 @@ void MenuTest::panelsByKeyboardAlone()
     QCOMPARE(gKeuze, qint16(19));
 }
 
-void MenuTest::escapeClosesAPanelThenLeaves()
+void MenuTest::escapeClosesAPanelThenGoesToTheDoor()
 {
     menu->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(menu));
@@ -478,8 +484,111 @@ void MenuTest::escapeClosesAPanelThenLeaves()
     QTest::keyClick(menu, Qt::Key_Escape);
     QVERIFY(!menu->fraInstellen1->isVisible());
     QVERIFY(menu->isVisible());
-    QTest::keyClick(menu, Qt::Key_Escape);
+    // On the menu itself Escape leaves nothing: it takes the keyboard to the door, however
+    // often it is pressed, and Enter there leaves.
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : menu, Qt::Key_Escape);
+        QCOMPARE(sessie->schermen->einde(), nullptr);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(QApplication::focusWidget(), menu->imgSluiten);
+    }
+    QTest::keyClick(menu->imgSluiten, Qt::Key_Return);
     QVERIFY(sessie->schermen->einde() != nullptr);
+}
+
+void MenuTest::aTapShowsTheThumbnailASecondTapStartsIt()
+{
+    QPointingDevice* scherm = QTest::createTouchDevice();
+    QWindow* venster = menu->window()->windowHandle();
+    const auto tik = [&](int index) {
+        const QPoint hier = menu->imgKlein[static_cast<size_t>(index)]->mapTo(menu->window(), QPoint(10, 10));
+        QTest::touchEvent(venster, scherm).press(0, hier);
+        QTest::touchEvent(venster, scherm).release(0, hier);
+        QCoreApplication::processEvents();
+    };
+    // A finger has no hover: the first tap shows the painter, a child reads who it is.
+    tik(6);
+    QCOMPARE(gKeuze, qint16(menu->imgKlein[6]->property("Tag").toInt()));
+    QCOMPARE(sessie->schermen->puzzel(), nullptr);
+    QVERIFY(menu->isVisible());
+    // A tap on another shows that one instead; the second tap on it starts it.
+    tik(11);
+    QCOMPARE(gKeuze, qint16(menu->imgKlein[11]->property("Tag").toInt()));
+    QCOMPARE(sessie->schermen->puzzel(), nullptr);
+    tik(11);
+    QVERIFY(sessie->schermen->puzzel() != nullptr);
+    QCOMPARE(gKeuze, qint16(menu->imgKlein[11]->property("Tag").toInt()));
+}
+
+void MenuTest::aScreenReadersToggleSetsEveryChoice_data()
+{
+    QTest::addColumn<int>("keuze");
+    int i = 0;
+    for (const char* naam : {"3 x 3", "toegelaten", "klikken", "langzaam", "vraagjes uit", "deuntje"})
+        QTest::newRow(naam) << i++;
+}
+
+void MenuTest::aScreenReadersToggleSetsEveryChoice()
+{
+    const vf::flow::Instellingen& nu = sessie->schermen->instellingen();
+    struct Keuze {
+        QAbstractButton* knop;
+        std::function<bool()> gezet;
+    };
+    const std::vector<Keuze> keuzes = {
+        {menu->optAantal[0], [&] { return nu.aantalBlokjes() == 3 && menu->txtAantalBlokjes->text() == "3"; }},
+        {menu->chkSpieken, [&] { return nu.spieken(); }},
+        {menu->opt2, [&] { return nu.methode() == vf::flow::Instellingen::Methode::Klikken; }},
+        {menu->optLangzaam, [&] { return nu.langzaam(); }},
+        {menu->optVraagjesUit, [&] { return !nu.vraagjes(); }},
+        {menu->optMuziek[2], [&] { return nu.muziekGekozen() && nu.muziek() == menu->optMuziek[2]->property("Tag").toInt(); }},
+    };
+    QFETCH(int, keuze);
+    const Keuze& k = keuzes.at(static_cast<size_t>(keuze));
+    QTest::mouseClick(k.knop == menu->optMuziek[2] ? menu->imgMuziek2 : menu->imgInstellen, Qt::LeftButton);
+    QVERIFY(k.knop->isVisible());
+    QVERIFY(!k.knop->isChecked());
+    QVERIFY(!k.gezet());
+    // What a screen reader does: the toggle action, which sends no click.
+    QAccessibleInterface* toegang = QAccessible::queryAccessibleInterface(k.knop);
+    QVERIFY(toegang && toegang->actionInterface());
+    QVERIFY(toegang->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    toegang->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(k.knop->isChecked());
+    QVERIFY(k.gezet());
+}
+
+void MenuTest::escapeClosesHelpWindowsOneByOne()
+{
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QTest::mouseClick(menu->imgHelp, Qt::LeftButton);
+    QTest::mouseClick(menu->imgHelp, Qt::LeftButton);
+    const auto open = [] {
+        QList<QWidget*> help;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->inherits("frmHelp"))
+                help << w;
+        return help;
+    };
+    QCOMPARE(open().size(), 2);
+    for (int over = 1; over >= 0; --over) {
+        // Escape goes where the keyboard is: each time to a help window, never to the menu.
+        QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow()->inherits("frmHelp"));
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_COMPARE(open().size(), over);
+        QCOMPARE(sessie->schermen->einde(), nullptr);
+        QVERIFY(menu->isVisible());
+        if (over == 0)
+            break;
+    }
+    // With no help window left, Escape on the menu still leaves nothing.
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : menu, Qt::Key_Escape);
+    QCOMPARE(sessie->schermen->einde(), nullptr);
 }
 
 void MenuTest::helpWindowsStayAboveTheMenuEachInItsOwnPlace()

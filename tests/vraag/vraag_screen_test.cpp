@@ -426,6 +426,12 @@ private slots:
         QList<QWidget*> delen{v.lblVraag, v.imgOpgelost, v.lblAntwoord, v.imgVoorlezen, v.cmdOverslaan};
         for (int i = 0; i < 3; ++i)
             delen << v.imgKeuze[size_t(i)] << v.lblKeuze[size_t(i)];
+        // The keyboard's ring around a picture keeps clear of the name under it.
+        for (int i = 0; i < 3; ++i) {
+            const int band = vf::focusBand(v.imgKeuze[size_t(i)]);
+            const QRect ring = v.imgKeuze[size_t(i)]->geometry().adjusted(-2 * band, -2 * band, 2 * band, 2 * band);
+            QVERIFY2(!ring.intersects(v.lblKeuze[size_t(i)]->geometry()), "the ring crosses the name");
+        }
         for (QWidget* a : delen) {
             QVERIFY(v.rect().contains(a->geometry()));
             for (QWidget* b : delen)

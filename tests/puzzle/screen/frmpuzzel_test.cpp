@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtGui/qtestsupport_gui.h>
 
@@ -29,6 +30,7 @@
 #include "schermgrootten.h"
 #include "sessie.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/focusring.h"
 #include "vormen.h"
 #include "wachten.h"
 #include "toolkit/pictures.h"
@@ -109,10 +111,14 @@ private slots:
     void theBoardShowsTheFinish();
     void closeAsksFirst_data();
     void closeAsksFirst();
+    void closeButtonCoversNoSlot_data();
+    void closeButtonCoversNoSlot();
     void enterOnASolvedPuzzle();
     void windowCloseAsksToo();
     void methodAndSizePerPuzzle();
     void touch();
+    void touchHeldPeeks_data();
+    void touchHeldPeeks();
     void missingPainting();
     void lookAlikePiecesAreInterchangeable();
     void whichPiecesLookAlike_data();
@@ -287,7 +293,6 @@ void PuzzelSchermTest::loadTakesTheSettings()
 
     // The whole board, border included, lies inside the window.
     QVERIFY(p->rect().contains(p->pic02->geometry()));
-    QVERIFY(p->cmdSluiten->geometry().intersects(p->pic02->geometry()));
 
     // Drawn at device resolution, built once, every piece where the model has it.
     const QImage& beeld = p->pic02->beeld();
@@ -331,12 +336,20 @@ void PuzzelSchermTest::boardHasThePaintingsShape()
     QVERIFY2(fout.isEmpty(), qPrintable(fout));
     QCOMPARE(p->pic02->schilderij().size(), beeld.size());
 
-    // It is the largest such board in the board area, centred in it.
+    // It is the largest such board in the board area, centred in it, or where the close
+    // button would lie over it, the largest in the room left of or above the button.
     const QRect vlak = p->fit().map(QRectF(0, 0, 12060, 8370));
     const QRect bord = p->pic02->geometry();
     QVERIFY(vlak.adjusted(-1, -1, 1, 1).contains(bord));
-    QVERIFY(qAbs(bord.width() - vlak.width()) <= 1 || qAbs(bord.height() - vlak.height()) <= 1);
-    QVERIFY((bord.center() - vlak.center()).manhattanLength() <= 2);
+    const QRect knop = p->cmdSluiten->geometry();
+    const int ruimte = qRound(p->fit().length(60));
+    const bool vult = qAbs(bord.width() - vlak.width()) <= 1 || qAbs(bord.height() - vlak.height()) <= 1;
+    if (vult) {
+        QVERIFY((bord.center() - vlak.center()).manhattanLength() <= 2);
+    } else {
+        QVERIFY2(qAbs(knop.left() - ruimte - bord.right()) <= 2 || qAbs(knop.top() - ruimte - bord.bottom()) <= 2,
+                 "the board does not take the room beside the close button");
+    }
 
     // Every slot is cut from it: the painting's shape again, the same in each corner.
     for (int s : {1, n, n * n - n + 1, n * n}) {
@@ -825,8 +838,6 @@ void PuzzelSchermTest::closeAsksFirst()
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : p.data();
         QTest::keyClick(focus, Qt::Key(toets));
     } else {
-        // The button lies over the board's lower right corner and takes the click there.
-        QVERIFY(p->pic02->geometry().contains(p->cmdSluiten->geometry().center()));
         klik(*p, p->cmdSluiten->geometry().center());
     }
 
@@ -850,6 +861,52 @@ void PuzzelSchermTest::closeAsksFirst()
         QVERIFY(sessie_->schermen->info() && sessie_->schermen->info()->isVisible());
         QVERIFY(!menu().isVisible());
     }
+}
+
+void PuzzelSchermTest::closeButtonCoversNoSlot_data()
+{
+    QTest::addColumn<QSize>("venster");
+    QTest::addColumn<int>("schilder");
+    QTest::addColumn<int>("n");
+    for (const Schermgrootte& scherm : kSchermgrootten)
+        for (int i = 0; i < static_cast<int>(std::size(kVormen)); ++i)
+            for (int n : {3, 5, 10})
+                QTest::addRow("%s, %s, %d x %d", scherm.naam, kVormen[i].naam, n, n)
+                    << scherm.venster << kEersteVorm + i << n;
+}
+
+void PuzzelSchermTest::closeButtonCoversNoSlot()
+{
+    QFETCH(QSize, venster);
+    QFETCH(int, schilder);
+    QFETCH(int, n);
+    frmPuzzel* p = openPuzzel(n, 1, schilder);
+    QVERIFY(p);
+    p->window()->resize(venster);
+    QTRY_COMPARE(p->size(), venster);
+    QVERIFY(wachtTotGeverfd({p->pic02}));
+
+    // The button keeps its text and size, and stays inside the window.
+    QPushButton* knop = p->cmdSluiten;
+    QCOMPARE(knop->text(), QStringLiteral("Sluiten"));
+    QCOMPARE(knop->size(), p->fit().map(QRectF(10560, 7680, 1215, 585)).size());
+    QVERIFY(p->rect().contains(knop->geometry()));
+    // No slot lies under it, and a press at the corner of the last slot takes that piece.
+    for (int s = 1; s <= n * n; ++s) {
+        const QRect vak(punt(*p, s, 0, 0), punt(*p, s, 1, 1));
+        QVERIFY2(!vak.intersects(knop->geometry()), qPrintable(QStringLiteral("vakje %1").arg(s)));
+    }
+    const std::vector<int> voor = p->bord().Vakjes();
+    slepen(*p, punt(*p, n * n, 0.95, 0.95), punt(*p, 1));
+    std::vector<int> verwacht = voor;
+    std::swap(verwacht[1], verwacht[static_cast<size_t>(n * n)]);
+    QCOMPARE(p->bord().Vakjes(), verwacht);
+
+    // It is still the default button: Enter asks to close.
+    p->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p, Qt::Key_Return);
+    QCOMPARE(sessie_->dialogs.msgCount(), 1);
 }
 
 void PuzzelSchermTest::enterOnASolvedPuzzle()
@@ -930,6 +987,63 @@ void PuzzelSchermTest::touch()
     std::swap(verwacht[2], verwacht[8]);
     QCOMPARE(p->bord().Vakjes(), verwacht);
     QVERIFY(!p->slepen());
+}
+
+void PuzzelSchermTest::touchHeldPeeks_data()
+{
+    QTest::addColumn<int>("methode");
+    QTest::addColumn<int>("vingers");
+    QTest::addColumn<bool>("toegelaten");
+    for (int methode : {1, 2})
+        for (int vingers : {1, 2}) {
+            QTest::addRow("methode %d, %d vinger(s)", methode, vingers) << methode << vingers << true;
+            QTest::addRow("methode %d, %d vinger(s), spieken uit", methode, vingers) << methode << vingers << false;
+        }
+}
+
+void PuzzelSchermTest::touchHeldPeeks()
+{
+    QFETCH(int, methode);
+    QFETCH(int, vingers);
+    QFETCH(bool, toegelaten);
+    frmPuzzel* p = openPuzzel(4, methode);
+    QVERIFY(p);
+    gSpieken = toegelaten ? Algemeen::kWaar : Algemeen::kOnwaar;
+    QPointingDevice* scherm = QTest::createTouchDevice();
+    QWindow* venster = p->window()->windowHandle();
+    const std::vector<int> voor = p->bord().Vakjes();
+    const int s = 6;
+    const int stukje = voor[s];
+    QVERIFY(stukje != s);
+    // Held still: after the hold a finger peeks as Shift + right-click (the piece goes
+    // home), two fingers as Ctrl + right-click (the slot gets its own piece).
+    const QPoint hier = punt(*p, s);
+    QSignalSpy rechts(p->pic02, &vf::puzzle::Speelbord::MouseDown);
+    QTest::touchEvent(venster, scherm).press(0, hier);
+    if (vingers == 2)
+        QTest::touchEvent(venster, scherm).stationary(0).press(1, hier + QPoint(20, 0));
+    if (toegelaten) {
+        if (vingers == 1)
+            QTRY_COMPARE(p->bord().vakje(stukje), stukje);
+        else
+            QTRY_COMPARE(p->bord().vakje(s), s);
+        QVERIFY(!p->slepen());
+    } else {
+        // The hold asks for its peek, which is refused: nothing changes.
+        QTRY_VERIFY(std::any_of(rechts.begin(), rechts.end(), [](const QList<QVariant>& a) {
+            return a.at(0).toInt() == vf::puzzle::kRechts;
+        }));
+    }
+    if (vingers == 2)
+        QTest::touchEvent(venster, scherm).release(0, hier).release(1, hier + QPoint(20, 0));
+    else
+        QTest::touchEvent(venster, scherm).release(0, hier);
+    if (!toegelaten) {
+        QCOMPARE(p->bord().Vakjes(), voor);
+        QVERIFY(!p->slepen());
+    }
+    const QStringList fouten = beeldVerschilt(*p);
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
 }
 
 void PuzzelSchermTest::lookAlikePiecesAreInterchangeable()
@@ -1302,6 +1416,16 @@ void PuzzelSchermTest::escapePutsBack()
     cursorNaar(*p, 5);
     toets(*p, Qt::Key_Enter);
     QVERIFY(p->pic03->isVisible());
+    // Carried by the keyboard, the piece wears the board cursor's bands, as wide as there.
+    {
+        const QImage stukje = p->pic03->grab().toImage();
+        const int band = std::max(p->pic02->randPixels(), vf::focusBand(p->pic03) + 1);
+        const int y = stukje.height() / 2;  // device pixels
+        const qreal dpr = stukje.devicePixelRatio();
+        for (int x = 0; x < band; ++x)
+            QCOMPARE(stukje.pixelColor(qRound(x * dpr), y), vf::kRingDonker);
+        QCOMPARE(stukje.pixelColor(qRound((band + band / 2) * dpr), y), vf::kRingLicht);
+    }
     toets(*p, Qt::Key_Right);
     toets(*p, Qt::Key_Down);
     QVERIFY(p->pic03->geometry().contains(punt(*p, 9)));
