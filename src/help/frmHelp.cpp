@@ -377,8 +377,10 @@ void frmHelp::cmdEinde_Click()
     tmrVeld->stop();
     // The keyboard goes to the help window opened last of those still open, not to the
     // screen below: the next Escape is meant for that window too.
+    // No window of ours active counts too: the window system may not yet have given this
+    // one the keyboard it asked for.
     const bool hadToetsenbord = isActiveWindow() || isAncestorOf(QApplication::focusWidget()) ||
-                                QApplication::focusWidget() == this;
+                                QApplication::focusWidget() == this || !QApplication::activeWindow();
     frmHelp* volgende = nullptr;
     for (QWidget* w : QApplication::allWidgets())
         if (auto* help = qobject_cast<frmHelp*>(w); help && help != this && help->isVisible() && !help->isUnloading())

@@ -1,7 +1,6 @@
 #include "form.h"
 
 #include <QAbstractScrollArea>
-#include <QApplication>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTimer>
@@ -284,7 +283,9 @@ bool Form::event(QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            auto* knop = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            // The form's own focus child: the application's may still be another window's
+            // while this one is being activated.
+            auto* knop = qobject_cast<QAbstractButton*>(focusWidget());
             if (knop && isAncestorOf(knop) && knop->isEnabled() && knop->isVisible() &&
                 (qobject_cast<QPushButton*>(knop) || qobject_cast<QToolButton*>(knop))) {
                 event->accept();
