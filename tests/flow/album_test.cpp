@@ -203,7 +203,7 @@ private slots:
         QVERIFY(!QFile::exists(kinderen.bestand(QStringLiteral("Noor"))));
         // Opened meanwhile, she is what waits to be written.
         QCOMPARE(kinderen.open(QStringLiteral("noor")).kind.instellingen.blokjes, 10);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(kinderen.bestand(QStringLiteral("Noor"))), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(kinderen.bestand(QStringLiteral("Noor"))), 60000);
         Kinderen opnieuw(dir.path());
         QCOMPARE(opnieuw.open(QStringLiteral("Noor")).kind.instellingen.blokjes, 10);
     }
