@@ -51,6 +51,7 @@ public:
     // A play requested while the synthesiser opens is remembered; the state then reads
     // neither playing nor stopped.
     static constexpr int kOpening = 1;
+
     void setFileName(const QString& path) override;
     void setPlayCount(int count) override;
     int playState() const override;
