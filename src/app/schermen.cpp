@@ -276,10 +276,17 @@ void Schermen::toonVraag(int schilderij)
     }
     const std::unique_ptr<vf::board::Willekeur> willekeur =
         makeWillekeur_ ? makeWillekeur_() : std::make_unique<vf::board::StandaardWillekeur>();
-    const vf::flow::Vraag vraag = vf::flow::kiesVraag(kind_.leren, {gKeuze, positie}, *willekeur);
+    toonVraag(vf::flow::kiesVraag(kind_.leren, {gKeuze, positie}, *willekeur));
+}
+
+frmVraag& Schermen::toonVraag(const vf::flow::Vraag& vraag)
+{
+    if (vraag_)
+        vraag_->Unload();
     auto* scherm = new frmVraag(omgeving(), vraag);
     vraag_ = scherm;
     scherm->Show();
+    return *scherm;
 }
 
 frmHelp& Schermen::toonHelp()

@@ -105,6 +105,9 @@ public:
     // After a solved puzzle: the picture question about painting `schilderij` when the
     // child wants them (and one can be asked), else the painter information at once.
     void toonVraag(int schilderij);
+    // That question itself. The flow owns it as every screen it shows: it goes when the
+    // flow ends, and a question still open goes before the next one comes.
+    frmVraag& toonVraag(const vf::flow::Vraag& vraag);
     frmVraag* vraag() const;
     // A further help window; the menu stays shown.
     frmHelp& toonHelp();

@@ -70,8 +70,11 @@ Kinderen::~Kinderen()
 
 QString Kinderen::bestand(const QString& naam) const { return map_ + QLatin1Char('/') + bestandsnaam(naam); }
 
-QStringList Kinderen::bekendeNamen(int hoogstens) const
+QStringList Kinderen::bekendeNamen(int hoogstens)
 {
+    // The folder is the list: what was asked to be saved is written first (a small file, so
+    // the wait is short), or a child who just started would be missing from it.
+    wachtTotBewaard();
     std::vector<std::pair<QDateTime, QString>> kinderen;
     const QDir dir(map_);
     for (const QString& naam : dir.entryList({QLatin1Char('*') + kAchtervoegsel}, QDir::Files)) {

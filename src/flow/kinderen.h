@@ -32,8 +32,9 @@ public:
 
     const QString& map() const { return map_; }
 
-    // The names of the children who played here, most recent first.
-    QStringList bekendeNamen(int hoogstens = kHoogstensGetoond) const;
+    // The names of the children who played here, most recent first; a child whose save is
+    // still on its way is among them.
+    QStringList bekendeNamen(int hoogstens = kHoogstensGetoond);
 
     struct Geopend {
         Kind kind;

@@ -227,8 +227,9 @@ FluidPlayer::FluidPlayer(SynthSettings settings) : context_(std::make_unique<QOb
     if (!settings.audioFile.isEmpty())
         spoor_.volgOok(QFileInfo(settings.audioFile).absolutePath());
     probe_ = new QTimer(context_.get());
-    probe_->setInterval(kProbeMs);
+    probe_->setInterval(settings.probeMs);
     QObject::connect(probe_, &QTimer::timeout, context_.get(), [this] {
+        ++looks_;
         if (spoor_.misschienNieuw())
             probeDevice();
     });

@@ -34,6 +34,9 @@ struct SynthSettings {
     QString soundFont = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
     QString audioDriver;  // empty: FluidSynth picks one
     QString audioFile;    // where the "file" driver writes; empty: FluidSynth's default
+    // While the music is on but no device can be had, a device is looked for this often, on
+    // the device thread; a tune that lost its device goes on from where it was.
+    int probeMs = 3000;
 };
 
 class FluidPlayer final : public MediaPlayer {
@@ -48,9 +51,6 @@ public:
     // A play requested while the synthesiser opens is remembered; the state then reads
     // neither playing nor stopped.
     static constexpr int kOpening = 1;
-    // While the music is on but no device can be had, a device is looked for this often, on
-    // the device thread; a tune that lost its device goes on from where it was.
-    static constexpr int kProbeMs = 3000;
 
     void setFileName(const QString& path) override;
     void setPlayCount(int count) override;
@@ -65,6 +65,8 @@ public:
     bool hasSound() const;
     // Note-ons sent to the synthesiser since this player was made.
     int notesStarted() const { return notesStarted_; }
+    // The times the player looked whether a device may have come, while it had none.
+    int looks() const { return looks_; }
 
 private:
     struct Engine;
@@ -120,6 +122,7 @@ private:
     int playCount_ = 20;
     QStringList reported_;
     std::atomic<int> notesStarted_{0};
+    int looks_ = 0;
 };
 
 }  // namespace vf::music

@@ -320,7 +320,11 @@ void frmPuzzel::closeEvent(QCloseEvent* event)
     // The window has no close button, but the window manager can still ask (Alt+F4):
     // closing it bare would leave the player without any screen. Treat it as Sluiten.
     event->ignore();
-    QTimer::singleShot(0, this, [this] { cmdSluiten->click(); });
+    // By the time it comes, "Sluiten" itself may have closed the puzzle: the flow goes on once.
+    QTimer::singleShot(0, this, [this] {
+        if (!isUnloading())
+            cmdSluiten->click();
+    });
 }
 
 // --- Drawing ----------------------------------------------------------------------------

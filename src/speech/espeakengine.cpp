@@ -141,7 +141,7 @@ int speelAf(short* wav, int n, espeak_EVENT* ev)
 }
 }  // namespace
 
-EspeakEngine::EspeakEngine(int startUitstelMs) : startUitstelMs_(startUitstelMs)
+EspeakEngine::EspeakEngine(int startUitstelMs, int peilMs) : startUitstelMs_(startUitstelMs), peilMs_(peilMs)
 {
     worker_ = new QObject;
     worker_->moveToThread(&thread_);
@@ -173,7 +173,7 @@ void EspeakEngine::start()
 {
     QTimer::singleShot(startUitstelMs_, worker_, [this] {
         peiler_ = new QTimer(worker_);
-        peiler_->setInterval(kPeilMs);
+        peiler_->setInterval(peilMs_);
         connect(peiler_, &QTimer::timeout, worker_, [this] { peil(); });
         if (gOpzet != Opzet::Geen) {
             emit ready(false, QStringLiteral("de spraakmotor is al in gebruik"));
@@ -275,6 +275,7 @@ void EspeakEngine::verloren(const QString& waarom)
 
 void EspeakEngine::peil()
 {
+    ++peilingen_;
     // Only where a device may have come is one opened to find out.
     if (!spoor_.misschienNieuw() || !geluidsapparaat(nullptr))
         return;

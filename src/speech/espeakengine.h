@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+
 #include "toolkit/geluidsspoor.h"
 #include <QVector>
 
@@ -26,17 +28,21 @@ inline constexpr int kSpraakLangzaam = 120;
 class EspeakEngine : public SpeechEngine {
     Q_OBJECT
 public:
+    // While no device can be had, one is looked for this often, on the worker thread.
+    static constexpr int kPeilMs = 3000;
+
     // `startUitstelMs`: how long start() waits before it opens the libraries and the device,
-    // so that a start-up screen being drawn meanwhile has the processor to itself.
-    explicit EspeakEngine(int startUitstelMs = 0);
+    // so that a start-up screen being drawn meanwhile has the processor to itself. `peilMs`:
+    // how often a lost device is looked for.
+    explicit EspeakEngine(int startUitstelMs = 0, int peilMs = kPeilMs);
     ~EspeakEngine() override;
 
     void start() override;
     int speak(const QString& text, bool slow) override;
     void stop() override;
 
-    // While no device can be had, one is looked for this often, on the worker thread.
-    static constexpr int kPeilMs = 3000;
+    // The times a lost device was looked for.
+    int peilingen() const { return peilingen_; }
 
 private:
     // On the worker thread.
@@ -49,6 +55,8 @@ private:
     QTimer* peiler_ = nullptr;   // lives on thread_
     vf::Geluidsspoor spoor_;     // used on thread_ only
     int startUitstelMs_;
+    int peilMs_;
+    std::atomic<int> peilingen_{0};
     int lastId_ = 0;
 };
 

@@ -174,6 +174,10 @@ void Form::Unload()
     unloading_ = true;
     if (loaded_)
         onUnload();
+    // Until the form is destroyed no timer of it may go off into a screen that is gone: its
+    // handlers reach into the flow, which may end before the deferred delete comes.
+    for (QTimer* timer : findChildren<QTimer*>())
+        timer->stop();
     emit unloaded();
     hide();
     deleteLater();

@@ -41,7 +41,7 @@ public:
     // Loads the form first when needed; returns at once.
     void Show();
     void Hide();
-    // Runs the unload handler, closes the form and destroys it.
+    // Runs the unload handler, stops every timer of the form, closes it and destroys it.
     void Unload();
     bool isLoaded() const { return loaded_; }
     // True from Unload on, while the form waits to be destroyed.

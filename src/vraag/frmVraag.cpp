@@ -181,11 +181,7 @@ void frmVraag::Load()
     lees(voorlezing());
 }
 
-void frmVraag::onUnload()
-{
-    tmrVerder->stop();
-    omgeving_.voorlezer.stopVoor(this);
-}
+void frmVraag::onUnload() { omgeving_.voorlezer.stopVoor(this); }
 
 QString frmVraag::goedZo(const QString& naam)
 {

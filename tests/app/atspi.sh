@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program as a screen reader sees it over AT-SPI, on an X11 desktop (desktop-run.sh x11):
 # a D-Bus session of its own with the accessibility bus, the program started with Qt's bridge
-# on, the name box answered with xdotool, and atspi_test.py reading and driving it.
+# on, the name box answered with xdotool, and atspi_test.py reading and driving it. The child
+# it types in is kept in data folders of the run's own, never in the caller's.
 #   atspi.sh PROGRAM
 set -uo pipefail
 program=$1
@@ -11,7 +12,7 @@ if ! "$python" -c 'import pyatspi' 2>/dev/null; then
   echo "atspi.sh: python3-pyatspi is missing (scripts/deps.sh installs it)" >&2
   exit 1
 fi
-exec dbus-run-session -- bash -c '
+exec bash "$here/../support/eigen-mappen.sh" dbus-run-session -- bash -c '
   set -uo pipefail
   # The accessibility bus first, so that the program finds it as it starts.
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null || exit 1

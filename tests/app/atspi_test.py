@@ -96,7 +96,11 @@ naambox = wacht(lambda: next((o for o in app if o is not None and o.name == "JE 
 if not naambox:
     print("FAIL: no name box: %s" % [(o.getRoleName(), o.name) for o in app], file=sys.stderr)
     sys.exit(1)
-time.sleep(0.5)
+# Typed once its field has the keyboard, however long the box takes to get it.
+veld = wacht(lambda: next((o for o, _ in boom(naambox) if o.getState().contains(pyatspi.STATE_FOCUSED)), None), 30)
+if not veld:
+    print("FAIL: nothing in the name box has the keyboard", file=sys.stderr)
+    sys.exit(1)
 subprocess.run(["xdotool", "type", "--delay", "50", "Tom"], check=True)
 toets("Return")
 

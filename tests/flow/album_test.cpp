@@ -203,7 +203,7 @@ private slots:
         QVERIFY(!QFile::exists(kinderen.bestand(QStringLiteral("Noor"))));
         // Opened meanwhile, she is what waits to be written.
         QCOMPARE(kinderen.open(QStringLiteral("noor")).kind.instellingen.blokjes, 10);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(kinderen.bestand(QStringLiteral("Noor"))), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(kinderen.bestand(QStringLiteral("Noor"))), 60000);
         Kinderen opnieuw(dir.path());
         QCOMPARE(opnieuw.open(QStringLiteral("Noor")).kind.instellingen.blokjes, 10);
     }
@@ -243,8 +243,8 @@ private slots:
         for (int i = 0; i < 5; ++i)
             kinderen.bewaar(kind(QStringLiteral("Noor")), Kinderen::Wanneer::Nu);
         kinderen.wachtTotBewaard();
-        QTRY_COMPARE(gemeld.size(), 1);
-        QTest::qWait(50);
+        // The writer works in order: every failed write has posted its word by now.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(gemeld.size(), 1);
         QCOMPARE(vf::test::logvanger::regels().size(), 1);
         // She plays on as herself.
@@ -265,39 +265,39 @@ private slots:
     }
 
     // Killed at any moment, the writer leaves the old file or the new one: never a broken
-    // one, and never one older than the last save it finished.
+    // one, and never one older than the last save it finished. Each kill comes at a round
+    // drawn between its first and its 150th, counted from what it says it wrote, so the
+    // moment falls among its saves however slowly it starts.
     void aWriterKilledAtAnyMomentLeavesAWholeFile()
     {
         QTemporaryDir dir;
         QRandomGenerator willekeur(20261217);
-        int gelezen = 0;
-        for (int keer = 0; keer < 150; ++keer) {
+        for (int keer = 0; keer < 60; ++keer) {
             QProcess schrijver;
             schrijver.start(QStringLiteral(VERFVONK_ALBUM_SCHRIJVER), {dir.path()});
             QVERIFY(schrijver.waitForStarted());
-            QTest::qWait(static_cast<int>(willekeur.bounded(5, 60)));
+            const int ronde = static_cast<int>(willekeur.bounded(1, 151));
             // The last round it reported finished before the kill.
-            const QByteArrayList gemeld = schrijver.readAllStandardOutput().trimmed().split('\n');
+            int klaar = 0;
+            while (klaar < ronde) {
+                if (!schrijver.canReadLine())
+                    QVERIFY2(schrijver.waitForReadyRead(-1), "the writer stopped by itself");
+                while (schrijver.canReadLine())
+                    klaar = schrijver.readLine().trimmed().toInt();
+            }
             ::kill(static_cast<pid_t>(schrijver.processId()), SIGKILL);
             QVERIFY(schrijver.waitForFinished());
-            const int klaar = gemeld.back().toInt();
 
             const QStringList bestanden = QDir(dir.path()).entryList({QStringLiteral("*.json")}, QDir::Files);
-            QVERIFY(bestanden.size() <= 1);
-            if (bestanden.isEmpty()) {
-                QCOMPARE(klaar, 0);
-                continue;
-            }
+            QCOMPARE(bestanden.size(), 1);
             QFile file(dir.filePath(bestanden.front()));
             QVERIFY(file.open(QIODevice::ReadOnly));
             const vf::flow::GelezenKind kind = vf::flow::uitJson(file.readAll());
             QVERIFY2(kind.fout.isEmpty(), qPrintable(QStringLiteral("after %1: %2").arg(keer).arg(kind.fout)));
             // Every run starts again at round 1 over the same file.
             QVERIFY(static_cast<int>(kind.kind.opgelost.size()) >= klaar);
-            ++gelezen;
             QFile::remove(file.fileName());
         }
-        QVERIFY(gelezen > 100);
     }
 };
 

@@ -59,8 +59,18 @@ Verlaten puzzelVerlaten(const QString& map, bool verloren)
     if (verloren) {
         // Lost with the program: what is on disk is what the last second left.
         const QString pad = s->schermen->kinderen()->bestand(QStringLiteral("Noor"));
-        QTest::qWait(Kinderen::kBewaarPauzeMs + 200);
-        s->schermen->kinderen()->wachtTotBewaard();
+        // Its move is written after the short pause that saves while she plays.
+        const auto opSchijf = [&pad, zetten = verlaten.zetten.size()] {
+            QFile file(pad);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            const vf::flow::GelezenKind gelezen = vf::flow::uitJson(file.readAll());
+            return gelezen.kind.puzzel && gelezen.kind.puzzel->zetten.size() == zetten;
+        };
+        if (!QTest::qWaitFor(opSchijf, 60000)) {
+            QTest::qFail("her move was never written", __FILE__, __LINE__);
+            return verlaten;
+        }
         QTemporaryDir kopie;
         QFile::copy(pad, kopie.filePath(QStringLiteral("kopie")));
         s.reset();
@@ -130,7 +140,8 @@ private slots:
         }
         auto s = sessie(dir.path());
         s->opstarten(QStringLiteral("Noor"));
-        QTest::qWait(50);
+        // The offer would come as soon as the menu stands alone.
+        QCoreApplication::processEvents();
         QCOMPARE(s->dialogs.msgCount(), 0);
         QVERIFY(!s->schermen->puzzel());
     }

@@ -33,6 +33,8 @@ struct Fixture {
         writeTinyTune(tune, 2);
         settings.audioDriver = QStringLiteral("file");
         settings.audioFile = dir.filePath(QStringLiteral("uit.wav"));
+        // A device that comes back is found within a moment, not the program's seconds.
+        settings.probeMs = 20;
         logged.clear();
     }
 
@@ -201,7 +203,9 @@ void FluidPlayerTest::deviceComesBack()
     QTRY_COMPARE_WITH_TIMEOUT(logged.size(), 1, kWait);
     QVERIFY2(logged.first().contains(QStringLiteral("geluidsapparaat")), qPrintable(logged.first()));
     QCOMPARE(player.playState(), int(vf::music::MediaPlayer::kPlaying));
-    QTest::qWait(2 * vf::music::FluidPlayer::kProbeMs);
+    // It looks again, twice, and finds nothing.
+    const int gekeken = player.looks();
+    QTRY_VERIFY_WITH_TIMEOUT(player.looks() >= gekeken + 2, kWait);
     QCOMPARE(player.notesStarted(), 0);
     QCOMPARE(logged.size(), 1);  // looking again is not said again
 
@@ -239,7 +243,8 @@ void FluidPlayerTest::serverGoneMidTuneAndBack()
     QVERIFY(!player.hasSound());
     QCOMPARE(player.playState(), int(vf::music::MediaPlayer::kPlaying));
     const int heard = player.notesStarted();
-    QTest::qWait(2 * vf::music::FluidPlayer::kProbeMs);
+    const int gekeken = player.looks();
+    QTRY_VERIFY_WITH_TIMEOUT(player.looks() >= gekeken + 2, kWait);
     QCOMPARE(player.notesStarted(), heard);
     QVERIFY2(logged.size() == 1, qPrintable(logged.join(QLatin1Char('\n'))));
 

@@ -81,7 +81,8 @@ void EspeakApparaatTest::serverGoneMidTextAndBack()
     QVERIFY(server.start());
 
     Gehoord h;
-    vf::speech::EspeakEngine engine;
+    // A device that comes back is found within a moment, not the program's seconds.
+    vf::speech::EspeakEngine engine(0, 20);
     connect(&engine, &vf::speech::SpeechEngine::ready, this, [&h](bool ok, const QString&) {
         std::lock_guard s(h.slot);
         h.ok = ok;
@@ -119,8 +120,10 @@ void EspeakApparaatTest::serverGoneMidTextAndBack()
         std::lock_guard s(h.slot);
         laatste = h.woorden.back();
     }
-    // Real time: the words after the loss are not reported while nothing can be heard.
-    QTest::qWait(2 * vf::speech::EspeakEngine::kPeilMs);
+    // The words after the loss are not reported while nothing can be heard: it looks again,
+    // twice, and reads on only once a device is back.
+    const int gepeild = engine.peilingen();
+    QTRY_VERIFY_WITH_TIMEOUT(engine.peilingen() >= gepeild + 2, kWait);
     QCOMPARE(h.aantal(), gestopt);
     QCOMPARE(h.klaar, 0);
     QVERIFY2(laatste < tekst.size() / 2, "the reading raced to the end");

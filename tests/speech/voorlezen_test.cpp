@@ -20,6 +20,7 @@
 #include "music/muziek.h"
 #include "nepspraak.h"
 #include "programmamap.h"
+#include "sessie.h"
 #include "speech/voorleesknop.h"
 #include "speech/voorlezer.h"
 #include "toolkit/image.h"
@@ -383,8 +384,8 @@ void VoorlezenTest::nameplateReadsOnRightClickOrLongTouchOnly()
     QVERIFY(!naam.isEmpty() && !titel.isEmpty());
 
     QTest::mouseClick(menu.lblSchilderij, Qt::LeftButton);
-    // Real time: past the long touch's threshold, a click still reads nothing.
-    QTest::qWait(frmMenu::kLangAanrakenMs + 100);
+    // A click is no long touch: nothing waits to read once it is over.
+    QVERIFY(!menu.tmrLangAanraken->isActive());
     QVERIFY(nep_->gesproken.isEmpty());
 
     QTest::mouseClick(menu.lblSchilder, Qt::RightButton);
@@ -406,11 +407,14 @@ void VoorlezenTest::nameplateReadsOnRightClickOrLongTouchOnly()
     const QPoint midden = menu.lblSchilderij->mapTo(&menu, menu.lblSchilderij->rect().center());
     QTest::touchEvent(&menu, scherm).press(0, midden, &menu);
     QTest::touchEvent(&menu, scherm).release(0, midden, &menu);
-    // Real time: a short touch stays short however long one waits after it.
-    QTest::qWait(frmMenu::kLangAanrakenMs + 100);
+    // A short touch stays short however long one waits after it.
+    QVERIFY(!menu.tmrLangAanraken->isActive());
     QCOMPARE(nep_->gesproken.size(), 1);
     QTest::touchEvent(&menu, scherm).press(0, midden, &menu);
-    QTRY_COMPARE_WITH_TIMEOUT(nep_->gesproken.size(), 2, 2000);
+    QVERIFY(menu.tmrLangAanraken->isActive());
+    // The finger held as long as the timer asks.
+    tick(menu.tmrLangAanraken);
+    QCOMPARE(nep_->gesproken.size(), 2);
     QTest::touchEvent(&menu, scherm).release(0, midden, &menu);
 }
 
@@ -437,9 +441,12 @@ void VoorlezenTest::helpLightsTheWordAndBringsItsLineUp()
     QCOMPARE(help.leesRegel(), regel);
     QCOMPARE(help.leesWoord(), std::make_pair(woord.begin, woord.lengte));
 
-    // The scroll brings that line up into the box and lights the word there.
+    // The scroll brings that line up into the box and lights the word there, tick by tick
+    // of its timer.
     const auto hoogte = [&] { return (frmHelp::kFontPunten + 6.0) * (regel + 1) + help.TekstBoven(); };
-    QTRY_VERIFY_WITH_TIMEOUT(hoogte() > 0 && hoogte() < frmHelp::kVakHoogte * 0.6, 15000);
+    for (int i = 0; i < 1000 && !(hoogte() > 0 && hoogte() < frmHelp::kVakHoogte * 0.6); ++i)
+        tick(help.tmrVeld);
+    QVERIFY(hoogte() > 0 && hoogte() < frmHelp::kVakHoogte * 0.6);
     const QImage beeld = help.picBuffer();
     int geel = 0;
     for (int y = 0; y < beeld.height(); ++y)
@@ -447,10 +454,12 @@ void VoorlezenTest::helpLightsTheWordAndBringsItsLineUp()
             geel += beeld.pixelColor(x, y) == vf::speech::Voorlezer::kWoordKleur;
     QVERIFY(geel > 20);
     // While the word is spoken its line comes to rest there: the scroll does not run on.
-    // Real time: the scroll's timer would move the text within these seconds.
-    QTest::qWait(3000);
+    // Three seconds of ticks, then one more.
+    for (int i = 0; i < 3000 / frmHelp::kIntervalMs; ++i)
+        tick(help.tmrVeld);
     const int stand = help.TekstBoven();
-    QTest::qWait(1000);
+    for (int i = 0; i < 1000 / frmHelp::kIntervalMs; ++i)
+        tick(help.tmrVeld);
     QCOMPARE(help.TekstBoven(), stand);
 
     nep_->eindig();

@@ -32,13 +32,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free X display: Xvfb writes the number it took.
+# A free X display: Xvfb writes the number it took. Each wait below only gives up on a
+# server that never comes; a busy machine may take seconds.
 mkfifo "$work/display"
 exec {nummer}<>"$work/display"
 Xvfb -displayfd "$nummer" -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 display=""
-read -r -t 10 -u "$nummer" display || true
+read -r -t 60 -u "$nummer" display || true
 [ -n "$display" ] || { echo "desktop-run: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 [ -n "${DESKTOP_RUN_DISPLAY:-}" ] && echo ":$display" >"$DESKTOP_RUN_DISPLAY"
 
@@ -46,7 +47,7 @@ if [ "$platform" = x11 ]; then
   DISPLAY=":$display" openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
   # The window manager has taken the screen once the root window names it.
-  for _ in $(seq 200); do
+  for _ in $(seq 1200); do
     DISPLAY=":$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
   done
@@ -66,7 +67,7 @@ export XDG_RUNTIME_DIR=$work
 DISPLAY=":$display" weston --backend=x11-backend.so "${renderer[@]}" --socket=desktop-run --width="$w" \
   --height="$h" --idle-time=0 --log="$work/weston.log" >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 200); do
+for _ in $(seq 1200); do
   [ -S "$work/desktop-run" ] && grep -q 'launching.*desktop-shell' "$work/weston.log" 2>/dev/null && break
   sleep 0.05
 done

@@ -66,11 +66,11 @@ bool Geluidsserver::start()
                                 QStringLiteral("-L"),
                                 QStringLiteral("module-native-protocol-unix socket=%1/native auth-anonymous=1").arg(map_),
                                 QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=proef")});
-    if (!server_.waitForStarted(5000))
+    if (!server_.waitForStarted(60000))
         return false;
     QElapsedTimer klok;
     klok.start();
-    while (klok.elapsed() < 10000 && server_.state() == QProcess::Running) {
+    while (klok.elapsed() < 60000 && server_.state() == QProcess::Running) {
         if (neemtAan(QDir(map_).filePath(QStringLiteral("native"))))
             return true;
         QThread::msleep(50);

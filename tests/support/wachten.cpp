@@ -28,10 +28,11 @@ bool Verfwachter::eventFilter(QObject* object, QEvent* event)
 
 bool Verfwachter::wacht()
 {
-    // Without a sleep between rounds: the benchmarks time the frames through this.
+    // Without a sleep between rounds: the benchmarks time the frames through this. The limit
+    // only ends a wait for a frame that never comes; a busy machine may take seconds.
     QElapsedTimer klok;
     klok.start();
-    while (!geverfd() && klok.elapsed() < 1000)
+    while (!geverfd() && klok.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return geverfd();
 }

@@ -29,7 +29,10 @@ void bijOpenen(std::function<void(QDialog&)> bekijk)
             return;
         wacht->stop();
         wacht->deleteLater();
-        QTest::qWait(20);
+        // Looked at once it is on the screen and laid out.
+        if (!QTest::qWaitForWindowExposed(dialoog))
+            qWarning("the dialog was not shown");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         bekijk(*dialoog);
         dialoog->reject();
     });

@@ -5,8 +5,10 @@
 #include <QSignalSpy>
 #include <QBuffer>
 #include <QRandomGenerator>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -37,6 +39,7 @@ private slots:
     void imageShowsEveryShapeUndistorted_data();
     void imageShowsEveryShapeUndistorted();
     void controlsFollowTheWindow();
+    void unloadingStopsEveryTimerOfTheForm();
     void picturesDecodeAtTheirSizeOnce();
     void brokenPictureShowsPlaceholderAndIsReportedOnce_data();
     void brokenPictureShowsPlaceholderAndIsReportedOnce();
@@ -217,6 +220,24 @@ void ToolkitTest::controlsFollowTheWindow()
     form.resize(1600, 1120);
     QCOMPARE(label->geometry(), QRect(800, 560, 160, 112));
     QCOMPARE(label->font().pixelSize(), 32);
+}
+
+// An unloaded form waits for its deferred delete; none of its timers, its controls' included,
+// may go off into it meanwhile.
+void ToolkitTest::unloadingStopsEveryTimerOfTheForm()
+{
+    auto* form = new vf::Form(vf::Form::Kind::Maximised, vf::kScreenArea);
+    auto* control = new QWidget(form);
+    QPointer<QTimer> eigen = new QTimer(form);
+    QPointer<QTimer> vanControl = new QTimer(control);
+    eigen->start(60000);
+    vanControl->start(60000);
+    form->Show();
+    form->Unload();
+    QVERIFY(!eigen->isActive());
+    QVERIFY(!vanControl->isActive());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!eigen && !vanControl);
 }
 
 void ToolkitTest::picturesDecodeAtTheirSizeOnce()

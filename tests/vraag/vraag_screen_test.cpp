@@ -73,9 +73,9 @@ struct VraagSessie {
     frmVraag& tonen(Vraagsoort soort) { return tonen(vraagVan(soort)); }
     frmVraag& tonen(const Vraag& v)
     {
-        // As the flow shows it: over the menu, which then hides, so the window stays as it was.
-        auto* vraag = new frmVraag(sessie.schermen->omgeving(), v);
-        vraag->Show();
+        // Shown by the flow, which owns it, over the menu, which then hides, so the window
+        // stays as it was.
+        frmVraag* vraag = &sessie.schermen->toonVraag(v);
         sessie.schermen->menu()->Hide();
         vraag->window()->activateWindow();
         if (!QTest::qWaitFor([vraag] { return QApplication::activeWindow() == vraag->window(); }))
@@ -439,6 +439,37 @@ private slots:
                     QVERIFY2(!a->geometry().intersects(b->geometry()),
                              qPrintable(a->metaObject()->className() + QStringLiteral(" meets ") + b->metaObject()->className()));
         }
+    }
+
+    // A question still open when the session ends goes with it, and its timer with it: gone
+    // off later, it would reach into the ended session. So does one that another replaces.
+    void aQuestionGoesWithItsSession()
+    {
+        QPointer<frmVraag> vraag;
+        QPointer<QTimer> verder;
+        {
+            VraagSessie s;
+            vraag = &s.tonen(Vraagsoort::OokVan);
+            SessieDriver::klik(vraag->imgKeuze[1]);  // right: it goes on by itself
+            verder = vraag->tmrVerder;
+            QVERIFY(verder->isActive());
+        }
+        // Were it left, this is the moment it goes off.
+        if (verder)
+            tick(verder);
+        QVERIFY(!vraag);
+        QVERIFY(!verder);
+
+        VraagSessie s;
+        QPointer<frmVraag> eerste = &s.tonen(Vraagsoort::OokVan);
+        SessieDriver::klik(eerste->imgKeuze[1]);
+        QVERIFY(eerste->tmrVerder->isActive());
+        frmVraag& tweede = s.sessie.schermen->toonVraag(vraagVan(Vraagsoort::WieSchilderde));
+        QVERIFY(eerste && eerste->isUnloading());
+        QVERIFY(!eerste->tmrVerder->isActive());
+        QCOMPARE(s.sessie.schermen->vraag(), &tweede);
+        opruimen();
+        QVERIFY(!eerste);
     }
 
     // The album counts the right answers per painter, on the corner of his paintings.

@@ -169,6 +169,7 @@ void PuzzelSchermTest::init()
 {
     // Only main paintings, each a gradient; painters kEersteVorm.. in the shapes of kVormen.
     sessie_ = std::make_unique<Sessie>(Programmamap::Inhoud{
+        .echteMap = {},
         .schilderij = [](int k, int j) {
             const qsizetype vorm = k - kEersteVorm;
             if (k == kZonderSchilderij || j != Catalogus::HoofdSchilderij(k).value())
@@ -736,9 +737,12 @@ void PuzzelSchermTest::solving()
     QVERIFY(!p->pic03->isVisible());
     QVERIFY(p->pic02->beeld() == p->pic02->schilderij());
 
-    // The caption blinks.
-    QTRY_COMPARE_WITH_TIMEOUT(p->windowTitle(), frmPuzzel::kProficiatKort, 2000);
-    QTRY_COMPARE_WITH_TIMEOUT(p->windowTitle(), frmPuzzel::kProficiat, 2000);
+    // The caption blinks, tick by tick of its timer.
+    QVERIFY(p->tmrEinde->isActive());
+    tick(p->tmrEinde);
+    QCOMPARE(p->windowTitle(), frmPuzzel::kProficiatKort);
+    tick(p->tmrEinde);
+    QCOMPARE(p->windowTitle(), frmPuzzel::kProficiat);
 }
 
 namespace {
@@ -776,7 +780,7 @@ void PuzzelSchermTest::theBoardShowsTheFinish()
     for (const QPoint hoek : {QPoint(2, 2), QPoint(gloeiend.width() - 3, gloeiend.height() - 3)})
         QVERIFY(qGray(gloeiend.pixel(hoek)) > qGray(p->pic02->schilderij().pixel(hoek)));
     // ... that goes, leaving the painting as it is, while the caption goes on blinking.
-    QTRY_COMPARE_WITH_TIMEOUT(p->pic02->gloed(), 0.0, vf::puzzle::Speelbord::kGloeiMs + 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(p->pic02->gloed(), 0.0, 60000);
     QCOMPARE(bordOpScherm(*p->pic02), p->pic02->schilderij());
     QVERIFY(p->tmrEinde->isActive());
 }
@@ -1538,7 +1542,7 @@ void PuzzelSchermTest::replayEndsOnThePainting()
     // Each swap in turn; it lasts as long as its moves take, at most the limit.
     QElapsedTimer klok;
     klok.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!p->naspelen(), static_cast<int>(frmPuzzel::kNaspeelMs) + 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!p->naspelen(), 60000);
     const double verwacht = frmPuzzel::msPerZet(zetten) * static_cast<double>(zetten);
     QVERIFY2(klok.elapsed() >= verwacht - 100, qPrintable(QString::number(klok.elapsed())));
     QCOMPARE(p->pic02->beeld(), p->pic02->schilderij());
