@@ -2,8 +2,10 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -24,6 +26,34 @@ QString bestandsnaam(const QString& naam)
 }
 }  // namespace
 
+Bewaarpoging schrijfHeel(QSaveFile& file, const QByteArray& bytes)
+{
+    const auto mislukt = [&file, &bytes] {
+        const QStorageInfo schijf(QFileInfo(file.fileName()).absolutePath());
+        const bool vol = file.error() == QFileDevice::ResourceError ||
+                         (schijf.isValid() && schijf.bytesAvailable() < bytes.size());
+        const QString reden = file.errorString();
+        file.cancelWriting();
+        return Bewaarpoging{vol ? Bewaarfout::SchijfVol : Bewaarfout::Schrijven, reden};
+    };
+    // Unbuffered: a tail held in Qt's buffer fails only when the file is closed, and the cut
+    // file then still took the old one's place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return mislukt();
+    // A write may take fewer bytes than it was given without an error: on a nearly full disk
+    // the rest then fails, and the cut file must never take the old one's place.
+    qint64 geschreven = 0;
+    while (geschreven < bytes.size()) {
+        const qint64 stuk = file.write(bytes.constData() + geschreven, bytes.size() - geschreven);
+        if (stuk <= 0)
+            break;
+        geschreven += stuk;
+    }
+    if (geschreven != bytes.size() || file.error() != QFileDevice::NoError || !file.commit())
+        return mislukt();
+    return {};
+}
+
 // Writes on its own thread; tells the owner, queued, when a file could not be written.
 class Kinderen::Schrijver : public QObject {
 public:
@@ -31,16 +61,13 @@ public:
 
     void schrijf(const QString& map, const QString& bestand, const Kind& kind)
     {
-        QString reden;
-        if (!QDir().mkpath(map)) {
-            reden = QStringLiteral("de map kan niet gemaakt worden");
-        } else {
+        Bewaarpoging poging{Bewaarfout::Map, QStringLiteral("de map kan niet gemaakt worden")};
+        if (QDir().mkpath(map)) {
             QSaveFile file(bestand);
-            if (!file.open(QIODevice::WriteOnly) || file.write(naarJson(kind)) < 0 || !file.commit())
-                reden = file.errorString();
+            poging = schrijfHeel(file, naarJson(kind));
         }
-        if (!reden.isEmpty())
-            QMetaObject::invokeMethod(&eigenaar_, [this, bestand, reden] { eigenaar_.schrijvenMislukt(bestand, reden); },
+        if (poging.fout != Bewaarfout::Geen)
+            QMetaObject::invokeMethod(&eigenaar_, [this, bestand, poging] { eigenaar_.schrijvenMislukt(bestand, poging); },
                                       Qt::QueuedConnection);
     }
 
@@ -166,15 +193,21 @@ bool Kinderen::vergeet(const QString& naam)
     return QFile::remove(bestand(naam));
 }
 
-void Kinderen::schrijvenMislukt(const QString& bestand, const QString& reden)
+void Kinderen::schrijvenMislukt(const QString& bestand, const Bewaarpoging& poging)
 {
-    if (mislukkingGemeld_)
+    // A folder that cannot be written and a file that cannot be are the same news to her.
+    const Bewaarfout soort = poging.fout == Bewaarfout::SchijfVol ? Bewaarfout::SchijfVol : Bewaarfout::Map;
+    if (!gemeld_.insert(soort).second)
         return;
-    mislukkingGemeld_ = true;
-    qCWarning(lcVerfvonk).noquote() << "Album niet bewaard:" << bestand << "-" << reden;
-    emit nietBewaard(QStringLiteral("Verfvonk kan niet onthouden wat je speelt: er kan niet geschreven worden in\n%1\n\n"
-                                    "Je kunt gewoon verder spelen.")
-                         .arg(map_));
+    qCWarning(lcVerfvonk).noquote() << "Album niet bewaard:" << bestand << "-" << poging.reden;
+    if (soort == Bewaarfout::SchijfVol)
+        emit nietBewaard(QStringLiteral("Verfvonk kan niet bewaren: de schijf is vol.\n"
+                                        "Je album blijft zoals het was, en Verfvonk probeert het opnieuw\n"
+                                        "zodra je verder speelt.\n\nJe kunt gewoon verder spelen."));
+    else
+        emit nietBewaard(QStringLiteral("Verfvonk kan niet onthouden wat je speelt: er kan niet geschreven worden in\n%1\n\n"
+                                        "Je kunt gewoon verder spelen.")
+                             .arg(map_));
 }
 
 }  // namespace vf::flow

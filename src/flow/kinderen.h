@@ -12,12 +12,24 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "flow/kind.h"
 
+class QSaveFile;
 class QThread;
 
 namespace vf::flow {
+
+// Why a save did not happen; each is told once a run.
+enum class Bewaarfout { Geen, Map, SchijfVol, Schrijven };
+struct Bewaarpoging {
+    Bewaarfout fout = Bewaarfout::Geen;
+    QString reden;
+};
+// Writes `bytes` into `file` (not yet open) and takes the old file's place only when every
+// byte is on disk; otherwise the old file stays as it was.
+Bewaarpoging schrijfHeel(QSaveFile& file, const QByteArray& bytes);
 
 class Kinderen : public QObject {
     Q_OBJECT
@@ -57,20 +69,21 @@ public:
     QString bestand(const QString& naam) const;
 
 signals:
-    // Once a run: the folder cannot be written, and the children play on without memory.
+    // Once a run for each kind of failure (the folder cannot be written, the disk is full):
+    // the children play on, and every later save tries again.
     void nietBewaard(const QString& melding);
 
 private:
     class Schrijver;
     void verstuur();
-    void schrijvenMislukt(const QString& bestand, const QString& reden);
+    void schrijvenMislukt(const QString& bestand, const Bewaarpoging& poging);
 
     QString map_;
     QTimer pauze_;
     std::optional<Kind> wachtend_;
     std::unique_ptr<QThread> draad_;
     Schrijver* schrijver_ = nullptr;  // lives on draad_
-    bool mislukkingGemeld_ = false;
+    std::set<Bewaarfout> gemeld_;
 };
 
 }  // namespace vf::flow

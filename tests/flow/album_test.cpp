@@ -4,11 +4,14 @@
 
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +37,96 @@ void schrijf(const QString& pad, const QByteArray& bytes)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
+
+// A child who answered 120 questions and solved every painting: a file of about 35 KB.
+Kind grootAlbum(const QString& naam)
+{
+    Kind k = kind(naam, QDateTime(QDate(2026, 12, 17), QTime(10, 0), Qt::UTC));
+    k.leren.gesteld = 120;
+    for (int i = 0; i < 76; ++i) {
+        const QString schilderij = QStringLiteral("Schilder %1-Een schilderij met een lange titel.jpg").arg(i);
+        k.opgelost[schilderij] = {3, 5, 10};
+        k.leren.kaarten[schilderij] = {2, i, 3, 1};
+    }
+    return k;
+}
+
+QByteArray inhoud(const QString& pad)
+{
+    QFile file(pad);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Takes at most `stuk` bytes a write, and after `tot` bytes nothing more, without an error:
+// a disk that fills up while the file is written.
+class KorteSchrijver final : public QSaveFile {
+public:
+    KorteSchrijver(const QString& pad, qint64 stuk, qint64 tot) : QSaveFile(pad), stuk_(stuk), tot_(tot) {}
+
+protected:
+    qint64 writeData(const char* data, qint64 len) override
+    {
+        const qint64 n = std::min({len, stuk_, tot_ - geschreven_});
+        if (n <= 0)
+            return 0;
+        const qint64 gedaan = QSaveFile::writeData(data, n);
+        geschreven_ += std::max<qint64>(0, gedaan);
+        return gedaan;
+    }
+
+private:
+    qint64 stuk_;
+    qint64 tot_;
+    qint64 geschreven_ = 0;
+};
+
+// A small file system of its own, seen by this test process only and gone with it.
+class KleineSchijf {
+public:
+    explicit KleineSchijf(const QString& pad, int kilobytes) : pad_(pad)
+    {
+        if (geteuid() != 0) {
+            reden_ = "mounting a small file system needs root";
+            return;
+        }
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            reden_ = "no mount namespace of its own here";
+            return;
+        }
+        const QByteArray opties = "size=" + QByteArray::number(kilobytes) + "k";
+        if (mount("tmpfs", QFile::encodeName(pad).constData(), "tmpfs", 0, opties.constData()) != 0) {
+            reden_ = "tmpfs cannot be mounted here";
+            return;
+        }
+        gemount_ = true;
+    }
+    ~KleineSchijf()
+    {
+        if (gemount_)
+            umount2(QFile::encodeName(pad_).constData(), MNT_DETACH);
+    }
+    const char* reden() const { return gemount_ ? nullptr : reden_; }
+
+    // Fills the disk but for `vrij` bytes.
+    bool vul(qint64 vrij)
+    {
+        QFile vulsel(pad_ + QStringLiteral("/vulsel"));
+        if (!vulsel.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray blok(4096, 'x');
+        qint64 geschreven = 0;
+        while (vulsel.write(blok) == blok.size())
+            geschreven += blok.size();
+        vulsel.close();
+        return QFile::resize(vulsel.fileName(), std::max<qint64>(0, geschreven - vrij));
+    }
+    void leeg() { QFile::remove(pad_ + QStringLiteral("/vulsel")); }
+
+private:
+    QString pad_;
+    const char* reden_ = nullptr;
+    bool gemount_ = false;
+};
 
 }  // namespace
 
@@ -250,6 +343,85 @@ private slots:
         // She plays on as herself.
         QCOMPARE(kinderen.open(QStringLiteral("Noor")).kind.naam, QStringLiteral("Noor"));
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // With a few kilobytes free, a save that does not fit leaves her old file whole, says so
+    // once however often it is tried, and the first save after room was made succeeds.
+    void aNearlyFullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<qint64>("vrij");
+        QTest::newRow("4 KiB free") << qint64(4096);
+        QTest::newRow("16 KiB free") << qint64(16384);
+    }
+    void aNearlyFullDiskKeepsTheOldFile()
+    {
+        QFETCH(qint64, vrij);
+        QTemporaryDir dir;
+        const QString schijf = dir.filePath(QStringLiteral("schijf"));
+        QVERIFY(QDir().mkpath(schijf));
+        KleineSchijf klein(schijf, 128);
+        if (klein.reden())
+            QSKIP(klein.reden());
+        Kinderen kinderen(schijf + QStringLiteral("/kinderen"));
+        QSignalSpy gemeld(&kinderen, &Kinderen::nietBewaard);
+        Kind noor = kind(QStringLiteral("Noor"));
+        noor.opgelost[QStringLiteral("Botticelli-De geboorte van Venus.jpg")] = {5};
+        kinderen.bewaar(noor, Kinderen::Wanneer::Nu);
+        kinderen.wachtTotBewaard();
+        const QString pad = kinderen.bestand(QStringLiteral("Noor"));
+        const QByteArray oud = inhoud(pad);
+        QVERIFY(!oud.isEmpty());
+
+        QVERIFY(klein.vul(vrij));
+        Kind groot = grootAlbum(QStringLiteral("Noor"));
+        QVERIFY(vf::flow::naarJson(groot).size() > vrij + 1024);
+        for (int i = 0; i < 4; ++i) {
+            groot.leren.gesteld += 1;
+            kinderen.bewaar(groot, Kinderen::Wanneer::Nu);
+            kinderen.wachtTotBewaard();
+        }
+        QCOMPARE(inhoud(pad).size(), oud.size());
+        QCOMPARE(inhoud(pad), oud);
+        QTRY_COMPARE(gemeld.size(), 1);
+        QVERIFY(gemeld.front().front().toString().contains(QStringLiteral("de schijf is vol")));
+        QCOMPARE(vf::test::logvanger::regels().size(), 1);
+        // Nothing half-written is left behind to eat the little room there is.
+        QCOMPARE(QDir(schijf + QStringLiteral("/kinderen")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+        klein.leeg();
+        kinderen.bewaar(groot, Kinderen::Wanneer::Nu);
+        kinderen.wachtTotBewaard();
+        const vf::flow::GelezenKind gelezen = vf::flow::uitJson(inhoud(pad));
+        QCOMPARE(gelezen.fout, QString());
+        QVERIFY(gelezen.kind == groot);
+        QCOMPARE(gemeld.size(), 1);
+    }
+
+    void aShortWriteNeverReplacesTheOldFile_data()
+    {
+        QTest::addColumn<qint64>("stuk");
+        QTest::addColumn<qint64>("tot");
+        QTest::addColumn<bool>("heel");
+        QTest::newRow("cut after 4096 bytes") << qint64(1 << 20) << qint64(4096) << false;
+        QTest::newRow("cut one byte short") << qint64(1 << 20) << qint64(-1) << false;
+        QTest::newRow("nothing taken") << qint64(1 << 20) << qint64(0) << false;
+        // Short writes that go on are no failure: the rest follows.
+        QTest::newRow("1000 bytes a write") << qint64(1000) << qint64(1 << 20) << true;
+    }
+    void aShortWriteNeverReplacesTheOldFile()
+    {
+        QFETCH(qint64, stuk);
+        QFETCH(qint64, tot);
+        QFETCH(bool, heel);
+        QTemporaryDir dir;
+        const QString pad = dir.filePath(QStringLiteral("noor.json"));
+        schrijf(pad, "het oude album");
+        const QByteArray nieuw = vf::flow::naarJson(grootAlbum(QStringLiteral("Noor")));
+        KorteSchrijver file(pad, stuk, tot < 0 ? nieuw.size() - 1 : tot);
+        const vf::flow::Bewaarpoging poging = vf::flow::schrijfHeel(file, nieuw);
+        QCOMPARE(poging.fout == vf::flow::Bewaarfout::Geen, heel);
+        QCOMPARE(inhoud(pad), heel ? nieuw : QByteArray("het oude album"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
     void forgettingAChildDeletesHerFile()
