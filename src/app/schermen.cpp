@@ -119,12 +119,14 @@ bool Schermen::kindVergeten(const QString& naam)
     return kinderen_->vergeet(naam);
 }
 
-void Schermen::kindGekozen(const QString& naam)
+bool Schermen::kindGekozen(const QString& naam)
 {
     // A child who gives no name is everybody's friend, and nobody's album.
     if (!kinderen_ || naam.isEmpty() || vf::flow::naamSleutel(naam).isEmpty())
-        return;
+        return true;
     vf::flow::Kinderen::Geopend geopend = kinderen_->open(naam);
+    if (geopend.elders)
+        return false;
     // Known, she keeps her name as she first wrote it, and her button with it.
     kind_ = std::move(geopend.kind);
     kind_.laatstGespeeld = QDateTime::currentDateTimeUtc();
@@ -145,6 +147,7 @@ void Schermen::kindGekozen(const QString& naam)
     // Asked once the menu stands alone, with the name box and the start-up screen gone.
     if (kind_.puzzel)
         QTimer::singleShot(0, this, &Schermen::puzzelAanbieden);
+    return true;
 }
 
 void Schermen::puzzelAanbieden()

@@ -1,9 +1,11 @@
 #include "kinderen.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <QThread>
@@ -19,11 +21,13 @@ namespace vf::flow {
 namespace {
 const QString kAchtervoegsel = QStringLiteral(".json");
 
-QString bestandsnaam(const QString& naam)
+QString hashNaam(const QString& naam)
 {
     const QByteArray hash = QCryptographicHash::hash(naamSleutel(naam).toUtf8(), QCryptographicHash::Sha256);
-    return QString::fromLatin1(hash.toHex().left(24)) + kAchtervoegsel;
+    return QString::fromLatin1(hash.toHex().left(24));
 }
+
+QString bestandsnaam(const QString& naam) { return hashNaam(naam) + kAchtervoegsel; }
 }  // namespace
 
 Bewaarpoging schrijfHeel(QSaveFile& file, const QByteArray& bytes)
@@ -121,6 +125,29 @@ QStringList Kinderen::bekendeNamen(int hoogstens) const
     return namen;
 }
 
+bool Kinderen::neem(const QString& naam)
+{
+    const QString sleutel = naamSleutel(naam);
+    if (sloten_.count(sleutel))
+        return true;
+    // Where nothing can be written, there is nothing to keep apart.
+    if (!QDir().mkpath(map_))
+        return true;
+    auto slot = std::make_unique<QLockFile>(map_ + QLatin1Char('/') + hashNaam(naam) + QStringLiteral(".lock"));
+    // Only a copy that is gone leaves a lock behind; one that plays for hours keeps it.
+    slot->setStaleLockTime(0);
+    if (!slot->tryLock(0)) {
+        if (slot->error() != QLockFile::LockFailedError)
+            return true;
+        // Held by this process (a second store on the same folder) is no other copy.
+        qint64 pid = 0;
+        QString host, programma;
+        return slot->getLockInfo(&pid, &host, &programma) && pid == QCoreApplication::applicationPid();
+    }
+    sloten_.emplace(sleutel, std::move(slot));
+    return true;
+}
+
 Kinderen::Geopend Kinderen::open(const QString& naam)
 {
     // What is still waiting to be written is the newest word on this child.
@@ -130,6 +157,10 @@ Kinderen::Geopend Kinderen::open(const QString& naam)
 
     Kind nieuw;
     nieuw.naam = naam;
+    if (!neem(naam)) {
+        qCInfo(lcVerfvonk).noquote() << naam << "speelt al in een ander venster van Verfvonk";
+        return {nieuw, {}, true};
+    }
     const QString pad = bestand(naam);
     QFile file(pad);
     if (!file.exists())
@@ -157,6 +188,11 @@ Kinderen::Geopend Kinderen::open(const QString& naam)
 
 void Kinderen::bewaar(const Kind& kind, Wanneer wanneer)
 {
+    if (!neem(kind.naam)) {
+        if (eldersGemeld_.insert(naamSleutel(kind.naam)).second)
+            qCWarning(lcVerfvonk).noquote() << "Album van" << kind.naam << "niet bewaard: een ander venster bewaart het";
+        return;
+    }
     // A save for another child first sends what waits for this one.
     if (wachtend_ && naamSleutel(wachtend_->naam) != naamSleutel(kind.naam))
         verstuur();
@@ -187,10 +223,14 @@ void Kinderen::wachtTotBewaard()
 
 bool Kinderen::vergeet(const QString& naam)
 {
+    if (!neem(naam))
+        return false;
     if (wachtend_ && naamSleutel(wachtend_->naam) == naamSleutel(naam))
         wachtend_.reset();
     wachtTotBewaard();
-    return QFile::remove(bestand(naam));
+    const bool weg = QFile::remove(bestand(naam));
+    sloten_.erase(naamSleutel(naam));
+    return weg;
 }
 
 void Kinderen::schrijvenMislukt(const QString& bestand, const Bewaarpoging& poging)

@@ -10,12 +10,14 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 
 #include "flow/kind.h"
 
+class QLockFile;
 class QSaveFile;
 class QThread;
 
@@ -51,8 +53,12 @@ public:
         Kind kind;
         // Empty, or the Dutch notice that her old file could not be read and was put aside.
         QString melding;
+        // Another copy of the program is playing as her: she is not opened here, so that the
+        // two never write over each other's saves.
+        bool elders = false;
     };
-    // The child called `naam` (case and spaces do not count), or a new child by that name.
+    // The child called `naam` (case and spaces do not count), or a new child by that name;
+    // she is this copy's until it ends or forgets her.
     Geopend open(const QString& naam);
 
     // Keeps `kind`: within kBewaarPauzeMs while she plays, or at once.
@@ -61,7 +67,8 @@ public:
     // Waits until every save asked for is written (the program's end).
     void wachtTotBewaard();
 
-    // Deletes the child's file; false when there was none or it could not be deleted.
+    // Deletes the child's file; false when there was none, it could not be deleted, or
+    // another copy of the program is playing as her.
     bool vergeet(const QString& naam);
 
     // The file that holds the child called `naam`: named by a hash of her name, so that no
@@ -75,6 +82,8 @@ signals:
 
 private:
     class Schrijver;
+    // Makes the child this copy's; false while another copy has her.
+    bool neem(const QString& naam);
     void verstuur();
     void schrijvenMislukt(const QString& bestand, const Bewaarpoging& poging);
 
@@ -84,6 +93,9 @@ private:
     std::unique_ptr<QThread> draad_;
     Schrijver* schrijver_ = nullptr;  // lives on draad_
     std::set<Bewaarfout> gemeld_;
+    // The children this copy plays as, by key: each file has one writer among the copies.
+    std::map<QString, std::unique_ptr<QLockFile>> sloten_;
+    std::set<QString> eldersGemeld_;
 };
 
 }  // namespace vf::flow

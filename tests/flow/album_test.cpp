@@ -253,7 +253,7 @@ private slots:
             kinderen.bewaar(kind(naam), Kinderen::Wanneer::Nu);
         }
         kinderen.wachtTotBewaard();
-        QCOMPARE(QDir(dir.path() + QStringLiteral("/kinderen")).entryList(QDir::Files).size(), 3);
+        QCOMPARE(QDir(dir.path() + QStringLiteral("/kinderen")).entryList({QStringLiteral("*.json")}, QDir::Files).size(), 3);
         QVERIFY(kinderen.bekendeNamen().contains(QStringLiteral("../../etc/passwd")));
     }
 
@@ -386,7 +386,7 @@ private slots:
         QVERIFY(gemeld.front().front().toString().contains(QStringLiteral("de schijf is vol")));
         QCOMPARE(vf::test::logvanger::regels().size(), 1);
         // Nothing half-written is left behind to eat the little room there is.
-        QCOMPARE(QDir(schijf + QStringLiteral("/kinderen")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QCOMPARE(QDir(schijf + QStringLiteral("/kinderen")).entryList({QStringLiteral("*.json*")}, QDir::Files | QDir::Hidden).size(), 1);
 
         klein.leeg();
         kinderen.bewaar(groot, Kinderen::Wanneer::Nu);
@@ -436,6 +436,43 @@ private slots:
         QVERIFY(!kinderen.vergeet(QStringLiteral("Noor")));
     }
 
+    // A second copy of the program started for the same child leaves her to the first: what
+    // she does in the first copy is all kept, and nothing the second did overwrites it.
+    void aSecondCopyLeavesHerToTheFirst()
+    {
+        QTemporaryDir dir;
+        QProcess eerste;
+        eerste.start(QStringLiteral(VERFVONK_ALBUM_SCHRIJVER), {dir.path()});
+        QVERIFY(eerste.waitForStarted());
+        QByteArray gemeld;
+        while (gemeld.count('\n') < 20 && eerste.waitForReadyRead())
+            gemeld += eerste.readAllStandardOutput();
+        QProcess tweede;
+        tweede.start(QStringLiteral(VERFVONK_ALBUM_SCHRIJVER), {dir.path(), QStringLiteral("3")});
+        QVERIFY(tweede.waitForFinished());
+        const QByteArray tweedeGemeld = tweede.readAllStandardOutput();
+        // This process is a third copy, and cannot forget her meanwhile either.
+        Kinderen hier(dir.path());
+        const Kinderen::Geopend bezet = hier.open(QStringLiteral("Noor"));
+        const bool vergeten = hier.vergeet(QStringLiteral("Noor"));
+
+        gemeld += eerste.readAllStandardOutput();
+        ::kill(static_cast<pid_t>(eerste.processId()), SIGKILL);
+        QVERIFY(eerste.waitForFinished());
+        gemeld += eerste.readAllStandardOutput();
+        const int klaar = gemeld.trimmed().split('\n').back().toInt();
+        QVERIFY(klaar >= 20);
+        // Once the first copy is gone, she is herself again, with all that it saved.
+        const Kinderen::Geopend vrij = hier.open(QStringLiteral("Noor"));
+        QVERIFY2(static_cast<int>(vrij.kind.opgelost.size()) >= klaar,
+                 qPrintable(QStringLiteral("%1 paintings kept of %2").arg(vrij.kind.opgelost.size()).arg(klaar)));
+        QCOMPARE(tweede.exitCode(), 3);
+        QCOMPARE(tweedeGemeld.trimmed(), QByteArray("elders"));
+        QVERIFY(bezet.elders);
+        QVERIFY(!vergeten);
+        QVERIFY(!vrij.elders);
+    }
+
     // Killed at any moment, the writer leaves the old file or the new one: never a broken
     // one, and never one older than the last save it finished.
     void aWriterKilledAtAnyMomentLeavesAWholeFile()
@@ -447,7 +484,9 @@ private slots:
             QProcess schrijver;
             schrijver.start(QStringLiteral(VERFVONK_ALBUM_SCHRIJVER), {dir.path()});
             QVERIFY(schrijver.waitForStarted());
-            QTest::qWait(static_cast<int>(willekeur.bounded(5, 60)));
+            // Killed while it writes, however slowly a busy machine starts it.
+            QVERIFY(schrijver.waitForReadyRead());
+            QTest::qWait(static_cast<int>(willekeur.bounded(0, 50)));
             // The last round it reported finished before the kill.
             const QByteArrayList gemeld = schrijver.readAllStandardOutput().trimmed().split('\n');
             ::kill(static_cast<pid_t>(schrijver.processId()), SIGKILL);
@@ -469,7 +508,7 @@ private slots:
             ++gelezen;
             QFile::remove(file.fileName());
         }
-        QVERIFY(gelezen > 100);
+        QCOMPARE(gelezen, 150);
     }
 };
 

@@ -3,14 +3,18 @@
 // with scripted dialogs, the children's folder in a temporary directory.
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 #include "catalogue/catalogus.h"
 #include "flow/algemeen.h"
 #include "flow/instellingen.h"
 #include "flow/kinderen.h"
 #include "about/frmGebruik.h"
+#include "app/frmIntro.h"
 #include "menu/frmMenu.h"
 #include "puzzle/frmPuzzel.h"
 #include "music/frmMuziek.h"
@@ -310,6 +314,43 @@ private slots:
             s->schermen->instellingen().setAantalBlokjes(9);
         }
         QVERIFY(!QDir(dir.path() + QStringLiteral("/kinderen")).exists());
+    }
+
+    // A double-click started a second copy while Noor plays in the first (a real process):
+    // the second says so, and she plays there under another name or as a friend.
+    void aSecondCopyOffersAnotherNameOrAFriend_data()
+    {
+        QTest::addColumn<int>("antwoord");
+        QTest::addColumn<QString>("gespeeld");
+        QTest::newRow("another name") << vf::vbYes << QStringLiteral("Sem");
+        QTest::newRow("a friend") << vf::vbNo << frmIntro::kVriendje;
+    }
+    void aSecondCopyOffersAnotherNameOrAFriend()
+    {
+        QFETCH(int, antwoord);
+        QFETCH(QString, gespeeld);
+        QTemporaryDir dir;
+        QProcess eerste;
+        eerste.start(QStringLiteral(VERFVONK_ALBUM_SCHRIJVER), {dir.path()});
+        QVERIFY(eerste.waitForStarted() && eerste.waitForReadyRead());
+        {
+            auto s = sessie(dir.path());
+            s->dialogs.msgAnswers << antwoord;
+            s->dialogs.inputAnswers << QStringLiteral("Noor") << QStringLiteral("Sem");
+            s->schermen->start();
+            tick(s->schermen->intro()->Timer1);
+            QCOMPARE(gNaam, gespeeld);
+            QCOMPARE(s->dialogs.msgCount(), 1);
+            QCOMPARE(s->dialogs.messages().front().prompt, frmIntro::alBezig(QStringLiteral("Noor")));
+            s->schermen->instellingen().setAantalBlokjes(9);
+        }
+        ::kill(static_cast<pid_t>(eerste.processId()), SIGKILL);
+        QVERIFY(eerste.waitForFinished());
+        // Her album is the first copy's alone.
+        const vf::flow::Kind noor = gelezen(dir.path(), QStringLiteral("Noor"));
+        QVERIFY(!noor.opgelost.empty());
+        QCOMPARE(noor.instellingen.blokjes, Instellingen::kStandaardBlokjes);
+        QCOMPARE(gelezen(dir.path(), QStringLiteral("Sem")).instellingen.blokjes, gespeeld == QStringLiteral("Sem") ? 9 : Instellingen::kStandaardBlokjes);
     }
 
     void anUnreadableAlbumIsOneNoticeAndAFreshStart()
