@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -148,6 +149,35 @@ void keepLines(QMessageBox& box, QWidget* parent)
     }
 }
 
+// A known child's name as a large button. Enter chooses her as Space does: left to the dialog,
+// Enter pressed OK with the field still empty, and she played as nobody.
+class NaamKnop final : public QPushButton {
+public:
+    NaamKnop(const QString& naam, QWidget* parent) : QPushButton(parent), naam_(naam)
+    {
+        setToolTip(naam);
+        setAccessibleName(naam);
+        setAutoDefault(false);
+        zetTekst(naam);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+
+private:
+    // Shown as typed: an ampersand is no shortcut here.
+    void zetTekst(const QString& tekst) { setText(QString(tekst).replace(QLatin1Char('&'), QStringLiteral("&&"))); }
+
+    QString naam_;
+};
+
 class QtDialogs final : public Dialogs {
 public:
     int msgBox(QWidget* parent, const QString& prompt, int buttons, const QString& title) override
@@ -233,10 +263,7 @@ public:
         auto* knoppen = new QGridLayout;
         const QFontMetrics maat(dialog.font());
         for (int i = 0; i < namen.size(); ++i) {
-            // Shown as typed: an ampersand is no shortcut here.
-            auto* knop = new QPushButton(QString(namen[i]).replace(QLatin1Char('&'), QStringLiteral("&&")), &dialog);
-            knop->setAccessibleName(namen[i]);
-            knop->setAutoDefault(false);
+            auto* knop = new NaamKnop(namen[i], &dialog);
             knop->setMinimumHeight(maat.height() * 5 / 2);
             QFont groot = knop->font();
             groot.setPointSizeF(groot.pointSizeF() * 1.3);

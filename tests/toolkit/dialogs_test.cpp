@@ -18,7 +18,7 @@
 
 namespace {
 
-// Runs `bekijk` on the modal dialog once it is open, then closes it.
+// Runs `bekijk` on the modal dialog once it is open, then closes it if it is still open.
 void bijOpenen(std::function<void(QDialog&)> bekijk)
 {
     auto* wacht = new QTimer;
@@ -31,7 +31,8 @@ void bijOpenen(std::function<void(QDialog&)> bekijk)
         wacht->deleteLater();
         QTest::qWait(20);
         bekijk(*dialoog);
-        dialoog->reject();
+        if (dialoog->isVisible())
+            dialoog->reject();
     });
     wacht->start();
 }
@@ -68,6 +69,8 @@ private slots:
     void questionShowsEveryLineWhole();
     void nameBoxKeepsItsButtonsInside_data() { questionShowsEveryLineWhole_data(); }
     void nameBoxKeepsItsButtonsInside();
+    void aNameButtonIsChosenByEnterAndSpace_data();
+    void aNameButtonIsChosenByEnterAndSpace();
 
 private:
     std::unique_ptr<QWidget> ouderOp(int scherm);
@@ -144,6 +147,47 @@ void DialogsTest::nameBoxKeepsItsButtonsInside()
     vf::dialogs().inputBox(ouder.get(), QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)"),
                            QStringLiteral("JE NAAM IS ..."));
     QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join(QStringLiteral("; "))));
+}
+
+void DialogsTest::aNameButtonIsChosenByEnterAndSpace_data()
+{
+    QTest::addColumn<int>("toets");
+    QTest::addColumn<bool>("opKnop");
+    QTest::addColumn<QString>("naam");
+    QTest::newRow("Enter on her button") << int(Qt::Key_Return) << true << QStringLiteral("Anna");
+    QTest::newRow("keypad Enter on her button") << int(Qt::Key_Enter) << true << QStringLiteral("Anna");
+    QTest::newRow("Space on her button") << int(Qt::Key_Space) << true << QStringLiteral("Anna");
+    QTest::newRow("Enter in the field") << int(Qt::Key_Return) << false << QStringLiteral("Sem");
+}
+
+void DialogsTest::aNameButtonIsChosenByEnterAndSpace()
+{
+    QFETCH(int, toets);
+    QFETCH(bool, opKnop);
+    QFETCH(QString, naam);
+    const auto ouder = ouderOp(1024);
+    bool gedaan = false;
+    bijOpenen([&](QDialog& dialoog) {
+        QWidget* doel = dialoog.focusWidget();
+        if (opKnop) {
+            for (QAbstractButton* knop : dialoog.findChildren<QAbstractButton*>())
+                if (knop->accessibleName() == QStringLiteral("Anna"))
+                    doel = knop;
+            // Tabbed to, as a child would.
+            for (int tab = 0; tab < 20 && dialoog.focusWidget() != doel; ++tab)
+                QTest::keyClick(dialoog.focusWidget(), Qt::Key_Tab);
+        } else {
+            QTest::keyClicks(doel, naam);
+        }
+        QCOMPARE(dialoog.focusWidget(), doel);
+        QTest::keyClick(doel, static_cast<Qt::Key>(toets));
+        gedaan = true;
+    });
+    const QString gekozen = vf::dialogs().naamBox(ouder.get(), QStringLiteral("Vul even je naam in."),
+                                                  QStringLiteral("JE NAAM IS ..."),
+                                                  {QStringLiteral("Noor"), QStringLiteral("Anna"), QStringLiteral("Sem")});
+    QVERIFY(gedaan);
+    QCOMPARE(gekozen, naam);
 }
 
 QTEST_MAIN(DialogsTest)
