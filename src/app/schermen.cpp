@@ -198,6 +198,8 @@ void Schermen::schilderijOpgelost(int schilderij, int blokjes)
         return;
     if (const auto bestand = vf::catalogue::Catalogus::schilderijBestandsnaam(gKeuze, schilderij)) {
         kind_.opgelost[vf::u8(bestand)].insert(blokjes);
+        // The finished puzzle's moves are not needed any more: one save, the solve in it.
+        kind_.puzzel.reset();
         kindBewaren(true);
     }
 }

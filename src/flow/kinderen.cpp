@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -58,13 +59,27 @@ Bewaarpoging schrijfHeel(QSaveFile& file, const QByteArray& bytes)
     return {};
 }
 
-// Writes on its own thread; tells the owner, queued, when a file could not be written.
+// Writes on its own thread; tells the owner, queued, when a file could not be written. A save
+// that a newer one for the same file overtook while it waited is skipped: at a solve, her
+// solved painting is the next thing written, not the moves queued before it.
 class Kinderen::Schrijver : public QObject {
 public:
     explicit Schrijver(Kinderen& eigenaar) : eigenaar_(eigenaar) {}
 
-    void schrijf(const QString& map, const QString& bestand, const Kind& kind)
+    // On the owner's thread: the number of this save.
+    quint64 aangemeld(const QString& bestand)
     {
+        const std::lock_guard slot(nieuwsteSlot_);
+        return nieuwste_[bestand] = ++teller_;
+    }
+
+    void schrijf(const QString& map, const QString& bestand, const Kind& kind, quint64 nummer)
+    {
+        {
+            const std::lock_guard slot(nieuwsteSlot_);
+            if (nieuwste_[bestand] != nummer)
+                return;
+        }
         Bewaarpoging poging{Bewaarfout::Map, QStringLiteral("de map kan niet gemaakt worden")};
         if (QDir().mkpath(map)) {
             QSaveFile file(bestand);
@@ -77,6 +92,9 @@ public:
 
 private:
     Kinderen& eigenaar_;
+    std::mutex nieuwsteSlot_;
+    std::map<QString, quint64> nieuwste_;
+    quint64 teller_ = 0;
 };
 
 Kinderen::Kinderen(QString map, QObject* parent)
@@ -208,8 +226,9 @@ void Kinderen::verstuur()
     pauze_.stop();
     if (!wachtend_)
         return;
-    QMetaObject::invokeMethod(schrijver_, [this, map = map_, pad = bestand(wachtend_->naam), kind = *wachtend_] {
-        schrijver_->schrijf(map, pad, kind);
+    const QString pad = bestand(wachtend_->naam);
+    QMetaObject::invokeMethod(schrijver_, [this, map = map_, pad, kind = *wachtend_, nummer = schrijver_->aangemeld(pad)] {
+        schrijver_->schrijf(map, pad, kind, nummer);
     });
     wachtend_.reset();
 }
