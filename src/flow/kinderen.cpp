@@ -21,6 +21,8 @@ namespace vf::flow {
 
 namespace {
 const QString kAchtervoegsel = QStringLiteral(".json");
+// A file that could not be read is put aside as <file>.onleesbaar-<date>.
+const QString kOpzij = QStringLiteral(".onleesbaar-");
 
 QString hashNaam(const QString& naam)
 {
@@ -195,7 +197,7 @@ Kinderen::Geopend Kinderen::open(const QString& naam)
     }
     // Put aside with the date, so that nothing is lost that someone may want to look at.
     const QString opzij =
-        pad + QStringLiteral(".onleesbaar-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        pad + kOpzij + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const bool verplaatst = QFile::rename(pad, opzij);
     qCWarning(lcVerfvonk).noquote() << "Album van" << naam << "niet te lezen:" << pad << "-" << fout
                                     << (verplaatst ? "- opzijgezet als " + opzij : QStringLiteral("- niet te verplaatsen"));
@@ -247,9 +249,16 @@ bool Kinderen::vergeet(const QString& naam)
     if (wachtend_ && naamSleutel(wachtend_->naam) == naamSleutel(naam))
         wachtend_.reset();
     wachtTotBewaard();
-    const bool weg = QFile::remove(bestand(naam));
+    // Her copies put aside when they could not be read are hers too.
+    const QDir dir(map_);
+    QStringList bestanden = dir.entryList({bestandsnaam(naam) + kOpzij + QLatin1Char('*')}, QDir::Files);
+    if (QFile::exists(bestand(naam)))
+        bestanden.prepend(bestandsnaam(naam));
+    bool gewist = !bestanden.isEmpty();
+    for (const QString& naamVanBestand : bestanden)
+        gewist = QFile::remove(dir.filePath(naamVanBestand)) && gewist;
     sloten_.erase(naamSleutel(naam));
-    return weg;
+    return gewist;
 }
 
 void Kinderen::schrijvenMislukt(const QString& bestand, const Bewaarpoging& poging)

@@ -189,7 +189,7 @@ public:
         box.setIcon((buttons & vbInformation) ? QMessageBox::Information : QMessageBox::NoIcon);
         if ((buttons & 7) == vbYesNo) {
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setDefaultButton(QMessageBox::Yes);
+            box.setDefaultButton((buttons & vbDefaultButton2) ? QMessageBox::No : QMessageBox::Yes);
             box.setEscapeButton(QMessageBox::No);
         } else {
             box.setStandardButtons(QMessageBox::Ok);

@@ -237,6 +237,10 @@ private slots:
             sem.naam = QStringLiteral("Sem");
             sem.laatstGespeeld = QDateTime::currentDateTimeUtc().addDays(-1);
             kinderen.bewaar(sem, Kinderen::Wanneer::Nu);
+            kinderen.wachtTotBewaard();
+            // An old file of hers that could not be read lies beside it.
+            QVERIFY(QFile::copy(kinderen.bestand(QStringLiteral("Sem")),
+                                kinderen.bestand(QStringLiteral("Sem")) + QStringLiteral(".onleesbaar-20261201-100000")));
         }
         auto s = sessie(dir.path());
         SessieDriver driver(*s->schermen, s->dialogs);
@@ -253,6 +257,11 @@ private slots:
         s->schermen->instellingen().setAantalBlokjes(7);
         s->schermen->kinderen()->wachtTotBewaard();
         QCOMPARE(s->schermen->kinderen()->bekendeNamen(), over);
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.onleesbaar-*")}, QDir::Files).size(),
+                 over.contains(QStringLiteral("Sem")) ? 1 : 0);
+        // Enter on the question keeps everyone.
+        if (!gekozen.isEmpty())
+            QVERIFY(s->dialogs.messages().front().buttons & vf::vbDefaultButton2);
     }
 
     void withoutMemoryTheMakerScreenHasNoForgetButton()

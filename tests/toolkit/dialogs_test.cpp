@@ -69,6 +69,8 @@ private slots:
     void questionShowsEveryLineWhole();
     void nameBoxKeepsItsButtonsInside_data() { questionShowsEveryLineWhole_data(); }
     void nameBoxKeepsItsButtonsInside();
+    void enterTakesTheDefaultAnswer_data();
+    void enterTakesTheDefaultAnswer();
     void aNameButtonIsChosenByEnterAndSpace_data();
     void aNameButtonIsChosenByEnterAndSpace();
 
@@ -147,6 +149,25 @@ void DialogsTest::nameBoxKeepsItsButtonsInside()
     vf::dialogs().inputBox(ouder.get(), QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)"),
                            QStringLiteral("JE NAAM IS ..."));
     QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join(QStringLiteral("; "))));
+}
+
+void DialogsTest::enterTakesTheDefaultAnswer_data()
+{
+    QTest::addColumn<int>("knoppen");
+    QTest::addColumn<int>("antwoord");
+    QTest::newRow("yes by default") << vf::vbYesNo << vf::vbYes;
+    QTest::newRow("no by default") << (vf::vbYesNo | vf::vbDefaultButton2) << vf::vbNo;
+}
+
+void DialogsTest::enterTakesTheDefaultAnswer()
+{
+    QFETCH(int, knoppen);
+    QFETCH(int, antwoord);
+    const auto ouder = ouderOp(1024);
+    bijOpenen([](QDialog& dialoog) { QTest::keyClick(dialoog.focusWidget() ? dialoog.focusWidget() : &dialoog, Qt::Key_Return); });
+    QCOMPARE(vf::dialogs().msgBox(ouder.get(), QStringLiteral("Wil je Noor echt laten vergeten?"), knoppen,
+                                  QStringLiteral("EEN KIND VERGETEN")),
+             antwoord);
 }
 
 void DialogsTest::aNameButtonIsChosenByEnterAndSpace_data()
