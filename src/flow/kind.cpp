@@ -73,9 +73,10 @@ Leren lerenUit(const QJsonObject& l)
 
 QString naamSleutel(const QString& naam)
 {
-    QString sleutel = naam.toCaseFolded();
+    // Composed first, so that case folding meets the same letters however they were typed.
+    QString sleutel = naam.normalized(QString::NormalizationForm_C).toCaseFolded();
     sleutel.removeIf([](QChar c) { return c.isSpace(); });
-    return sleutel;
+    return sleutel.normalized(QString::NormalizationForm_C);
 }
 
 QByteArray naarJson(const Kind& kind)

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QSet>
 #include <QStorageInfo>
 #include <QThread>
 
@@ -31,6 +32,22 @@ QString hashNaam(const QString& naam)
 }
 
 QString bestandsnaam(const QString& naam) { return hashNaam(naam) + kAchtervoegsel; }
+
+// Before names were normalised, a file was named by the hash of the name's key as typed: a
+// name typed decomposed had a file of its own. Those names, as they were then, for a name.
+QStringList oudeBestandsnamen(const QString& naam)
+{
+    QStringList namen;
+    for (const QString& vorm : {naam, naam.normalized(QString::NormalizationForm_D)}) {
+        QString sleutel = vorm.toCaseFolded();
+        sleutel.removeIf([](QChar c) { return c.isSpace(); });
+        const QByteArray hash = QCryptographicHash::hash(sleutel.toUtf8(), QCryptographicHash::Sha256);
+        const QString oud = QString::fromLatin1(hash.toHex().left(24)) + kAchtervoegsel;
+        if (oud != bestandsnaam(naam) && !namen.contains(oud))
+            namen << oud;
+    }
+    return namen;
+}
 }  // namespace
 
 Bewaarpoging schrijfHeel(QSaveFile& file, const QByteArray& bytes)
@@ -137,10 +154,15 @@ QStringList Kinderen::bekendeNamen(int hoogstens) const
         return a.first != b.first ? a.first > b.first : a.second.localeAwareCompare(b.second) < 0;
     });
     QStringList namen;
+    QSet<QString> sleutels;
     for (const auto& [wanneer, naam] : kinderen) {
         if (namen.size() >= hoogstens)
             break;
-        namen.append(naam);
+        // Two files of one child (from before names were normalised): her newest name once.
+        if (!sleutels.contains(naamSleutel(naam))) {
+            sleutels.insert(naamSleutel(naam));
+            namen.append(naam);
+        }
     }
     return namen;
 }
@@ -176,12 +198,16 @@ Kinderen::Geopend Kinderen::open(const QString& naam)
     wachtTotBewaard();
 
     Kind nieuw;
-    nieuw.naam = naam;
+    nieuw.naam = naam.normalized(QString::NormalizationForm_C);
     if (!neem(naam)) {
         qCInfo(lcVerfvonk).noquote() << naam << "speelt al in een ander venster van Verfvonk";
         return {nieuw, {}, true};
     }
     const QString pad = bestand(naam);
+    // Her file from before names were normalised takes its new name.
+    for (const QString& oud : oudeBestandsnamen(naam))
+        if (!QFile::exists(pad) && QFile::exists(map_ + QLatin1Char('/') + oud))
+            QFile::rename(map_ + QLatin1Char('/') + oud, pad);
     QFile file(pad);
     if (!file.exists())
         return {nieuw, {}};
@@ -251,9 +277,12 @@ bool Kinderen::vergeet(const QString& naam)
     wachtTotBewaard();
     // Her copies put aside when they could not be read are hers too.
     const QDir dir(map_);
-    QStringList bestanden = dir.entryList({bestandsnaam(naam) + kOpzij + QLatin1Char('*')}, QDir::Files);
-    if (QFile::exists(bestand(naam)))
-        bestanden.prepend(bestandsnaam(naam));
+    QStringList bestanden;
+    for (const QString& eigen : QStringList{bestandsnaam(naam)} + oudeBestandsnamen(naam)) {
+        bestanden << dir.entryList({eigen + kOpzij + QLatin1Char('*')}, QDir::Files);
+        if (dir.exists(eigen))
+            bestanden << eigen;
+    }
     bool gewist = !bestanden.isEmpty();
     for (const QString& naamVanBestand : bestanden)
         gewist = QFile::remove(dir.filePath(naamVanBestand)) && gewist;

@@ -2,6 +2,7 @@
 // is put aside and never taken for one, the writer loses nothing when it is killed, and a
 // folder that cannot be written costs one notice.
 
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -225,6 +226,53 @@ private slots:
         QCOMPARE(nieuw.kind.naam, QStringLiteral("Noortje"));
         QCOMPARE(nieuw.kind.instellingen.blokjes, vf::flow::Instellingen::kStandaardBlokjes);
         QVERIFY(nieuw.melding.isEmpty());
+    }
+
+    // "Zoë" typed with one character or as e and a combining diaeresis is one child; a file
+    // written before names were normalised, under its name's old hash, is still hers.
+    void whatLooksTheSameIsTheSameChild_data()
+    {
+        const QString samen = QStringLiteral("Zo\u00eb");
+        const QString los = QStringLiteral("Zoe\u0308");
+        QTest::addColumn<QString>("bewaard");
+        QTest::addColumn<bool>("oudeNaam");
+        QTest::addColumn<QString>("getypt");
+        QTest::newRow("composed, typed decomposed") << samen << false << los;
+        QTest::newRow("decomposed, typed composed") << los << false << samen;
+        QTest::newRow("old file, decomposed, typed composed") << los << true << samen;
+        QTest::newRow("old file, decomposed, typed decomposed") << los << true << los;
+    }
+    void whatLooksTheSameIsTheSameChild()
+    {
+        QFETCH(QString, bewaard);
+        QFETCH(bool, oudeNaam);
+        QFETCH(QString, getypt);
+        QTemporaryDir dir;
+        Kind zoe = kind(bewaard, QDateTime(QDate(2026, 12, 17), QTime(10, 0), Qt::UTC));
+        zoe.instellingen.blokjes = 8;
+        if (oudeNaam) {
+            // Named as before: a hash of the name case-folded, without spaces, as typed.
+            QString sleutel = bewaard.toCaseFolded();
+            sleutel.removeIf([](QChar c) { return c.isSpace(); });
+            const QByteArray hash = QCryptographicHash::hash(sleutel.toUtf8(), QCryptographicHash::Sha256);
+            schrijf(dir.filePath(QString::fromLatin1(hash.toHex().left(24)) + QStringLiteral(".json")),
+                    vf::flow::naarJson(zoe));
+        } else {
+            Kinderen kinderen(dir.path());
+            kinderen.bewaar(zoe, Kinderen::Wanneer::Nu);
+        }
+        QCOMPARE(vf::flow::naamSleutel(bewaard), vf::flow::naamSleutel(getypt));
+        Kinderen kinderen(dir.path());
+        QCOMPARE(kinderen.bestand(bewaard), kinderen.bestand(getypt));
+        const Kinderen::Geopend geopend = kinderen.open(getypt);
+        QVERIFY(geopend.melding.isEmpty());
+        QCOMPARE(geopend.kind.instellingen.blokjes, 8);
+        QCOMPARE(kinderen.bekendeNamen().size(), 1);
+        kinderen.bewaar(geopend.kind, Kinderen::Wanneer::Nu);
+        kinderen.wachtTotBewaard();
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.json")}, QDir::Files).size(), 1);
+        QVERIFY(kinderen.vergeet(getypt));
+        QVERIFY(kinderen.bekendeNamen().isEmpty());
     }
 
     void knownNamesComeMostRecentFirstAndAtMostTwelve()
