@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <QScreen>
@@ -150,7 +151,9 @@ void keepLines(QMessageBox& box, QWidget* parent)
 }
 
 // A known child's name as a large button. Enter chooses her as Space does: left to the dialog,
-// Enter pressed OK with the field still empty, and she played as nobody.
+// Enter pressed OK with the field still empty, and she played as nobody. A name too long for
+// its column is cut short on the button only: one long name made every column as wide as
+// itself, and the box many times wider than the screen.
 class NaamKnop final : public QPushButton {
 public:
     NaamKnop(const QString& naam, QWidget* parent) : QPushButton(parent), naam_(naam)
@@ -159,6 +162,33 @@ public:
         setAccessibleName(naam);
         setAutoDefault(false);
         zetTekst(naam);
+    }
+
+    // The widest the button may ask for.
+    void setHoogstensBreed(int breedte)
+    {
+        hoogstens_ = breedte;
+        updateGeometry();
+    }
+
+    QSize sizeHint() const override
+    {
+        // As wide as the whole name asks, whatever is shown of it now.
+        QStyleOptionButton optie;
+        initStyleOption(&optie);
+        const QFontMetrics maat = fontMetrics();
+        QSize hint = style()->sizeFromContents(QStyle::CT_PushButton, &optie,
+                                               QSize(maat.horizontalAdvance(naam_), maat.height()), this);
+        hint = hint.expandedTo(QPushButton::sizeHint());
+        if (hoogstens_ > 0)
+            hint.setWidth(std::min(hint.width(), hoogstens_));
+        return hint;
+    }
+    QSize minimumSizeHint() const override
+    {
+        QSize hint = QPushButton::minimumSizeHint();
+        hint.setWidth(std::min(hint.width(), sizeHint().width()));
+        return hint;
     }
 
 protected:
@@ -171,11 +201,24 @@ protected:
         QPushButton::keyPressEvent(event);
     }
 
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QPushButton::resizeEvent(event);
+        // The room the style leaves for the text, measured as the style measures it.
+        QStyleOptionButton optie;
+        initStyleOption(&optie);
+        const QFontMetrics maat = fontMetrics();
+        const int rand =
+            style()->sizeFromContents(QStyle::CT_PushButton, &optie, QSize(0, maat.height()), this).width();
+        zetTekst(maat.elidedText(naam_, Qt::ElideRight, std::max(0, width() - rand)));
+    }
+
 private:
     // Shown as typed: an ampersand is no shortcut here.
     void zetTekst(const QString& tekst) { setText(QString(tekst).replace(QLatin1Char('&'), QStringLiteral("&&"))); }
 
     QString naam_;
+    int hoogstens_ = 0;
 };
 
 class QtDialogs final : public Dialogs {
@@ -275,6 +318,15 @@ public:
             });
             knoppen->addWidget(knop, i / kPerRij, i % kPerRij);
         }
+        // A button holds a name of some 24 letters, and three columns never make the box
+        // wider than the screen, with room to spare for the margins.
+        const QScreen* scherm = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        const int schermBreed = scherm ? scherm->availableGeometry().width() : 1024;
+        constexpr int kLetters = 24;
+        for (NaamKnop* knop : dialog.findChildren<NaamKnop*>())
+            knop->setHoogstensBreed(
+                std::min(schermBreed * 8 / 10 / kPerRij, knop->fontMetrics().averageCharWidth() * kLetters));
+        dialog.setMaximumWidth(schermBreed);
         // Columns alike, as wide as the longest name needs.
         int breedste = 0;
         for (int i = 0; i < knoppen->count(); ++i)

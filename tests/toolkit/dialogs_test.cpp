@@ -71,6 +71,8 @@ private slots:
     void nameBoxKeepsItsButtonsInside();
     void enterTakesTheDefaultAnswer_data();
     void enterTakesTheDefaultAnswer();
+    void aLongNameKeepsTheNameBoxOnItsScreen_data() { questionShowsEveryLineWhole_data(); }
+    void aLongNameKeepsTheNameBoxOnItsScreen();
     void aNameButtonIsChosenByEnterAndSpace_data();
     void aNameButtonIsChosenByEnterAndSpace();
 
@@ -148,6 +150,38 @@ void DialogsTest::nameBoxKeepsItsButtonsInside()
     bijOpenen([&fouten](QDialog& dialoog) { knoppenBinnen(dialoog, fouten); });
     vf::dialogs().inputBox(ouder.get(), QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)"),
                            QStringLiteral("JE NAAM IS ..."));
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join(QStringLiteral("; "))));
+}
+
+// Twelve children, one of whom typed 200 characters: every name is readable on its button or,
+// cut short, whole in its tooltip and for a screen reader, and the box stays on its screen.
+void DialogsTest::aLongNameKeepsTheNameBoxOnItsScreen()
+{
+    QFETCH(int, scherm);
+    const auto ouder = ouderOp(scherm);
+    const QString lang = QStringLiteral("Anna-Sophia ").repeated(17).left(200);
+    QStringList namen{lang};
+    for (int i = 1; i < 12; ++i)
+        namen << QStringLiteral("Kind %1").arg(i);
+    QStringList fouten;
+    bijOpenen([&](QDialog& dialoog) {
+        knoppenBinnen(dialoog, fouten);
+        for (QAbstractButton* knop : dialoog.findChildren<QAbstractButton*>()) {
+            const QString naam = knop->accessibleName();
+            if (!namen.contains(naam))
+                continue;
+            if (knop->toolTip() != naam)
+                fouten << QStringLiteral("%1 has the tooltip %2").arg(naam, knop->toolTip());
+            if (knop->fontMetrics().horizontalAdvance(knop->text()) > knop->contentsRect().width())
+                fouten << QStringLiteral("\"%1\" does not fit its button").arg(knop->text());
+            if (naam != lang && knop->text() != naam)
+                fouten << QStringLiteral("%1 is shown as %2").arg(naam, knop->text());
+            if (naam == lang && (knop->text().size() < 10 || knop->text() == lang))
+                fouten << QStringLiteral("the long name is shown as \"%1\"").arg(knop->text());
+        }
+    });
+    vf::dialogs().naamBox(ouder.get(), QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)"),
+                          QStringLiteral("JE NAAM IS ..."), namen);
     QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join(QStringLiteral("; "))));
 }
 
