@@ -135,7 +135,7 @@ GelezenKind uitJson(const QByteArray& json)
         return {{}, QStringLiteral("geen bestand van Verfvonk")};
     const int versie = wortel.value(QStringLiteral("versie")).toInt(0);
     if (versie > Kind::kVersie)
-        return {{}, QStringLiteral("van een nieuwere versie (%1)").arg(versie)};
+        return {{}, QStringLiteral("van een nieuwere versie (%1)").arg(versie), true};
     const QString naam = wortel.value(QStringLiteral("naam")).toString();
     if (versie < 1 || naamSleutel(naam).isEmpty())
         return {{}, QStringLiteral("beschadigd (geen versie of naam)")};

@@ -114,6 +114,8 @@ QByteArray naarJson(const Kind& kind);
 struct GelezenKind {
     Kind kind;
     QString fout;
+    // The file is whole, only from a newer version of the program.
+    bool nieuwer = false;
 };
 GelezenKind uitJson(const QByteArray& json);
 

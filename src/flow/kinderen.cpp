@@ -212,6 +212,7 @@ Kinderen::Geopend Kinderen::open(const QString& naam)
     if (!file.exists())
         return {nieuw, {}};
     QString fout;
+    bool nieuwer = false;
     if (!file.open(QIODevice::ReadOnly)) {
         fout = file.errorString();
     } else {
@@ -220,6 +221,7 @@ Kinderen::Geopend Kinderen::open(const QString& naam)
         if (gelezen.fout.isEmpty() && naamSleutel(gelezen.kind.naam) == naamSleutel(naam))
             return {std::move(gelezen.kind), {}};
         fout = gelezen.fout.isEmpty() ? QStringLiteral("van een ander kind") : gelezen.fout;
+        nieuwer = gelezen.nieuwer;
     }
     // Put aside with the date, so that nothing is lost that someone may want to look at.
     const QString opzij =
@@ -227,6 +229,12 @@ Kinderen::Geopend Kinderen::open(const QString& naam)
     const bool verplaatst = QFile::rename(pad, opzij);
     qCWarning(lcVerfvonk).noquote() << "Album van" << naam << "niet te lezen:" << pad << "-" << fout
                                     << (verplaatst ? "- opzijgezet als " + opzij : QStringLiteral("- niet te verplaatsen"));
+    // A newer program's album is whole: she must not think it is broken.
+    if (nieuwer)
+        return {nieuw, QStringLiteral("Het album van %1 is gemaakt met een nieuwere versie van Verfvonk.\n"
+                                      "Deze versie kan het niet lezen, maar het is niet kapot: het is apart bewaard.\n"
+                                      "%1 begint hier met een nieuw album.")
+                           .arg(naam)};
     return {nieuw, QStringLiteral("Het album van %1 kon niet gelezen worden en is opzijgezet.\n"
                                   "%1 begint met een nieuw album.")
                        .arg(naam)};

@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QLabel>
@@ -351,16 +352,32 @@ public:
     QString kiesUitLijst(QWidget* parent, const QString& prompt, const QString& title,
                          const QStringList& keuzes) override
     {
-        QInputDialog dialog(parent);
+        // Our own list: an input dialog keeps a hidden combo box of its own that a screen
+        // reader lists at the screen's corner, and leaves its list without a name.
+        QDialog dialog(parent);
         dialog.setWindowTitle(title);
-        dialog.setLabelText(prompt);
-        dialog.setComboBoxItems(keuzes);
-        dialog.setComboBoxEditable(false);
-        dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
-        prepare(dialog, parent);
-        if (dialog.exec() != QDialog::Accepted)
+        growFont(dialog, parent);
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* vraag = new QLabel(prompt, &dialog);
+        vraag->setTextFormat(Qt::PlainText);
+        layout->addWidget(vraag);
+        auto* lijst = new QListWidget(&dialog);
+        lijst->setAccessibleName(prompt);
+        lijst->addItems(keuzes);
+        lijst->setCurrentRow(0);
+        vraag->setBuddy(lijst);
+        layout->addWidget(lijst);
+        auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        QObject::connect(knoppen, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(knoppen, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        QObject::connect(lijst, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+        layout->addWidget(knoppen);
+        lijst->setFocus();
+        growRoom(dialog, parent);
+        centre(dialog, parent);
+        if (dialog.exec() != QDialog::Accepted || !lijst->currentItem())
             return {};
-        return dialog.textValue();
+        return lijst->currentItem()->text();
     }
 
     void notice(QWidget* parent, const QString& text, const QString& title) override

@@ -308,21 +308,26 @@ private slots:
     void anUnreadableFileIsPutAsideAndTheChildStartsFresh_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("damaged") << QByteArray("{\"formaat\":\"verfvonk-kind\",\"vers");
+        QTest::addColumn<QString>("woorden");
+        QTest::newRow("damaged") << QByteArray("{\"formaat\":\"verfvonk-kind\",\"vers") << "kon niet gelezen worden";
+        // Whole, only newer: she must not think her album is broken.
         QTest::newRow("newer version")
-            << QByteArray(R"({"formaat":"verfvonk-kind","versie":9,"naam":"Noor","album":{}})");
-        QTest::newRow("another child's") << QByteArray(R"({"formaat":"verfvonk-kind","versie":1,"naam":"Sem"})");
+            << QByteArray(R"({"formaat":"verfvonk-kind","versie":9,"naam":"Noor","album":{}})")
+            << "nieuwere versie van Verfvonk";
+        QTest::newRow("another child's") << QByteArray(R"({"formaat":"verfvonk-kind","versie":1,"naam":"Sem"})")
+                                         << "kon niet gelezen worden";
     }
     void anUnreadableFileIsPutAsideAndTheChildStartsFresh()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, woorden);
         QTemporaryDir dir;
         Kinderen kinderen(dir.path());
         const QString pad = kinderen.bestand(QStringLiteral("Noor"));
         schrijf(pad, bytes);
         const Kinderen::Geopend geopend = kinderen.open(QStringLiteral("Noor"));
         QVERIFY(geopend.kind.opgelost.empty());
-        QVERIFY(geopend.melding.contains(QStringLiteral("opzijgezet")));
+        QVERIFY2(geopend.melding.contains(woorden), qPrintable(geopend.melding));
         QCOMPARE(vf::test::logvanger::regels().size(), 1);
         QVERIFY(!QFile::exists(pad));
         const QStringList opzij = QDir(dir.path()).entryList({QStringLiteral("*.onleesbaar-*")}, QDir::Files);

@@ -3,6 +3,7 @@
 // texts and buttons whole, clear of its edges.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -73,6 +74,7 @@ private slots:
     void enterTakesTheDefaultAnswer();
     void aLongNameKeepsTheNameBoxOnItsScreen_data() { questionShowsEveryLineWhole_data(); }
     void aLongNameKeepsTheNameBoxOnItsScreen();
+    void theListToChooseFromIsNamedAndWhole();
     void aNameButtonIsChosenByEnterAndSpace_data();
     void aNameButtonIsChosenByEnterAndSpace();
 
@@ -183,6 +185,47 @@ void DialogsTest::aLongNameKeepsTheNameBoxOnItsScreen()
     vf::dialogs().naamBox(ouder.get(), QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)"),
                           QStringLiteral("JE NAAM IS ..."), namen);
     QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join(QStringLiteral("; "))));
+}
+
+namespace {
+// What a screen reader meets in `ouder`: every list named, and nothing, shown or hidden,
+// outside the dialog.
+void toegankelijk(QAccessibleInterface* ouder, const QRect& dialoog, QStringList& fouten)
+{
+    for (int i = 0; i < ouder->childCount(); ++i) {
+        QAccessibleInterface* kind = ouder->child(i);
+        if (!kind)
+            continue;
+        if (kind->role() == QAccessible::List && kind->text(QAccessible::Name).isEmpty())
+            fouten << QStringLiteral("a list without a name");
+        if (!dialoog.contains(kind->rect()))
+            fouten << QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 outside the dialog")
+                          .arg(kind->role()).arg(kind->text(QAccessible::Name)).arg(kind->rect().x())
+                          .arg(kind->rect().y()).arg(kind->rect().width()).arg(kind->rect().height());
+        toegankelijk(kind, dialoog, fouten);
+    }
+}
+}  // namespace
+
+void DialogsTest::theListToChooseFromIsNamedAndWhole()
+{
+    const auto ouder = ouderOp(1920);
+    QStringList fouten;
+    bijOpenen([&fouten](QDialog& dialoog) {
+        QAccessibleInterface* toegang = QAccessible::queryAccessibleInterface(&dialoog);
+        toegankelijk(toegang, toegang->rect(), fouten);
+    });
+    vf::dialogs().kiesUitLijst(ouder.get(), QStringLiteral("Welk kind moet Verfvonk vergeten?"),
+                               QStringLiteral("EEN KIND VERGETEN"), {QStringLiteral("Noor"), QStringLiteral("Sem")});
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join(QStringLiteral("; "))));
+    // Chosen with the arrow keys and Enter, as a list is.
+    bijOpenen([](QDialog& dialoog) {
+        QTest::keyClick(dialoog.focusWidget(), Qt::Key_Down);
+        QTest::keyClick(dialoog.focusWidget(), Qt::Key_Return);
+    });
+    QCOMPARE(vf::dialogs().kiesUitLijst(ouder.get(), QStringLiteral("Welk kind?"), QStringLiteral("EEN KIND VERGETEN"),
+                                        {QStringLiteral("Noor"), QStringLiteral("Sem")}),
+             QStringLiteral("Sem"));
 }
 
 void DialogsTest::enterTakesTheDefaultAnswer_data()
