@@ -222,6 +222,30 @@ private:
     int hoogstens_ = 0;
 };
 
+// A dialog of ours: its title, its font grown with the screen, and its question on top.
+QVBoxLayout* vraagMet(QDialog& dialog, QWidget* parent, const QString& prompt, const QString& title)
+{
+    dialog.setWindowTitle(title);
+    growFont(dialog, parent);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* vraag = new QLabel(prompt, &dialog);
+    vraag->setTextFormat(Qt::PlainText);
+    layout->addWidget(vraag);
+    return layout;
+}
+
+// OK and Cancel at the bottom; shown grown and centred, true when OK was chosen.
+bool okOfAnnuleren(QDialog& dialog, QWidget* parent, QVBoxLayout& layout)
+{
+    auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(knoppen, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(knoppen, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout.addWidget(knoppen);
+    growRoom(dialog, parent);
+    centre(dialog, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 class QtDialogs final : public Dialogs {
 public:
     int msgBox(QWidget* parent, const QString& prompt, int buttons, const QString& title) override
@@ -293,12 +317,7 @@ public:
         if (namen.isEmpty())
             return inputBox(parent, prompt, title);
         QDialog dialog(parent);
-        dialog.setWindowTitle(title);
-        growFont(dialog, parent);
-        auto* layout = new QVBoxLayout(&dialog);
-        auto* vraag = new QLabel(prompt, &dialog);
-        vraag->setTextFormat(Qt::PlainText);
-        layout->addWidget(vraag);
+        QVBoxLayout* layout = vraagMet(dialog, parent, prompt, title);
         auto* invoer = new QLineEdit(&dialog);
         invoer->setAccessibleName(title);
         layout->addWidget(invoer);
@@ -337,14 +356,8 @@ public:
             knoppen->setColumnMinimumWidth(kolom, breedste);
         }
         layout->addLayout(knoppen);
-        auto* ja = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-        QObject::connect(ja, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-        QObject::connect(ja, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-        layout->addWidget(ja);
         invoer->setFocus();
-        growRoom(dialog, parent);
-        centre(dialog, parent);
-        if (dialog.exec() != QDialog::Accepted)
+        if (!okOfAnnuleren(dialog, parent, *layout))
             return {};
         return invoer->text();
     }
@@ -355,27 +368,15 @@ public:
         // Our own list: an input dialog keeps a hidden combo box of its own that a screen
         // reader lists at the screen's corner, and leaves its list without a name.
         QDialog dialog(parent);
-        dialog.setWindowTitle(title);
-        growFont(dialog, parent);
-        auto* layout = new QVBoxLayout(&dialog);
-        auto* vraag = new QLabel(prompt, &dialog);
-        vraag->setTextFormat(Qt::PlainText);
-        layout->addWidget(vraag);
+        QVBoxLayout* layout = vraagMet(dialog, parent, prompt, title);
         auto* lijst = new QListWidget(&dialog);
         lijst->setAccessibleName(prompt);
         lijst->addItems(keuzes);
         lijst->setCurrentRow(0);
-        vraag->setBuddy(lijst);
-        layout->addWidget(lijst);
-        auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-        QObject::connect(knoppen, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-        QObject::connect(knoppen, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
         QObject::connect(lijst, &QListWidget::itemActivated, &dialog, &QDialog::accept);
-        layout->addWidget(knoppen);
+        layout->addWidget(lijst);
         lijst->setFocus();
-        growRoom(dialog, parent);
-        centre(dialog, parent);
-        if (dialog.exec() != QDialog::Accepted || !lijst->currentItem())
+        if (!okOfAnnuleren(dialog, parent, *layout) || !lijst->currentItem())
             return {};
         return lijst->currentItem()->text();
     }
