@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <limits>
+#include <utility>
 
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"
@@ -263,6 +264,9 @@ frmPuzzel& Schermen::toonPuzzel(int schilderij, std::optional<vf::flow::Puzzelst
 
 frmInfo& Schermen::toonInfo(int schilderij)
 {
+    // Kept through a puzzle started there and its question, until she leaves for elsewhere.
+    if (album() && album()->isVisible())
+        infoVanAlbum_ = true;
     // A form that was just unloaded is not used again: a new one loads afresh.
     if (!info_ || info_->isUnloading())
         info_ = new frmInfo(omgeving());
@@ -336,6 +340,15 @@ frmMuziek& Schermen::muziek()
 
 frmMenu& Schermen::toonMenu()
 {
+    // Leaving a painter's screen that the album opened goes back to the album, on the
+    // painting she was looking at, with the menu hidden behind it as before.
+    if (std::exchange(infoVanAlbum_, false) && info_ && info_->isUnloading()) {
+        if (!menu_ || menu_->isUnloading())
+            menu_ = new frmMenu(omgeving());
+        const int schilderij = info()->txtKeuze->text().toInt();
+        toonAlbum().toonSchilderij(gKeuze, schilderij);
+        return *menu();
+    }
     if (!menu_ || menu_->isUnloading())
         menu_ = new frmMenu(omgeving());
     menu_->Show();

@@ -160,4 +160,6 @@ private:
     // The child playing, when she is one to remember.
     vf::flow::Kind kind_;
     bool kindBekend_ = false;
+    // The painter's screen shown was opened from the album: leaving it goes back there.
+    bool infoVanAlbum_ = false;
 };
