@@ -16,8 +16,11 @@ exec dbus-run-session -- bash -c '
   # The accessibility bus first, so that the program finds it as it starts.
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null || exit 1
   log=$(mktemp)
+  # Its children and settings in a folder of its own: a child left in the user's folder by
+  # an earlier run would be offered her unfinished puzzle first.
+  eigen=$(mktemp -d)
   cd "$(dirname "$1")" || exit 2
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" 2>"$log" &
+  XDG_DATA_HOME=$eigen XDG_CONFIG_HOME=$eigen/config QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" 2>"$log" &
   pid=$!
   "$2" "$3"
   status=$?
@@ -25,5 +28,6 @@ exec dbus-run-session -- bash -c '
   wait "$pid" 2>/dev/null
   [ "$status" -eq 0 ] || cat "$log" >&2
   rm -f "$log"
+  rm -rf "$eigen"
   exit "$status"
 ' atspi "$program" "$python" "$here/atspi_test.py" 2> >(grep --line-buffered -v -E "fd limit|^dbus-daemon|SpiRegistry daemon" >&2)
