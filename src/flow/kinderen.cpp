@@ -172,21 +172,18 @@ bool Kinderen::neem(const QString& naam)
     const QString sleutel = naamSleutel(naam);
     if (sloten_.count(sleutel))
         return true;
-    // Where nothing can be written, there is nothing to keep apart.
-    if (!QDir().mkpath(map_))
-        return true;
     auto slot = std::make_unique<QLockFile>(map_ + QLatin1Char('/') + hashNaam(naam) + QStringLiteral(".lock"));
     // Only a copy that is gone leaves a lock behind; one that plays for hours keeps it.
     slot->setStaleLockTime(0);
-    if (!slot->tryLock(0)) {
-        if (slot->error() != QLockFile::LockFailedError)
-            return true;
+    if (QDir().mkpath(map_) && !slot->tryLock(0) && slot->error() == QLockFile::LockFailedError) {
         // Held by this process (a second store on the same folder) is no other copy.
         qint64 pid = 0;
         QString host, programma;
         return slot->getLockInfo(&pid, &host, &programma) && pid == QCoreApplication::applicationPid();
     }
-    sloten_.emplace(sleutel, std::move(slot));
+    // Where no lock can be made (a folder that cannot be written, a full disk), nothing is
+    // written either: she is ours, and it is not tried again at every save.
+    sloten_.emplace(sleutel, slot->isLocked() ? std::move(slot) : nullptr);
     return true;
 }
 
