@@ -19,7 +19,7 @@ const QString frmIntro::kVriendje = QStringLiteral("vriendje");
 QString frmIntro::alBezig(const QString& naam)
 {
     return QStringLiteral("%1 speelt al met Verfvonk, in een ander venster.\n"
-                          "Alles wat %1 daar doet, komt in haar album.\n\n"
+                          "Wat %1 daar speelt, wordt daar bewaard.\n\n"
                           "Wil je hier een andere naam kiezen?\n"
                           "Kies \"Nee\" om hier als vriendje te spelen.")
         .arg(naam);
