@@ -150,6 +150,9 @@ QStringList Kinderen::bekendeNamen(int hoogstens) const
         if (gelezen.fout.isEmpty())
             kinderen.emplace_back(gelezen.kind.laatstGespeeld, gelezen.kind.naam);
     }
+    // A save still on its way is known already.
+    for (const auto& [sleutel, kind] : verstuurd_)
+        kinderen.push_back(kind);
     std::sort(kinderen.begin(), kinderen.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second.localeAwareCompare(b.second) < 0;
     });
@@ -244,6 +247,7 @@ void Kinderen::bewaar(const Kind& kind, Wanneer wanneer)
             qCWarning(lcVerfvonk).noquote() << "Album van" << kind.naam << "niet bewaard: een ander venster bewaart het";
         return;
     }
+    verstuurd_[naamSleutel(kind.naam)] = {kind.laatstGespeeld, kind.naam};
     // A save for another child first sends what waits for this one.
     if (wachtend_ && naamSleutel(wachtend_->naam) != naamSleutel(kind.naam))
         verstuur();
@@ -279,6 +283,7 @@ bool Kinderen::vergeet(const QString& naam)
         return false;
     if (wachtend_ && naamSleutel(wachtend_->naam) == naamSleutel(naam))
         wachtend_.reset();
+    verstuurd_.erase(naamSleutel(naam));
     wachtTotBewaard();
     // Her copies put aside when they could not be read are hers too.
     const QDir dir(map_);

@@ -5,6 +5,7 @@
 // replaced whole (QSaveFile syncs the new file before it takes the old one's name), so a
 // program killed at any moment leaves the old file or the new one, never a broken one.
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -96,6 +97,8 @@ private:
     // The children this copy plays as, by key: each file has one writer among the copies.
     std::map<QString, std::unique_ptr<QLockFile>> sloten_;
     std::set<QString> eldersGemeld_;
+    // Every child saved this run, by key: when she last played and her name.
+    std::map<QString, std::pair<QDateTime, QString>> verstuurd_;
 };
 
 }  // namespace vf::flow
