@@ -3,7 +3,9 @@
 // (kind.h has the format). Reading happens when a child gives her name; writing happens on a
 // thread of its own, at most once a second while she plays and at once when asked, each file
 // replaced whole (QSaveFile syncs the new file before it takes the old one's name), so a
-// program killed at any moment leaves the old file or the new one, never a broken one.
+// program killed at any moment leaves the old file or the new one, never a broken one. A copy
+// of the program locks each child it plays as (a lock file beside hers), so that two copies
+// started together never write over each other's saves.
 
 #include <QDateTime>
 #include <QObject>
