@@ -234,7 +234,8 @@ void frmGebruik::cmdVergeten_Click()
                                          "de instellingen, de opgeloste schilderijen\r\n"
                                          "en een puzzel die nog niet af is.")
                               .arg(naam);
-    if (vf::dialogs().msgBox(this, vraag, vf::vbYesNo, titel) != vf::vbYes)
+    // Erasing cannot be undone: Enter must not do it.
+    if (vf::dialogs().msgBox(this, vraag, vf::vbYesNo | vf::vbDefaultButton2, titel) != vf::vbYes)
         return;
     const bool gewist = geheugen->kindVergeten(naam);
     vf::dialogs().msgBox(this,

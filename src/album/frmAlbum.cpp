@@ -252,6 +252,12 @@ void frmAlbum::keyPressEvent(QKeyEvent* event)
         }
 }
 
+void frmAlbum::toonSchilderij(int schilder, int schilderij)
+{
+    if (schilder >= 1 && schilder <= kSchilders && schilderij >= 1 && schilderij <= kPerSchilder)
+        imgSchilderij[static_cast<size_t>((schilder - 1) * kPerSchilder + schilderij - 1)]->focusFromKeyboard();
+}
+
 void frmAlbum::imgSchilderij_Click(int schilder, int schilderij)
 {
     gKeuze = static_cast<qint16>(schilder);

@@ -65,6 +65,8 @@ public:
     static QString vraagjesTekst(vf::flow::Score score);
     static QString vraagjesKort(vf::flow::Score score);
     int aantalOpgelost() const;
+    // The keyboard's ring on painter `schilder`'s painting `schilderij` (1..4).
+    void toonSchilderij(int schilder, int schilderij);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -16,6 +16,15 @@ const QString frmIntro::kNaamVraag = QStringLiteral(
 const QString frmIntro::kNaamTitel = QStringLiteral("JE NAAM IS ...");
 const QString frmIntro::kVriendje = QStringLiteral("vriendje");
 
+QString frmIntro::alBezig(const QString& naam)
+{
+    return QStringLiteral("%1 speelt al met Verfvonk, in een ander venster.\n"
+                          "Wat %1 daar speelt, wordt daar bewaard.\n\n"
+                          "Wil je hier een andere naam kiezen?\n"
+                          "Kies \"Nee\" om hier als vriendje te spelen.")
+        .arg(naam);
+}
+
 namespace {
 using namespace vf::kleur;
 constexpr int kStartUpMs = 3000;
@@ -84,8 +93,15 @@ void frmIntro::Timer1_Timer()
 
     frmMenu& menu = schermen_.toonMenu();
 
-    const QString antwoord = vf::dialogs().naamBox(&menu, kNaamVraag, kNaamTitel, schermen_.bekendeKinderen());
-    schermen_.kindGekozen(antwoord);
+    QString antwoord = vf::dialogs().naamBox(&menu, kNaamVraag, kNaamTitel, schermen_.bekendeKinderen());
+    // A second copy started by a double-click: her album stays with the first.
+    while (!schermen_.kindGekozen(antwoord)) {
+        if (vf::dialogs().msgBox(&menu, alBezig(antwoord), vf::vbYesNo, kNaamTitel) != vf::vbYes) {
+            antwoord.clear();
+            break;
+        }
+        antwoord = vf::dialogs().naamBox(&menu, kNaamVraag, kNaamTitel, schermen_.bekendeKinderen());
+    }
     gNaam = antwoord;
     if (gNaam.isEmpty())
         gNaam = kVriendje;

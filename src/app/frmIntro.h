@@ -18,6 +18,8 @@ public:
     static const QString kNaamVraag;
     static const QString kNaamTitel;
     static const QString kVriendje;
+    // What a second copy says when the name she gave is playing in the first.
+    static QString alBezig(const QString& naam);
 
     vf::Frame* FrameIntro = nullptr;
     vf::Image* imgTulpwerk = nullptr;

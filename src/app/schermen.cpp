@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <limits>
+#include <utility>
 
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"
@@ -119,12 +120,14 @@ bool Schermen::kindVergeten(const QString& naam)
     return kinderen_->vergeet(naam);
 }
 
-void Schermen::kindGekozen(const QString& naam)
+bool Schermen::kindGekozen(const QString& naam)
 {
     // A child who gives no name is everybody's friend, and nobody's album.
     if (!kinderen_ || naam.isEmpty() || vf::flow::naamSleutel(naam).isEmpty())
-        return;
+        return true;
     vf::flow::Kinderen::Geopend geopend = kinderen_->open(naam);
+    if (geopend.elders)
+        return false;
     // Known, she keeps her name as she first wrote it, and her button with it.
     kind_ = std::move(geopend.kind);
     kind_.laatstGespeeld = QDateTime::currentDateTimeUtc();
@@ -145,6 +148,7 @@ void Schermen::kindGekozen(const QString& naam)
     // Asked once the menu stands alone, with the name box and the start-up screen gone.
     if (kind_.puzzel)
         QTimer::singleShot(0, this, &Schermen::puzzelAanbieden);
+    return true;
 }
 
 void Schermen::puzzelAanbieden()
@@ -195,6 +199,8 @@ void Schermen::schilderijOpgelost(int schilderij, int blokjes)
         return;
     if (const auto bestand = vf::catalogue::Catalogus::schilderijBestandsnaam(gKeuze, schilderij)) {
         kind_.opgelost[vf::u8(bestand)].insert(blokjes);
+        // The finished puzzle's moves are not needed any more: one save, the solve in it.
+        kind_.puzzel.reset();
         kindBewaren(true);
     }
 }
@@ -258,6 +264,9 @@ frmPuzzel& Schermen::toonPuzzel(int schilderij, std::optional<vf::flow::Puzzelst
 
 frmInfo& Schermen::toonInfo(int schilderij)
 {
+    // Kept through a puzzle started there and its question, until she leaves for elsewhere.
+    if (album() && album()->isVisible())
+        infoVanAlbum_ = true;
     // A form that was just unloaded is not used again: a new one loads afresh.
     if (!info_ || info_->isUnloading())
         info_ = new frmInfo(omgeving());
@@ -338,6 +347,15 @@ frmMuziek& Schermen::muziek()
 
 frmMenu& Schermen::toonMenu()
 {
+    // Leaving a painter's screen that the album opened goes back to the album, on the
+    // painting she was looking at, with the menu hidden behind it as before.
+    if (std::exchange(infoVanAlbum_, false) && info_ && info_->isUnloading()) {
+        if (!menu_ || menu_->isUnloading())
+            menu_ = new frmMenu(omgeving());
+        const int schilderij = info()->txtKeuze->text().toInt();
+        toonAlbum().toonSchilderij(gKeuze, schilderij);
+        return *menu();
+    }
     if (!menu_ || menu_->isUnloading())
         menu_ = new frmMenu(omgeving());
     menu_->Show();

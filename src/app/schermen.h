@@ -80,7 +80,8 @@ public:
     // this run is kept.
     bool kindVergeten(const QString& naam);
     // The child who gave her name: her settings come back, and what she does is kept.
-    void kindGekozen(const QString& naam);
+    // False when another copy of the program is playing as her: she is not taken up here.
+    bool kindGekozen(const QString& naam);
     const vf::flow::Kind& kind() const { return kind_; }
 
     // The music host, loaded hidden on first use (its load starts the start tune).
@@ -162,4 +163,6 @@ private:
     // The child playing, when she is one to remember.
     vf::flow::Kind kind_;
     bool kindBekend_ = false;
+    // The painter's screen shown was opened from the album: leaving it goes back there.
+    bool infoVanAlbum_ = false;
 };

@@ -73,9 +73,10 @@ Leren lerenUit(const QJsonObject& l)
 
 QString naamSleutel(const QString& naam)
 {
-    QString sleutel = naam.toCaseFolded();
+    // Composed first, so that case folding meets the same letters however they were typed.
+    QString sleutel = naam.normalized(QString::NormalizationForm_C).toCaseFolded();
     sleutel.removeIf([](QChar c) { return c.isSpace(); });
-    return sleutel;
+    return sleutel.normalized(QString::NormalizationForm_C);
 }
 
 QByteArray naarJson(const Kind& kind)
@@ -134,7 +135,7 @@ GelezenKind uitJson(const QByteArray& json)
         return {{}, QStringLiteral("geen bestand van Verfvonk")};
     const int versie = wortel.value(QStringLiteral("versie")).toInt(0);
     if (versie > Kind::kVersie)
-        return {{}, QStringLiteral("van een nieuwere versie (%1)").arg(versie)};
+        return {{}, QStringLiteral("van een nieuwere versie (%1)").arg(versie), true};
     const QString naam = wortel.value(QStringLiteral("naam")).toString();
     if (versie < 1 || naamSleutel(naam).isEmpty())
         return {{}, QStringLiteral("beschadigd (geen versie of naam)")};

@@ -103,7 +103,8 @@ struct Kind {
     bool operator==(const Kind&) const = default;
 };
 
-// The same child whatever the case or the spaces typed: "Noor", " noor " and "NO OR".
+// The same child whatever the case or the spaces typed: "Noor", " noor " and "NO OR"; and
+// whatever the form of a letter: "Zoë" as one character or as e and a diaeresis (NFC).
 QString naamSleutel(const QString& naam);
 
 QByteArray naarJson(const Kind& kind);
@@ -113,6 +114,8 @@ QByteArray naarJson(const Kind& kind);
 struct GelezenKind {
     Kind kind;
     QString fout;
+    // The file is whole, only from a newer version of the program.
+    bool nieuwer = false;
 };
 GelezenKind uitJson(const QByteArray& json);
 

@@ -218,8 +218,12 @@ void frmInfo::kiesKleintje(int index)
 
 void frmInfo::toonSchilderij(int positie)
 {
-    if (positie >= 1 && positie <= kAantalKleintjes)
-        kiesKleintje(positie - 1);
+    if (positie < 1 || positie > kAantalKleintjes)
+        return;
+    kiesKleintje(positie - 1);
+    // Shown already, the ring stood on the painting shown before: it goes to this one.
+    if (isVisible())
+        imgKlein[static_cast<size_t>(positie - 1)]->focusFromKeyboard();
 }
 
 void frmInfo::imgPuzzel_Click()

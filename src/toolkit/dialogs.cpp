@@ -6,13 +6,16 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <QScreen>
@@ -164,6 +167,101 @@ void keepLines(QMessageBox& box, QWidget* parent)
     }
 }
 
+// A known child's name as a large button. Enter chooses her as Space does: left to the dialog,
+// Enter pressed OK with the field still empty, and she played as nobody. A name too long for
+// its column is cut short on the button only: one long name made every column as wide as
+// itself, and the box many times wider than the screen.
+class NaamKnop final : public QPushButton {
+public:
+    NaamKnop(const QString& naam, QWidget* parent) : QPushButton(parent), naam_(naam)
+    {
+        setToolTip(naam);
+        setAccessibleName(naam);
+        setAutoDefault(false);
+        zetTekst(naam);
+    }
+
+    // The widest the button may ask for.
+    void setHoogstensBreed(int breedte)
+    {
+        hoogstens_ = breedte;
+        updateGeometry();
+    }
+
+    QSize sizeHint() const override
+    {
+        // As wide as the whole name asks, whatever is shown of it now.
+        QStyleOptionButton optie;
+        initStyleOption(&optie);
+        const QFontMetrics maat = fontMetrics();
+        QSize hint = style()->sizeFromContents(QStyle::CT_PushButton, &optie,
+                                               QSize(maat.horizontalAdvance(naam_), maat.height()), this);
+        hint = hint.expandedTo(QPushButton::sizeHint());
+        if (hoogstens_ > 0)
+            hint.setWidth(std::min(hint.width(), hoogstens_));
+        return hint;
+    }
+    QSize minimumSizeHint() const override
+    {
+        QSize hint = QPushButton::minimumSizeHint();
+        hint.setWidth(std::min(hint.width(), sizeHint().width()));
+        return hint;
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QPushButton::resizeEvent(event);
+        // The room the style leaves for the text, measured as the style measures it.
+        QStyleOptionButton optie;
+        initStyleOption(&optie);
+        const QFontMetrics maat = fontMetrics();
+        const int rand =
+            style()->sizeFromContents(QStyle::CT_PushButton, &optie, QSize(0, maat.height()), this).width();
+        zetTekst(maat.elidedText(naam_, Qt::ElideRight, std::max(0, width() - rand)));
+    }
+
+private:
+    // Shown as typed: an ampersand is no shortcut here.
+    void zetTekst(const QString& tekst) { setText(QString(tekst).replace(QLatin1Char('&'), QStringLiteral("&&"))); }
+
+    QString naam_;
+    int hoogstens_ = 0;
+};
+
+// A dialog of ours: its title, its font grown with the screen, and its question on top.
+QVBoxLayout* vraagMet(QDialog& dialog, QWidget* parent, const QString& prompt, const QString& title)
+{
+    dialog.setWindowTitle(title);
+    growFont(dialog, parent);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* vraag = new QLabel(prompt, &dialog);
+    vraag->setTextFormat(Qt::PlainText);
+    layout->addWidget(vraag);
+    return layout;
+}
+
+// OK and Cancel at the bottom; shown grown and centred, true when OK was chosen.
+bool okOfAnnuleren(QDialog& dialog, QWidget* parent, QVBoxLayout& layout)
+{
+    auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(knoppen, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(knoppen, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout.addWidget(knoppen);
+    growRoom(dialog, parent);
+    centre(dialog, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 class QtDialogs final : public Dialogs {
 public:
     int msgBox(QWidget* parent, const QString& prompt, int buttons, const QString& title) override
@@ -175,7 +273,7 @@ public:
         box.setIcon((buttons & vbInformation) ? QMessageBox::Information : QMessageBox::NoIcon);
         if ((buttons & 7) == vbYesNo) {
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setDefaultButton(QMessageBox::Yes);
+            box.setDefaultButton((buttons & vbDefaultButton2) ? QMessageBox::No : QMessageBox::Yes);
             box.setEscapeButton(QMessageBox::No);
         } else {
             box.setStandardButtons(QMessageBox::Ok);
@@ -237,12 +335,7 @@ public:
         if (namen.isEmpty())
             return inputBox(parent, prompt, title);
         QDialog dialog(parent);
-        dialog.setWindowTitle(title);
-        growFont(dialog, parent);
-        auto* layout = new QVBoxLayout(&dialog);
-        auto* vraag = new QLabel(prompt, &dialog);
-        vraag->setTextFormat(Qt::PlainText);
-        layout->addWidget(vraag);
+        QVBoxLayout* layout = vraagMet(dialog, parent, prompt, title);
         auto* invoer = new QLineEdit(&dialog);
         invoer->setAccessibleName(title);
         layout->addWidget(invoer);
@@ -251,10 +344,7 @@ public:
         auto* knoppen = new QGridLayout;
         const QFontMetrics maat(dialog.font());
         for (int i = 0; i < namen.size(); ++i) {
-            // Shown as typed: an ampersand is no shortcut here.
-            auto* knop = new QPushButton(QString(namen[i]).replace(QLatin1Char('&'), QStringLiteral("&&")), &dialog);
-            knop->setAccessibleName(namen[i]);
-            knop->setAutoDefault(false);
+            auto* knop = new NaamKnop(namen[i], &dialog);
             knop->setMinimumHeight(maat.height() * 5 / 2);
             QFont groot = knop->font();
             groot.setPointSizeF(groot.pointSizeF() * 1.3);
@@ -266,6 +356,15 @@ public:
             });
             knoppen->addWidget(knop, i / kPerRij, i % kPerRij);
         }
+        // A button holds a name of some 24 letters, and three columns never make the box
+        // wider than the screen, with room to spare for the margins.
+        const QScreen* scherm = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        const int schermBreed = scherm ? scherm->availableGeometry().width() : 1024;
+        constexpr int kLetters = 24;
+        for (NaamKnop* knop : dialog.findChildren<NaamKnop*>())
+            knop->setHoogstensBreed(
+                std::min(schermBreed * 8 / 10 / kPerRij, knop->fontMetrics().averageCharWidth() * kLetters));
+        dialog.setMaximumWidth(schermBreed);
         // Columns alike, as wide as the longest name needs.
         int breedste = 0;
         for (int i = 0; i < knoppen->count(); ++i)
@@ -275,14 +374,8 @@ public:
             knoppen->setColumnMinimumWidth(kolom, breedste);
         }
         layout->addLayout(knoppen);
-        auto* ja = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-        QObject::connect(ja, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-        QObject::connect(ja, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-        layout->addWidget(ja);
         invoer->setFocus();
-        growRoom(dialog, parent);
-        centre(dialog, parent);
-        if (dialog.exec() != QDialog::Accepted)
+        if (!okOfAnnuleren(dialog, parent, *layout))
             return {};
         return invoer->text();
     }
@@ -290,16 +383,20 @@ public:
     QString kiesUitLijst(QWidget* parent, const QString& prompt, const QString& title,
                          const QStringList& keuzes) override
     {
-        QInputDialog dialog(parent);
-        dialog.setWindowTitle(title);
-        dialog.setLabelText(prompt);
-        dialog.setComboBoxItems(keuzes);
-        dialog.setComboBoxEditable(false);
-        dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
-        prepare(dialog, parent);
-        if (dialog.exec() != QDialog::Accepted)
+        // Our own list: an input dialog keeps a hidden combo box of its own that a screen
+        // reader lists at the screen's corner, and leaves its list without a name.
+        QDialog dialog(parent);
+        QVBoxLayout* layout = vraagMet(dialog, parent, prompt, title);
+        auto* lijst = new QListWidget(&dialog);
+        lijst->setAccessibleName(prompt);
+        lijst->addItems(keuzes);
+        lijst->setCurrentRow(0);
+        QObject::connect(lijst, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+        layout->addWidget(lijst);
+        lijst->setFocus();
+        if (!okOfAnnuleren(dialog, parent, *layout) || !lijst->currentItem())
             return {};
-        return dialog.textValue();
+        return lijst->currentItem()->text();
     }
 
     void notice(QWidget* parent, const QString& text, const QString& title) override

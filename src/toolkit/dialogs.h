@@ -11,13 +11,15 @@ namespace vf {
 // Message box buttons and answers as the screens ask for them.
 inline constexpr int vbYesNo = 4;
 inline constexpr int vbInformation = 64;
+inline constexpr int vbDefaultButton2 = 256;  // with vbYesNo: No is the default
 inline constexpr int vbYes = 6;
 inline constexpr int vbNo = 7;
 
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // Modal; with vbYesNo, Yes is the default button. Returns vbYes or vbNo.
+    // Modal; with vbYesNo, Yes is the default button unless vbDefaultButton2 is given.
+    // Returns vbYes or vbNo.
     virtual int msgBox(QWidget* parent, const QString& prompt, int buttons, const QString& title) = 0;
     // Modal; the typed text, or an empty string on Cancel.
     virtual QString inputBox(QWidget* parent, const QString& prompt, const QString& title) = 0;

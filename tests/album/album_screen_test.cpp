@@ -8,6 +8,7 @@
 #include "flow/kinderen.h"
 #include "info/frmInfo.h"
 #include "menu/frmMenu.h"
+#include "puzzle/frmPuzzel.h"
 #include "sessie.h"
 #include "sessiedriver.h"
 
@@ -102,6 +103,52 @@ private slots:
         frmInfo* info = s.sessie.schermen->info();
         QVERIFY(info && info->isVisible());
         QCOMPARE(info->txtKeuze->text(), QStringLiteral("3"));
+    }
+
+    // The painter's screen that a painting opened has its ring on that painting, and leaving
+    // it returns to the album on the same painting; also after a puzzle begun there.
+    void aPainterScreenTheAlbumOpenedReturnsToIt_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<bool>("puzzel");
+        QTest::newRow("Escape") << true << false;
+        QTest::newRow("its close button") << false << false;
+        QTest::newRow("Escape after a puzzle closed") << true << true;
+    }
+    void aPainterScreenTheAlbumOpenedReturnsToIt()
+    {
+        QFETCH(bool, escape);
+        QFETCH(bool, puzzel);
+        AlbumSessie s;
+        frmAlbum& album = s.openen();
+        // Painter 7's third painting, not his main one.
+        album.toonSchilderij(7, 3);
+        QTest::keyClick(album.focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(s.sessie.schermen->album() == nullptr);
+        frmInfo* info = s.sessie.schermen->info();
+        QVERIFY(info && info->isVisible());
+        QCOMPARE(info->focusWidget(), info->imgKlein[2]);
+        if (puzzel) {
+            SessieDriver::klik(info->imgPuzzel);
+            QTRY_VERIFY(s.sessie.schermen->puzzel() && s.sessie.schermen->puzzel()->isVisible());
+            s.sessie.dialogs.msgDefault = vf::vbYes;
+            SessieDriver::klik(s.sessie.schermen->puzzel()->cmdSluiten);
+            QTRY_VERIFY(s.sessie.schermen->info() && s.sessie.schermen->info()->isVisible() &&
+                        !s.sessie.schermen->puzzel());
+            info = s.sessie.schermen->info();
+            QCOMPARE(info->focusWidget(), info->imgKlein[2]);
+        }
+        if (escape)
+            QTest::keyClick(info->focusWidget(), Qt::Key_Escape);
+        else
+            SessieDriver::klik(info->imgSluiten);
+        QTRY_VERIFY(s.sessie.schermen->album() && s.sessie.schermen->album()->isVisible());
+        QVERIFY(!s.sessie.schermen->menu()->isVisible());
+        frmAlbum& terug = *s.sessie.schermen->album();
+        QCOMPARE(terug.focusWidget(), terug.imgSchilderij[6 * 4 + 2]);
+        // And from there, as always, to the menu.
+        QTest::keyClick(terug.focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(s.sessie.schermen->menu()->isVisible());
     }
 
     void closingOrEscapeReturnsToTheMenu_data()

@@ -17,11 +17,6 @@ exec bash "$here/../support/eigen-mappen.sh" dbus-run-session -- bash -c '
   # The accessibility bus first, so that the program finds it as it starts.
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null || exit 1
   log=$(mktemp)
-  # Data and settings of their own: no child is left in the real data folder, and none
-  # from an earlier run asks to take up her puzzle.
-  eigen=$(mktemp -d)
-  trap "rm -rf \"$eigen\"" EXIT
-  export XDG_DATA_HOME="$eigen/data" XDG_CONFIG_HOME="$eigen/config"
   cd "$(dirname "$1")" || exit 2
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" 2>"$log" &
   pid=$!

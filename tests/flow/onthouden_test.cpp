@@ -3,14 +3,18 @@
 // with scripted dialogs, the children's folder in a temporary directory.
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 #include "catalogue/catalogus.h"
 #include "flow/algemeen.h"
 #include "flow/instellingen.h"
 #include "flow/kinderen.h"
 #include "about/frmGebruik.h"
+#include "app/frmIntro.h"
 #include "menu/frmMenu.h"
 #include "puzzle/frmPuzzel.h"
 #include "music/frmMuziek.h"
@@ -244,6 +248,10 @@ private slots:
             sem.naam = QStringLiteral("Sem");
             sem.laatstGespeeld = QDateTime::currentDateTimeUtc().addDays(-1);
             kinderen.bewaar(sem, Kinderen::Wanneer::Nu);
+            kinderen.wachtTotBewaard();
+            // An old file of hers that could not be read lies beside it.
+            QVERIFY(QFile::copy(kinderen.bestand(QStringLiteral("Sem")),
+                                kinderen.bestand(QStringLiteral("Sem")) + QStringLiteral(".onleesbaar-20261201-100000")));
         }
         auto s = sessie(dir.path());
         SessieDriver driver(*s->schermen, s->dialogs);
@@ -260,6 +268,11 @@ private slots:
         s->schermen->instellingen().setAantalBlokjes(7);
         s->schermen->kinderen()->wachtTotBewaard();
         QCOMPARE(s->schermen->kinderen()->bekendeNamen(), over);
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.onleesbaar-*")}, QDir::Files).size(),
+                 over.contains(QStringLiteral("Sem")) ? 1 : 0);
+        // Enter on the question keeps everyone.
+        if (!gekozen.isEmpty())
+            QVERIFY(s->dialogs.messages().front().buttons & vf::vbDefaultButton2);
     }
 
     void withoutMemoryTheMakerScreenHasNoForgetButton()
@@ -321,6 +334,43 @@ private slots:
             s->schermen->instellingen().setAantalBlokjes(9);
         }
         QVERIFY(!QDir(dir.path() + QStringLiteral("/kinderen")).exists());
+    }
+
+    // A double-click started a second copy while Noor plays in the first (a real process):
+    // the second says so, and she plays there under another name or as a friend.
+    void aSecondCopyOffersAnotherNameOrAFriend_data()
+    {
+        QTest::addColumn<int>("antwoord");
+        QTest::addColumn<QString>("gespeeld");
+        QTest::newRow("another name") << vf::vbYes << QStringLiteral("Sem");
+        QTest::newRow("a friend") << vf::vbNo << frmIntro::kVriendje;
+    }
+    void aSecondCopyOffersAnotherNameOrAFriend()
+    {
+        QFETCH(int, antwoord);
+        QFETCH(QString, gespeeld);
+        QTemporaryDir dir;
+        QProcess eerste;
+        eerste.start(QStringLiteral(VERFVONK_ALBUM_SCHRIJVER), {dir.path()});
+        QVERIFY(eerste.waitForStarted() && eerste.waitForReadyRead());
+        {
+            auto s = sessie(dir.path());
+            s->dialogs.msgAnswers << antwoord;
+            s->dialogs.inputAnswers << QStringLiteral("Noor") << QStringLiteral("Sem");
+            s->schermen->start();
+            tick(s->schermen->intro()->Timer1);
+            QCOMPARE(gNaam, gespeeld);
+            QCOMPARE(s->dialogs.msgCount(), 1);
+            QCOMPARE(s->dialogs.messages().front().prompt, frmIntro::alBezig(QStringLiteral("Noor")));
+            s->schermen->instellingen().setAantalBlokjes(9);
+        }
+        ::kill(static_cast<pid_t>(eerste.processId()), SIGKILL);
+        QVERIFY(eerste.waitForFinished());
+        // Her album is the first copy's alone.
+        const vf::flow::Kind noor = gelezen(dir.path(), QStringLiteral("Noor"));
+        QVERIFY(!noor.opgelost.empty());
+        QCOMPARE(noor.instellingen.blokjes, Instellingen::kStandaardBlokjes);
+        QCOMPARE(gelezen(dir.path(), QStringLiteral("Sem")).instellingen.blokjes, gespeeld == QStringLiteral("Sem") ? 9 : Instellingen::kStandaardBlokjes);
     }
 
     void anUnreadableAlbumIsOneNoticeAndAFreshStart()

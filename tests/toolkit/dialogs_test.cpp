@@ -3,6 +3,7 @@
 // texts and buttons whole, clear of its edges.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -18,7 +19,7 @@
 
 namespace {
 
-// Runs `bekijk` on the modal dialog once it is open, then closes it.
+// Runs `bekijk` on the modal dialog once it is open, then closes it if it is still open.
 void bijOpenen(std::function<void(QDialog&)> bekijk)
 {
     auto* wacht = new QTimer;
@@ -34,7 +35,8 @@ void bijOpenen(std::function<void(QDialog&)> bekijk)
             qWarning("the dialog was not shown");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         bekijk(*dialoog);
-        dialoog->reject();
+        if (dialoog->isVisible())
+            dialoog->reject();
     });
     wacht->start();
 }
@@ -71,6 +73,13 @@ private slots:
     void questionShowsEveryLineWhole();
     void nameBoxKeepsItsButtonsInside_data() { questionShowsEveryLineWhole_data(); }
     void nameBoxKeepsItsButtonsInside();
+    void enterTakesTheDefaultAnswer_data();
+    void enterTakesTheDefaultAnswer();
+    void aLongNameKeepsTheNameBoxOnItsScreen_data() { questionShowsEveryLineWhole_data(); }
+    void aLongNameKeepsTheNameBoxOnItsScreen();
+    void theListToChooseFromIsNamedAndWhole();
+    void aNameButtonIsChosenByEnterAndSpace_data();
+    void aNameButtonIsChosenByEnterAndSpace();
 
 private:
     std::unique_ptr<QWidget> ouderOp(int scherm);
@@ -147,6 +156,139 @@ void DialogsTest::nameBoxKeepsItsButtonsInside()
     vf::dialogs().inputBox(ouder.get(), QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)"),
                            QStringLiteral("JE NAAM IS ..."));
     QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join(QStringLiteral("; "))));
+}
+
+// Twelve children, one of whom typed 200 characters: every name is readable on its button or,
+// cut short, whole in its tooltip and for a screen reader, and the box stays on its screen.
+void DialogsTest::aLongNameKeepsTheNameBoxOnItsScreen()
+{
+    QFETCH(int, scherm);
+    const auto ouder = ouderOp(scherm);
+    const QString lang = QStringLiteral("Anna-Sophia ").repeated(17).left(200);
+    QStringList namen{lang};
+    for (int i = 1; i < 12; ++i)
+        namen << QStringLiteral("Kind %1").arg(i);
+    QStringList fouten;
+    bijOpenen([&](QDialog& dialoog) {
+        knoppenBinnen(dialoog, fouten);
+        for (QAbstractButton* knop : dialoog.findChildren<QAbstractButton*>()) {
+            const QString naam = knop->accessibleName();
+            if (!namen.contains(naam))
+                continue;
+            if (knop->toolTip() != naam)
+                fouten << QStringLiteral("%1 has the tooltip %2").arg(naam, knop->toolTip());
+            if (knop->fontMetrics().horizontalAdvance(knop->text()) > knop->contentsRect().width())
+                fouten << QStringLiteral("\"%1\" does not fit its button").arg(knop->text());
+            if (naam != lang && knop->text() != naam)
+                fouten << QStringLiteral("%1 is shown as %2").arg(naam, knop->text());
+            if (naam == lang && (knop->text().size() < 10 || knop->text() == lang))
+                fouten << QStringLiteral("the long name is shown as \"%1\"").arg(knop->text());
+        }
+    });
+    vf::dialogs().naamBox(ouder.get(), QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)"),
+                          QStringLiteral("JE NAAM IS ..."), namen);
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join(QStringLiteral("; "))));
+}
+
+namespace {
+// What a screen reader meets in `ouder`: every list named, and nothing, shown or hidden,
+// outside the dialog.
+void toegankelijk(QAccessibleInterface* ouder, const QRect& dialoog, QStringList& fouten)
+{
+    for (int i = 0; i < ouder->childCount(); ++i) {
+        QAccessibleInterface* kind = ouder->child(i);
+        if (!kind)
+            continue;
+        if (kind->role() == QAccessible::List && kind->text(QAccessible::Name).isEmpty())
+            fouten << QStringLiteral("a list without a name");
+        if (!dialoog.contains(kind->rect()))
+            fouten << QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 outside the dialog")
+                          .arg(kind->role()).arg(kind->text(QAccessible::Name)).arg(kind->rect().x())
+                          .arg(kind->rect().y()).arg(kind->rect().width()).arg(kind->rect().height());
+        toegankelijk(kind, dialoog, fouten);
+    }
+}
+}  // namespace
+
+void DialogsTest::theListToChooseFromIsNamedAndWhole()
+{
+    const auto ouder = ouderOp(1920);
+    QStringList fouten;
+    bijOpenen([&fouten](QDialog& dialoog) {
+        QAccessibleInterface* toegang = QAccessible::queryAccessibleInterface(&dialoog);
+        toegankelijk(toegang, toegang->rect(), fouten);
+    });
+    vf::dialogs().kiesUitLijst(ouder.get(), QStringLiteral("Welk kind moet Verfvonk vergeten?"),
+                               QStringLiteral("EEN KIND VERGETEN"), {QStringLiteral("Noor"), QStringLiteral("Sem")});
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join(QStringLiteral("; "))));
+    // Chosen with the arrow keys and Enter, as a list is.
+    bijOpenen([](QDialog& dialoog) {
+        QTest::keyClick(dialoog.focusWidget(), Qt::Key_Down);
+        QTest::keyClick(dialoog.focusWidget(), Qt::Key_Return);
+    });
+    QCOMPARE(vf::dialogs().kiesUitLijst(ouder.get(), QStringLiteral("Welk kind?"), QStringLiteral("EEN KIND VERGETEN"),
+                                        {QStringLiteral("Noor"), QStringLiteral("Sem")}),
+             QStringLiteral("Sem"));
+}
+
+void DialogsTest::enterTakesTheDefaultAnswer_data()
+{
+    QTest::addColumn<int>("knoppen");
+    QTest::addColumn<int>("antwoord");
+    QTest::newRow("yes by default") << vf::vbYesNo << vf::vbYes;
+    QTest::newRow("no by default") << (vf::vbYesNo | vf::vbDefaultButton2) << vf::vbNo;
+}
+
+void DialogsTest::enterTakesTheDefaultAnswer()
+{
+    QFETCH(int, knoppen);
+    QFETCH(int, antwoord);
+    const auto ouder = ouderOp(1024);
+    bijOpenen([](QDialog& dialoog) { QTest::keyClick(dialoog.focusWidget() ? dialoog.focusWidget() : &dialoog, Qt::Key_Return); });
+    QCOMPARE(vf::dialogs().msgBox(ouder.get(), QStringLiteral("Wil je Noor echt laten vergeten?"), knoppen,
+                                  QStringLiteral("EEN KIND VERGETEN")),
+             antwoord);
+}
+
+void DialogsTest::aNameButtonIsChosenByEnterAndSpace_data()
+{
+    QTest::addColumn<int>("toets");
+    QTest::addColumn<bool>("opKnop");
+    QTest::addColumn<QString>("naam");
+    QTest::newRow("Enter on her button") << int(Qt::Key_Return) << true << QStringLiteral("Anna");
+    QTest::newRow("keypad Enter on her button") << int(Qt::Key_Enter) << true << QStringLiteral("Anna");
+    QTest::newRow("Space on her button") << int(Qt::Key_Space) << true << QStringLiteral("Anna");
+    QTest::newRow("Enter in the field") << int(Qt::Key_Return) << false << QStringLiteral("Sem");
+}
+
+void DialogsTest::aNameButtonIsChosenByEnterAndSpace()
+{
+    QFETCH(int, toets);
+    QFETCH(bool, opKnop);
+    QFETCH(QString, naam);
+    const auto ouder = ouderOp(1024);
+    bool gedaan = false;
+    bijOpenen([&](QDialog& dialoog) {
+        QWidget* doel = dialoog.focusWidget();
+        if (opKnop) {
+            for (QAbstractButton* knop : dialoog.findChildren<QAbstractButton*>())
+                if (knop->accessibleName() == QStringLiteral("Anna"))
+                    doel = knop;
+            // Tabbed to, as a child would.
+            for (int tab = 0; tab < 20 && dialoog.focusWidget() != doel; ++tab)
+                QTest::keyClick(dialoog.focusWidget(), Qt::Key_Tab);
+        } else {
+            QTest::keyClicks(doel, naam);
+        }
+        QCOMPARE(dialoog.focusWidget(), doel);
+        QTest::keyClick(doel, static_cast<Qt::Key>(toets));
+        gedaan = true;
+    });
+    const QString gekozen = vf::dialogs().naamBox(ouder.get(), QStringLiteral("Vul even je naam in."),
+                                                  QStringLiteral("JE NAAM IS ..."),
+                                                  {QStringLiteral("Noor"), QStringLiteral("Anna"), QStringLiteral("Sem")});
+    QVERIFY(gedaan);
+    QCOMPARE(gekozen, naam);
 }
 
 QTEST_MAIN(DialogsTest)
