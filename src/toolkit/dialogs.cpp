@@ -18,6 +18,7 @@
 #include <QScreen>
 
 #include "toolkit/form.h"
+#include "toolkit/laag.h"
 #include "toolkit/twips.h"
 
 namespace vf {
@@ -76,7 +77,16 @@ void prepare(QDialog& dialog, QWidget* parent)
     // An input dialog makes its layout when it is first measured.
     (void)dialog.sizeHint();
     growRoom(dialog, parent);
+}
+
+// Modal, over the main window: inside it where a window of its own would stand where the
+// compositor likes, without the keyboard.
+int voerUit(QDialog& dialog, QWidget* parent)
+{
+    if (inHoofdvenster())
+        return voerUitInVenster(dialog);
     centre(dialog, parent);
+    return dialog.exec();
 }
 
 // Qt caps a message box's width at a fixed number of pixels whatever its font: with the grown
@@ -115,6 +125,9 @@ private:
             return;
         QPoint corner = pos() - QPoint((width - this->width()) / 2, (height - this->height()) / 3);
         setFixedSize(width, height);
+        // Inside the main window its panel keeps it in place.
+        if (!isWindow())
+            return;
         if (const QScreen* screen = this->screen())
             corner = keepInside(corner, frameGeometry().size() - size() + QSize(width, height), screen->availableGeometry());
         move(corner);
@@ -167,8 +180,7 @@ public:
         growFont(box, parent);
         keepLines(box, parent);
         growRoom(box, parent);
-        centre(box, parent);
-        return box.exec() == QMessageBox::Yes ? vbYes : vbNo;
+        return voerUit(box, parent) == QMessageBox::Yes ? vbYes : vbNo;
     }
 
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title) override
@@ -179,7 +191,7 @@ public:
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setTextValue(QString());
         prepare(dialog, parent);
-        if (dialog.exec() != QDialog::Accepted)
+        if (voerUit(dialog, parent) != QDialog::Accepted)
             return {};
         return dialog.textValue();
     }
@@ -210,8 +222,7 @@ public:
             }
         }
         growRoom(box, parent);
-        centre(box, parent);
-        return box.exec() == QMessageBox::Yes ? vbYes : vbNo;
+        return voerUit(box, parent) == QMessageBox::Yes ? vbYes : vbNo;
     }
 
     QString naamBox(QWidget* parent, const QString& prompt, const QString& title, const QStringList& namen) override
@@ -263,8 +274,7 @@ public:
         layout->addWidget(ja);
         invoer->setFocus();
         growRoom(dialog, parent);
-        centre(dialog, parent);
-        if (dialog.exec() != QDialog::Accepted)
+        if (voerUit(dialog, parent) != QDialog::Accepted)
             return {};
         return invoer->text();
     }
@@ -279,7 +289,7 @@ public:
         dialog.setComboBoxEditable(false);
         dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
         prepare(dialog, parent);
-        if (dialog.exec() != QDialog::Accepted)
+        if (voerUit(dialog, parent) != QDialog::Accepted)
             return {};
         return dialog.textValue();
     }
@@ -293,7 +303,12 @@ public:
         growFont(*box, parent);
         keepLines(*box, parent);
         growRoom(*box, parent);
-        centre(*box, parent);
+        if (inHoofdvenster()) {
+            box->adjustSize();
+            Paneel::houd(box);
+        } else {
+            centre(*box, parent);
+        }
         box->show();
     }
 };
