@@ -14,7 +14,8 @@
 # cannot start here, so that ctest counts the test as skipped.
 # The command's exit code is this script's. DESKTOP_RUN_DISPLAY, when set, names a file that
 # receives the X display's name, for tools that drive the seat (xdotool) or take screenshots;
-# DESKTOP_RUN_COMPOSITOR_PID one that receives the Wayland compositor's process id.
+# DESKTOP_RUN_COMPOSITOR_PID one that receives the Wayland compositor's process id. The
+# command itself finds the X display whose keyboard is the seat in DESKTOP_RUN_SEAT.
 set -euo pipefail
 
 platform=${1:-}
@@ -49,6 +50,7 @@ display=""
 read -r -t 10 -u "$nummer" display || true
 [ -n "$display" ] || { echo "desktop-run: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 [ -n "${DESKTOP_RUN_DISPLAY:-}" ] && echo ":$display" >"$DESKTOP_RUN_DISPLAY"
+export DESKTOP_RUN_SEAT=":$display"
 
 if [ "$platform" = x11 ]; then
   DISPLAY=":$display" openbox --sm-disable >"$work/openbox.log" 2>&1 &

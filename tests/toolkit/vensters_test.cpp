@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -95,6 +98,7 @@ private slots:
     void keyboardFollowsAScreenSwitchAndComesBack();
     void helpWindowStaysAboveTheMenuAndTakesEscape();
     void dialogIsCentredOverTheScreenWithTheKeyboard();
+    void nameBoxTakesWhatIsTypedAtOnce();
     void maximisedScreensAskForATitleWithoutButtons();
     void helpWindowKeepsOnlyItsCloseButton();
     void minimisedOrRestoredScreenFillsTheScreenAgain();
@@ -290,6 +294,34 @@ void VenstersTest::dialogIsCentredOverTheScreenWithTheKeyboard()
     QCOMPARE(menu.escapes, 0);
     // The keyboard is back where it was.
     QTRY_VERIFY(menu.form.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &menu.form);
+}
+
+void VenstersTest::nameBoxTakesWhatIsTypedAtOnce()
+{
+    // Typed on the desktop's own keyboard, as a child does, without a click first.
+    const QString seat = qEnvironmentVariable("DESKTOP_RUN_SEAT");
+    if (seat.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("needs the desktop's keyboard (desktop-run.sh) and xdotool");
+    Scherm menu(QStringLiteral("MENU"));
+    menu.form.Show();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), menu.form.window()->windowHandle());
+    QString antwoord;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        auto* invoer = static_cast<QLineEdit*>(QApplication::focusWidget());
+        QProcess typist;
+        QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+        omgeving.insert(QStringLiteral("DISPLAY"), seat);
+        typist.setProcessEnvironment(omgeving);
+        typist.start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
+                                                 QStringLiteral("Anna")});
+        QVERIFY(typist.waitForFinished(20000));
+        QTRY_COMPARE(invoer->text(), QStringLiteral("Anna"));
+        typist.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+        QVERIFY(typist.waitForFinished(20000));
+    });
+    antwoord = vf::dialogs().inputBox(&menu.form, QStringLiteral("Vul even je naam in."), QStringLiteral("JE NAAM IS ..."));
+    QCOMPARE(antwoord, QStringLiteral("Anna"));
 }
 
 void VenstersTest::maximisedScreensAskForATitleWithoutButtons()
