@@ -280,9 +280,15 @@ void VenstersTest::dialogIsCentredOverTheScreenWithTheKeyboard()
             const QRect paneel = vf::Paneel::van(box)->geometry();
             QVERIFY(vlak.contains(paneel));
             QVERIFY(std::abs(paneel.center().x() - vlak.center().x()) <= 2);
-            // A key meant for the page underneath does not reach it.
+            // A key meant for the page underneath does not reach it, and Tab goes round the
+            // dialog's own buttons only.
             QTest::keyClick(&menu.form, Qt::Key_Escape);
             QCOMPARE(menu.escapes, 0);
+            for (int keer = 0; keer < 3; ++keer) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QVERIFY(box->isAncestorOf(QApplication::focusWidget()));
+            }
+            box->button(QMessageBox::Yes)->setFocus();
         }
         gezien = true;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
