@@ -26,7 +26,7 @@ packages=(
   imagemagick fonts-liberation
   xvfb xauth openbox x11-utils xdotool libx11-dev libxtst-dev libxdamage-dev
   dbus-daemon at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils
-  weston
+  weston mutter kwin-wayland kwin-style-breeze xwayland libcap2-bin bc
   appstream desktop-file-utils lintian
   "${only_13[@]}"
 )

@@ -9,14 +9,56 @@
 //                                           piece's size follows the pointer over a still picture
 
 #include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 #include <memory>
 
 #include "eerlijk.h"
 
+namespace {
+// What a client-side decoration does on Wayland, where nobody else draws a window's title: a
+// title bar along the top, drawn again whole whenever the title changes.
+class Titelbalk : public QWidget {
+public:
+    explicit Titelbalk(QWidget* venster) : QWidget(venster)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        venster->installEventFilter(this);
+        connect(venster, &QWidget::windowTitleChanged, this, [this] { update(); });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const QScreen* s = screen();
+            setGeometry(0, 0, parentWidget()->width(), std::max(30, s ? s->availableGeometry().height() / 36 : 30));
+        }
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0x3c, 0x3c, 0x3c));
+        QFont font = p.font();
+        font.setPixelSize(std::max(12, height() * 9 / 20));
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, window()->windowTitle());
+    }
+};
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    // Drawn through the same buffers as the program (shared memory, no EGL), so only the
+    // drawing differs.
+    if (qgetenv("QT_QPA_PLATFORM").startsWith("wayland") && !qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"))
+        qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     std::unique_ptr<QWidget> venster;
@@ -31,9 +73,11 @@ int main(int argc, char* argv[])
         venster = std::make_unique<KaalVenster>(600);
         // On Wayland a window draws its own title, at a cost that grows with the window:
         // there it is as large as the menu it stands beside.
-        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            venster->setWindowFlag(Qt::FramelessWindowHint);
+            new Titelbalk(venster.get());
             venster->showMaximized();
-        else
+        } else
             venster->show();
     }
     return app.exec();

@@ -106,6 +106,9 @@ Platform gPlatform;
 void allesBeeindigen()
 {
     for (auto it = gestart.rbegin(); it != gestart.rend(); ++it) {
+        // A compositor started in a session of its own goes with its session bus.
+        if (getpgid(*it) == *it)
+            kill(-*it, SIGTERM);
         kill(*it, SIGTERM);
         for (int i = 0; i < 100; ++i) {
             // A profiled program is no child of this one: it is gone when /proc says so.
@@ -137,7 +140,7 @@ pid_t starten(const std::vector<std::string>& args, const std::string& display, 
             setenv("DISPLAY", display.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         // The compositor itself draws into the X display; the programs measured are its clients.
-        if (gPlatform.wayland && args[0] != "weston") {
+        if (gPlatform.wayland && args[0] != "weston" && args[0] != "setsid") {
             unsetenv("DISPLAY");
             setenv("QT_QPA_PLATFORM", "wayland", 1);
             setenv("XDG_RUNTIME_DIR", gPlatform.runtime.c_str(), 1);
@@ -680,7 +683,8 @@ struct Opties {
     std::vector<int> maten = {5, 3, 10};
     int display = -1;
     bool alleenOpstart = false;  // --startup-only: start-up figures, then stop
-    bool wayland = false;        // --wayland: the programs run under weston, drawn into the Xvfb
+    bool wayland = false;        // --wayland: the programs run under a compositor, drawn into the Xvfb
+    std::string compositor = "weston";  // --wayland weston|mutter|kwin
     std::string gegevens;        // --data-home: the children the program remembers; else a fresh folder
     std::vector<std::string> omhulsel;  // --wrap: a profiler that starts the program
 };
@@ -727,8 +731,12 @@ Opties lees(int argc, char** argv)
                 stop("--sizes wants board sizes from 3 to 10, e.g. 5,3,10");
         } else if (a == "--startup-only")
             o.alleenOpstart = true;
-        else if (a == "--wayland")
+        else if (a == "--wayland") {
             o.wayland = true;
+            if (i + 1 < argc && (std::string(argv[i + 1]) == "weston" || std::string(argv[i + 1]) == "mutter" ||
+                                 std::string(argv[i + 1]) == "kwin"))
+                o.compositor = argv[++i];
+        }
         else if (a == "--display")
             o.display = std::atoi(waarde().c_str());
         else if (a == "--data-home")
@@ -742,7 +750,7 @@ Opties lees(int argc, char** argv)
             stop("unknown option " + a);
     }
     if (o.programma.empty() || o.bare.empty())
-        stop("usage: verfvonk_x11_bench --program PATH --bare PATH [--size WxH] [--idle S] [--idle-windows N] [--help-seconds S] [--drags N] [--step-px P] [--jump-drags N] [--moves-per-drag N] [--sizes 5,3,10] [--startup-only] [--wayland] [--data-home DIR]");
+        stop("usage: verfvonk_x11_bench --program PATH --bare PATH [--size WxH] [--idle S] [--idle-windows N] [--help-seconds S] [--drags N] [--step-px P] [--jump-drags N] [--moves-per-drag N] [--sizes 5,3,10] [--startup-only] [--wayland [weston|mutter|kwin]] [--data-home DIR]");
     // The program starts in its own folder: both paths must hold from there.
     for (std::string* pad : {&o.programma, &o.bare}) {
         char echt[4096];
@@ -804,25 +812,47 @@ int main(int argc, char** argv)
         std::atexit([] { std::filesystem::remove_all(gPlatform.runtime); });
         gPlatform.socket = "verfvonk-bench";
         setenv("XDG_RUNTIME_DIR", map, 1);
-        std::ofstream(gPlatform.runtime + "/weston.ini") << "[core]\nidle-time=0\n[shell]\npanel-position=none\n";
-        // Weston 12 and later name the renderer with --renderer; older ones with --use-pixman.
-        std::string renderer = "--use-pixman";
-        if (FILE* hulp = popen("weston --help 2>&1", "r")) {
-            char regel[512];
-            while (std::fgets(regel, sizeof regel, hulp))
-                if (std::strstr(regel, "--renderer"))
-                    renderer = "--renderer=pixman";
-            pclose(hulp);
+        if (o.compositor == "mutter") {
+            // GNOME's compositor, nested in the Xvfb, on a session bus of its own.
+            setenv("MUTTER_DEBUG_DUMMY_MODE_SPECS", (std::to_string(o.breedte) + "x" + std::to_string(o.hoogte)).c_str(), 1);
+            starten({"setsid", "dbus-run-session", "--", "mutter", "--nested", "--wayland", "--no-x11",
+                     "--wayland-display", gPlatform.socket},
+                    display);
+        } else if (o.compositor == "kwin") {
+            // KDE's compositor carries a file capability that a container may not grant, and
+            // then does not run at all: a copy of it runs, under the name it reads.
+            std::string kwin = "/usr/bin/kwin_wayland";
+            std::ifstream status("/proc/self/status");
+            for (std::string regel; std::getline(status, regel);)
+                if (regel.rfind("CapBnd:", 0) == 0 && !((std::stoull(regel.substr(7), nullptr, 16) >> 24) & 1)) {
+                    std::filesystem::create_directories(gPlatform.runtime + "/kwin");
+                    std::filesystem::copy_file(kwin, gPlatform.runtime + "/kwin/kwin_wayland");
+                    kwin = gPlatform.runtime + "/kwin/kwin_wayland";
+                }
+            starten({"setsid", "dbus-run-session", "--", kwin, "--x11-display", display, "--width",
+                     std::to_string(o.breedte), "--height", std::to_string(o.hoogte), "--socket", gPlatform.socket},
+                    display);
+        } else {
+            std::ofstream(gPlatform.runtime + "/weston.ini") << "[core]\nidle-time=0\n[shell]\npanel-position=none\n";
+            // Weston 12 and later name the renderer with --renderer; older ones with --use-pixman.
+            std::string renderer = "--use-pixman";
+            if (FILE* hulp = popen("weston --help 2>&1", "r")) {
+                char regel[512];
+                while (std::fgets(regel, sizeof regel, hulp))
+                    if (std::strstr(regel, "--renderer"))
+                        renderer = "--renderer=pixman";
+                pclose(hulp);
+            }
+            starten({"weston", "--config=" + gPlatform.runtime + "/weston.ini", "--backend=x11-backend.so", renderer,
+                     "--socket=" + gPlatform.socket, "--width=" + std::to_string(o.breedte),
+                     "--height=" + std::to_string(o.hoogte), "--log=" + gPlatform.runtime + "/weston.log"},
+                    display);
         }
-        starten({"weston", "--config=" + gPlatform.runtime + "/weston.ini", "--backend=x11-backend.so", renderer,
-                 "--socket=" + gPlatform.socket, "--width=" + std::to_string(o.breedte),
-                 "--height=" + std::to_string(o.hoogte), "--log=" + gPlatform.runtime + "/weston.log"},
-                display);
         const double eind = nu() + 15;
         while (!bestaat(gPlatform.runtime + "/" + gPlatform.socket) && nu() < eind)
             slaap(0.05);
         if (!bestaat(gPlatform.runtime + "/" + gPlatform.socket))
-            stop("weston did not start");
+            stop((o.compositor + " did not start").c_str());
         // Its shell's background is drawn before the first client maps a window.
         x.kijkNaarScherm();
         x.verwerk(1.5);
@@ -840,7 +870,7 @@ int main(int argc, char** argv)
     const int strook = std::max(30, o.hoogte / 36);
     const Venster pagina{0, 0, strook, o.breedte, o.hoogte - strook, {}, true};
     std::vector<Regel> tabel;
-    const std::string maat = std::to_string(o.breedte) + " x " + std::to_string(o.hoogte) + (o.wayland ? ", Wayland" : "");
+    const std::string maat = std::to_string(o.breedte) + " x " + std::to_string(o.hoogte) + (o.wayland ? ", Wayland (" + o.compositor + ")" : std::string());
 
     // --- Start-up: the fork to the last drawing into the start-up screen. ---------------
     const std::string programma = o.programma;

@@ -24,6 +24,7 @@ int main(int argc, char* argv[])
     }
 
     vf::gebruikGeheugenZuinig();
+    vf::zonderEglOpWayland(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Verfvonk"));
     QApplication::setApplicationVersion(QLatin1String(vf::app::kVersie));

@@ -259,7 +259,7 @@ void frmHelp::laadStap()
     if (vrij.isEmpty())
         moveToTwips(kPlaatsTwips + kVerderTwips * (volgnummer_ % kPlaatsen));
     else
-        move(plaatsOpScherm(vrij, outerSize(), volgnummer_));
+        verplaatsVenster(plaatsOpScherm(vrij, outerSize(), volgnummer_));
 
     maakBuffers();
     picBuffer_.fill(Qt::black);

@@ -21,6 +21,7 @@
 #include <QScreen>
 
 #include "toolkit/form.h"
+#include "toolkit/laag.h"
 #include "toolkit/twips.h"
 
 namespace vf {
@@ -79,7 +80,16 @@ void prepare(QDialog& dialog, QWidget* parent)
     // An input dialog makes its layout when it is first measured.
     (void)dialog.sizeHint();
     growRoom(dialog, parent);
+}
+
+// Modal, over the main window: inside it where a window of its own would stand where the
+// compositor likes, without the keyboard.
+int voerUit(QDialog& dialog, QWidget* parent)
+{
+    if (inHoofdvenster())
+        return voerUitInVenster(dialog);
     centre(dialog, parent);
+    return dialog.exec();
 }
 
 // Qt caps a message box's width at a fixed number of pixels whatever its font: with the grown
@@ -134,6 +144,9 @@ private:
             return;
         QPoint corner = pos() - QPoint((width - this->width()) / 2, (height - this->height()) / 3);
         setFixedSize(width, height);
+        // Inside the main window its panel keeps it in place.
+        if (!isWindow())
+            return;
         if (const QScreen* screen = this->screen())
             corner = keepInside(corner, frameGeometry().size() - size() + QSize(width, height), screen->availableGeometry());
         move(corner);
@@ -258,8 +271,7 @@ bool okOfAnnuleren(QDialog& dialog, QWidget* parent, QVBoxLayout& layout)
     QObject::connect(knoppen, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout.addWidget(knoppen);
     growRoom(dialog, parent);
-    centre(dialog, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return voerUit(dialog, parent) == QDialog::Accepted;
 }
 
 class QtDialogs final : public Dialogs {
@@ -281,8 +293,7 @@ public:
         growFont(box, parent);
         keepLines(box, parent);
         growRoom(box, parent);
-        centre(box, parent);
-        return box.exec() == QMessageBox::Yes ? vbYes : vbNo;
+        return voerUit(box, parent) == QMessageBox::Yes ? vbYes : vbNo;
     }
 
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title) override
@@ -293,7 +304,7 @@ public:
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setTextValue(QString());
         prepare(dialog, parent);
-        if (dialog.exec() != QDialog::Accepted)
+        if (voerUit(dialog, parent) != QDialog::Accepted)
             return {};
         return dialog.textValue();
     }
@@ -326,8 +337,7 @@ public:
             }
         }
         growRoom(box, parent);
-        centre(box, parent);
-        return box.exec() == QMessageBox::Yes ? vbYes : vbNo;
+        return voerUit(box, parent) == QMessageBox::Yes ? vbYes : vbNo;
     }
 
     QString naamBox(QWidget* parent, const QString& prompt, const QString& title, const QStringList& namen) override
@@ -408,7 +418,12 @@ public:
         growFont(*box, parent);
         keepLines(*box, parent);
         growRoom(*box, parent);
-        centre(*box, parent);
+        if (inHoofdvenster()) {
+            box->adjustSize();
+            Paneel::houd(box);
+        } else {
+            centre(*box, parent);
+        }
         box->show();
     }
 };

@@ -18,6 +18,7 @@
 #include "fensterrand.h"
 #include "hoofdvenster.h"
 #include "toegang.h"
+#include "laag.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,12 +95,16 @@ QSize Form::fixedPixelSize() const
 
 QRect Form::screenRoom() const
 {
+    if (const Paneel* paneel = Paneel::van(this))
+        return paneel->ruimte();
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
 }
 
 QSize Form::outerSize() const
 {
+    if (const Paneel* paneel = Paneel::van(this))
+        return paneel->size();
     // Before the window manager has framed the window its frame is not known yet.
     QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     if (frame.isNull())
@@ -114,7 +119,15 @@ void Form::moveToTwips(QPointF twips)
         move((twips / kTwipsPerReferencePixel).toPoint());
         return;
     }
-    move(keepInside(screenFit(room).map(twips).toPoint(), outerSize(), room));
+    verplaatsVenster(keepInside(screenFit(room).map(twips).toPoint(), outerSize(), room));
+}
+
+void Form::verplaatsVenster(QPoint hoek)
+{
+    if (Paneel* paneel = Paneel::van(this))
+        paneel->verplaats(hoek);
+    else
+        move(hoek);
 }
 
 void Form::setBackColor(QColor color)
@@ -137,6 +150,10 @@ void Form::ensureLoaded()
 
 void Form::Show()
 {
+    // Where a window of its own would stand where the compositor likes, a tool window is a
+    // panel of the main window; it becomes one before it loads, so it places itself there.
+    if (kind_ == Kind::ToolWindow && !loaded_ && inHoofdvenster())
+        Paneel::houd(this);
     ensureLoaded();
     switch (kind_) {
     case Kind::Maximised:
@@ -154,6 +171,10 @@ void Form::Show()
     }
     case Kind::ToolWindow:
         show();
+        if (Paneel::van(this)) {
+            setFocus(Qt::ActiveWindowFocusReason);
+            break;
+        }
         // Window managers need not give a new tool window the keyboard; left with the menu,
         // the Escape meant to close it would leave the program.
         activateWindow();

@@ -71,7 +71,11 @@ public:
     // maximised screens map their area, so a tool window keeps its place beside them; the
     // whole window stays on the screen.
     void moveToTwips(QPointF twips);
-    // The free area of the window's screen, and the window's size with its frame.
+    // Moves the window's outer corner to `hoek` of its room (see screenRoom).
+    void verplaatsVenster(QPoint hoek);
+    // The free area of the window's screen, and the window's size with its frame; for a
+    // tool window shown as a panel of the main window, the main window's page area (in its
+    // coordinates) and the panel's size.
     QRect screenRoom() const;
     QSize outerSize() const;
     // What Escape does on this screen: what its close control does. Nothing when unset.

@@ -1,5 +1,10 @@
 #include "geheugen.h"
 
+#include <QByteArray>
+#include <QList>
+#include <QtGlobal>
+
+#include <cstring>
 #include <malloc.h>
 
 namespace vf {
@@ -16,5 +21,34 @@ void gebruikGeheugenZuinig()
 }
 
 void geefGeheugenTerug() { malloc_trim(0); }
+
+namespace {
+// The platform plugin Qt will load, as it chooses it: the -platform argument, else the
+// environment, else its default (Wayland in a Wayland session from Qt 6.5 on, X11 before).
+QByteArray komendPlatform(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return QByteArray(argv[i + 1]);
+    QByteArray gekozen = qgetenv("QT_QPA_PLATFORM");
+    if (!gekozen.isEmpty())
+        return gekozen;
+    if (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0) && qgetenv("XDG_SESSION_TYPE") == "wayland" &&
+        qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        return QByteArrayLiteral("wayland");
+    return {};
+}
+}  // namespace
+
+bool zonderEglOpWayland(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"))
+        return false;
+    // A list tries its entries in turn: the first decides.
+    const QByteArray platform = komendPlatform(argc, argv).split(';').value(0);
+    if (!platform.startsWith("wayland"))
+        return false;
+    return qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", QByteArrayLiteral("none"));
+}
 
 }  // namespace vf

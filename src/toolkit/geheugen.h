@@ -9,4 +9,10 @@ void gebruikGeheugenZuinig();
 // screen goes, whose many small blocks (texts, glyphs, decode buffers of its pictures) leave
 // holes that the heaps would otherwise keep resident.
 void geefGeheugenTerug();
+// Qt's Wayland client makes its windows' buffers through EGL unless told otherwise, which
+// loads the GPU driver (in software: swrast and LLVM, some 45 MiB resident) for a program that
+// draws nothing with OpenGL. Where the platform to come is Wayland and the user chose nothing
+// himself, the windows use shared memory instead. Call before the application object, with
+// its arguments; true when it did.
+bool zonderEglOpWayland(int argc, char** argv);
 }  // namespace vf

@@ -14,6 +14,7 @@
 #include "focusring.h"
 #include "toegang.h"
 #include "form.h"
+#include "laag.h"
 
 namespace vf {
 
@@ -34,35 +35,29 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFocusPolicy(Qt::NoFocus);
     }
-    // As high as a title bar on a screen of 1080 lines, and as high in proportion on a larger one.
-    int hoogte() const
+    int hoogte() const { return titelHoogte(this); }
+    // Each change of the caption (the menu's marquee turns it several times a second) costs the
+    // compositor what it must compose again: only the caption's own box is drawn anew, and an
+    // unchanged caption nothing at all.
+    void zetTitel(const QString& titel)
     {
-        const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-        return std::max(30, s ? s->availableGeometry().height() / 36 : 30);
+        if (titel == titel_)
+            return;
+        const QIcon icoon = window()->windowIcon();
+        const QRect oud = titelVlak(rect(), icoon, titel_);
+        titel_ = titel;
+        update(oud.united(titelVlak(rect(), icoon, titel_)));
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), QColor(0x3c, 0x3c, 0x3c));
-        const int h = height();
-        const int rand = h / 6;
-        const QIcon icoon = window()->windowIcon();
-        int links = rand;
-        if (!icoon.isNull()) {
-            icoon.paint(&p, QRect(rand, rand, h - 2 * rand, h - 2 * rand));
-            links = h;
-        }
-        QFont font = p.font();
-        font.setPixelSize(std::max(12, h * 9 / 20));
-        font.setBold(true);
-        p.setFont(font);
-        p.setPen(Qt::white);
-        const QRect vlak = rect().adjusted(links, 0, -links, 0);
-        p.drawText(vlak, Qt::AlignCenter | Qt::TextSingleLine,
-                   p.fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, vlak.width()));
+        tekenTitelstrook(p, rect(), window()->windowIcon(), titel_);
     }
+
+private:
+    QString titel_;
 };
 
 Hoofdvenster& Hoofdvenster::instance()
@@ -119,10 +114,18 @@ void Hoofdvenster::toon(Form* page)
     page->setGeometry(paginaVlak());
     page->show();
     page->raise();
+    // Panels and dialogs inside the window stay above every page.
+    houdBoven(*this);
     titelBijwerken();
     if (!isVisible())
         showMaximized();
     focusTerug(page);
+}
+
+void Hoofdvenster::geefFocusTerug()
+{
+    if (Form* boven = bovenste())
+        focusTerug(boven);
 }
 
 void Hoofdvenster::focusTerug(Form* page)
@@ -178,7 +181,7 @@ void Hoofdvenster::titelBijwerken()
     // rather than a caption that changes (the menu's marquee).
     setAccessibleName(boven->accessibleName());
     if (titelbalk_)
-        titelbalk_->update();
+        titelbalk_->zetTitel(boven->windowTitle());
 }
 
 void Hoofdvenster::focusVeranderd(QWidget* nu)

@@ -27,6 +27,8 @@ public:
     // After a page hid: the window takes the caption of the page now on top, and hides when
     // no page is left shown.
     void paginaVerborgen(Form* page);
+    // Gives the page on top the keyboard where it last had it.
+    void geefFocusTerug();
     // The page shown on top, or null.
     Form* bovenste() const;
     // A page's caption changed.

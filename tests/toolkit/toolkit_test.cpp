@@ -19,6 +19,7 @@
 #include "toolkit/bibliotheek.h"
 #include "toolkit/cursor.h"
 #include "toolkit/form.h"
+#include "toolkit/geheugen.h"
 #include "toolkit/geluidsspoor.h"
 #include "toolkit/image.h"
 #include "toolkit/paths.h"
@@ -29,6 +30,8 @@
 class ToolkitTest : public QObject {
     Q_OBJECT
 private slots:
+    void eglOnlyLeftOutForWayland_data();
+    void eglOnlyLeftOutForWayland();
     void areaFitsUniformlyAndCentred_data();
     void areaFitsUniformlyAndCentred();
     void neighbouringControlsMeetWithoutGaps();
@@ -459,6 +462,56 @@ void ToolkitTest::soundTraceTellsOnlyWhatMayHaveChanged()
         qunsetenv("PULSE_SERVER");
     else
         qputenv("PULSE_SERVER", voor);
+}
+
+void ToolkitTest::eglOnlyLeftOutForWayland_data()
+{
+    QTest::addColumn<QStringList>("argumenten");
+    QTest::addColumn<QByteArray>("platform");      // QT_QPA_PLATFORM, empty: unset
+    QTest::addColumn<QByteArray>("eigenKeuze");    // the user's QT_WAYLAND_CLIENT_BUFFER_INTEGRATION
+    QTest::addColumn<QByteArray>("daarna");        // what it is afterwards
+    const QByteArray geen;
+    QTest::newRow("wayland") << QStringList() << QByteArray("wayland") << geen << QByteArray("none");
+    QTest::newRow("wayland first of a list") << QStringList() << QByteArray("wayland;xcb") << geen << QByteArray("none");
+    QTest::newRow("x11 first of a list") << QStringList() << QByteArray("xcb;wayland") << geen << geen;
+    QTest::newRow("x11") << QStringList() << QByteArray("xcb") << geen << geen;
+    QTest::newRow("offscreen") << QStringList() << QByteArray("offscreen") << geen << geen;
+    QTest::newRow("argument over environment") << QStringList{QStringLiteral("-platform"), QStringLiteral("wayland")}
+                                               << QByteArray("xcb") << geen << QByteArray("none");
+    QTest::newRow("argument x11") << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")}
+                                  << QByteArray("wayland") << geen << geen;
+    QTest::newRow("the user's choice holds") << QStringList() << QByteArray("wayland") << QByteArray("wayland-egl")
+                                             << QByteArray("wayland-egl");
+}
+
+void ToolkitTest::eglOnlyLeftOutForWayland()
+{
+    QFETCH(QStringList, argumenten);
+    QFETCH(QByteArray, platform);
+    QFETCH(QByteArray, eigenKeuze);
+    QFETCH(QByteArray, daarna);
+    const QByteArray naam("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION");
+    const QByteArray platformVoor = qgetenv("QT_QPA_PLATFORM");
+    const auto zet = [](const char* variabele, const QByteArray& waarde) {
+        if (waarde.isEmpty())
+            qunsetenv(variabele);
+        else
+            qputenv(variabele, waarde);
+    };
+    zet("QT_QPA_PLATFORM", platform);
+    zet(naam.constData(), eigenKeuze);
+    std::vector<QByteArray> opslag{QByteArray("verfvonk")};
+    for (const QString& a : argumenten)
+        opslag.push_back(a.toUtf8());
+    std::vector<char*> argv;
+    for (QByteArray& a : opslag)
+        argv.push_back(a.data());
+    const bool gedaan = vf::zonderEglOpWayland(static_cast<int>(argv.size()), argv.data());
+    const QByteArray nu = qgetenv(naam.constData());
+    zet(naam.constData(), {});
+    zet("QT_QPA_PLATFORM", platformVoor);
+    QCOMPARE(nu, daarna);
+    QCOMPARE(gedaan, daarna == "none" && eigenKeuze.isEmpty());
 }
 
 QTEST_MAIN(ToolkitTest)

@@ -1,12 +1,18 @@
 // The screens' windows as the window system sees them: the one main window that holds the
 // screens, what is drawn around it, where the keyboard goes when screens change, the help
-// window above the menu, and that a maximised screen cannot be lost by minimising it. Runs
+// window above the menu (on Wayland a panel inside the main window, as are the dialogs), and that a maximised screen cannot be lost by minimising it. Runs
 // twice: on a virtual X display and as a client of a Wayland compositor (the test command
 // starts each); on other platforms it is skipped.
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -17,7 +23,9 @@
 #include <memory>
 #include <vector>
 
+#include "toolkit/dialogs.h"
 #include "toolkit/form.h"
+#include "toolkit/laag.h"
 #include "toolkit/hoofdvenster.h"
 #include "toolkit/twips.h"
 
@@ -89,6 +97,8 @@ private slots:
     void captionIsThatOfTheScreenOnTop();
     void keyboardFollowsAScreenSwitchAndComesBack();
     void helpWindowStaysAboveTheMenuAndTakesEscape();
+    void dialogIsCentredOverTheScreenWithTheKeyboard();
+    void nameBoxTakesWhatIsTypedAtOnce();
     void maximisedScreensAskForATitleWithoutButtons();
     void helpWindowKeepsOnlyItsCloseButton();
     void minimisedOrRestoredScreenFillsTheScreenAgain();
@@ -189,21 +199,135 @@ void VenstersTest::helpWindowStaysAboveTheMenuAndTakesEscape()
     menu.form.Show();
     QWidget* venster = menu.form.window();
     QTRY_COMPARE(QGuiApplication::focusWindow(), venster->windowHandle());
-    auto* help = new vf::Form(vf::Form::Kind::ToolWindow, QSizeF(8415, 4920));
+    const auto maakHelp = [&menu](int& escapes) {
+        auto* help = new vf::Form(vf::Form::Kind::ToolWindow, QSizeF(8415, 4920));
+        help->setWindowTitle(QStringLiteral("UITLEG"));
+        help->place(new QPushButton(QStringLiteral("Sluiten"), help), {3720, 4320, 1215, 495});
+        help->setEscapeAction([&escapes, help] {
+            ++escapes;
+            help->Unload();
+        });
+        help->setParent(&menu.form, help->windowFlags());
+        help->Show();
+        return help;
+    };
     int escapes = 0;
-    help->setEscapeAction([&escapes] { ++escapes; });
-    help->setParent(&menu.form, help->windowFlags());
-    help->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(help));
-    QVERIFY(help->isWindow());
-    QCOMPARE(help->windowHandle()->transientParent(), venster->windowHandle());
-    // The compositor or window manager gives the new window the keyboard: Escape meant for it
-    // would otherwise reach the menu, where it leaves the program.
-    QTRY_COMPARE(QGuiApplication::focusWindow(), help->windowHandle());
-    QCOMPARE(QApplication::activeWindow(), help);
+    int escapesTweede = 0;
+    QPointer<vf::Form> help = maakHelp(escapes);
+    if (opX11()) {
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QVERIFY(help->isWindow());
+        QCOMPARE(help->windowHandle()->transientParent(), venster->windowHandle());
+        // The window manager gives the new window the keyboard: Escape meant for it would
+        // otherwise reach the menu, where it leaves the program.
+        QTRY_COMPARE(QGuiApplication::focusWindow(), help->windowHandle());
+        QCOMPARE(QApplication::activeWindow(), help.data());
+    } else {
+        // On Wayland a panel of the main window, with a caption strip, over the menu, with the keyboard.
+        const vf::Paneel* paneel = vf::Paneel::van(help);
+        QVERIFY(paneel);
+        QVERIFY(!help->isWindow());
+        QCOMPARE(paneel->window(), venster);
+        QTRY_VERIFY(paneel->isVisible());
+        QVERIFY(static_cast<vf::Hoofdvenster*>(venster)->paginaVlak().contains(paneel->geometry()));
+        QVERIFY(paneel->height() > help->height());
+        QTRY_VERIFY(help->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == help);
+    }
+    // A second one takes the keyboard; once it goes, the first has it again.
+    QPointer<vf::Form> tweede = maakHelp(escapesTweede);
+    QTRY_VERIFY(QApplication::focusWidget() && (tweede->isAncestorOf(QApplication::focusWidget()) ||
+                                                  QApplication::focusWidget() == tweede));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QCOMPARE(escapes, 1);
+    QCOMPARE(escapesTweede, 1);
+    QTRY_VERIFY(tweede.isNull());
+    if (!opX11()) {
+        QTRY_VERIFY(QApplication::focusWidget() &&
+                    (help->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == help));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(escapes, 1);
+        QTRY_VERIFY(help.isNull());
+        // With the last one gone the menu has the keyboard again, and its Escape was never pressed.
+        QTRY_VERIFY(menu.form.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &menu.form);
+    } else {
+        delete help;
+    }
     QCOMPARE(menu.escapes, 0);
+}
+
+void VenstersTest::dialogIsCentredOverTheScreenWithTheKeyboard()
+{
+    Scherm menu(QStringLiteral("MENU"));
+    menu.form.Show();
+    QWidget* venster = menu.form.window();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), venster->windowHandle());
+    QTRY_VERIFY(venster->isMaximized() || venster->size() == venster->screen()->availableSize());
+    bool gezien = false;
+    QTimer::singleShot(0, [&] {
+        const auto open = [] {
+            for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+                if (auto* box = qobject_cast<QMessageBox*>(w))
+                    return box;
+            return static_cast<QMessageBox*>(nullptr);
+        };
+        QTRY_VERIFY(open());
+        QMessageBox* box = open();
+        // Yes, the default button, has the keyboard.
+        QCOMPARE(QApplication::focusWidget(), box->button(QMessageBox::Yes));
+        if (!opX11()) {
+            QVERIFY(!box->isWindow());
+            QCOMPARE(box->window(), venster);
+            const QRect vlak = static_cast<vf::Hoofdvenster*>(venster)->paginaVlak();
+            const QRect paneel = vf::Paneel::van(box)->geometry();
+            QVERIFY(vlak.contains(paneel));
+            QVERIFY(std::abs(paneel.center().x() - vlak.center().x()) <= 2);
+            // A key meant for the page underneath does not reach it, and Tab goes round the
+            // dialog's own buttons only.
+            QTest::keyClick(&menu.form, Qt::Key_Escape);
+            QCOMPARE(menu.escapes, 0);
+            for (int keer = 0; keer < 3; ++keer) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QVERIFY(box->isAncestorOf(QApplication::focusWidget()));
+            }
+            box->button(QMessageBox::Yes)->setFocus();
+        }
+        gezien = true;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    const int antwoord = vf::dialogs().msgBox(&menu.form, QStringLiteral("De puzzel is nog niet helemaal opgelost !"),
+                                              vf::vbYesNo | vf::vbInformation, QStringLiteral("BEN JE ZEKER ?"));
+    QVERIFY(gezien);
+    QCOMPARE(antwoord, vf::vbNo);
+    QCOMPARE(menu.escapes, 0);
+    // The keyboard is back where it was.
+    QTRY_VERIFY(menu.form.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &menu.form);
+}
+
+void VenstersTest::nameBoxTakesWhatIsTypedAtOnce()
+{
+    // Typed on the desktop's own keyboard, as a child does, without a click first.
+    const QString seat = qEnvironmentVariable("DESKTOP_RUN_SEAT");
+    if (seat.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("needs the desktop's keyboard (desktop-run.sh) and xdotool");
+    Scherm menu(QStringLiteral("MENU"));
+    menu.form.Show();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), menu.form.window()->windowHandle());
+    QString antwoord;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        auto* invoer = static_cast<QLineEdit*>(QApplication::focusWidget());
+        QProcess typist;
+        QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+        omgeving.insert(QStringLiteral("DISPLAY"), seat);
+        typist.setProcessEnvironment(omgeving);
+        typist.start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
+                                                 QStringLiteral("Anna")});
+        QVERIFY(typist.waitForFinished(20000));
+        QTRY_COMPARE(invoer->text(), QStringLiteral("Anna"));
+        typist.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+        QVERIFY(typist.waitForFinished(20000));
+    });
+    antwoord = vf::dialogs().inputBox(&menu.form, QStringLiteral("Vul even je naam in."), QStringLiteral("JE NAAM IS ..."));
+    QCOMPARE(antwoord, QStringLiteral("Anna"));
 }
 
 void VenstersTest::maximisedScreensAskForATitleWithoutButtons()
