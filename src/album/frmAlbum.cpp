@@ -21,7 +21,8 @@ using namespace vf::kleur;
 using vf::u8;
 
 // The painters in five columns of four rows, each a name over its four paintings in two
-// rows of two; the twentieth place stays free. In twips of the screen's area.
+// rows of two and a line for the questions' score under them, so that the score covers no
+// painting; the twentieth place stays free. In twips of the screen's area.
 constexpr int kKolommen = 5;
 constexpr double kLinks = 120;
 constexpr double kBoven = 720;
@@ -29,8 +30,9 @@ constexpr double kVakBreed = 2352;
 constexpr double kVakHoog = 1680;
 constexpr double kNaamHoog = 300;
 constexpr double kTussen = 60;
+constexpr double kScoreHoog = 240;
 constexpr double kPlaatjeBreed = (kVakBreed - 3 * kTussen) / 2;
-constexpr double kPlaatjeHoog = (kVakHoog - kNaamHoog - 2 * kTussen) / 2;
+constexpr double kPlaatjeHoog = (kVakHoog - kNaamHoog - kScoreHoog - 2 * kTussen) / 2;
 
 QPointF vak(int schilder)
 {
@@ -156,11 +158,12 @@ frmAlbum::frmAlbum(vf::flow::Omgeving omgeving) : Form(Kind::Maximised, vf::kScr
         }
     }
     for (int k = 1; k <= kSchilders; ++k) {
-        // Over the top right corner of his second painting, as the size marks lie on a corner.
+        // On the line under his paintings, at its right, below the size marks.
         const QPointF hoek = vak(k);
         const vf::flow::Score score = vf::flow::scoreVan(kind.leren, k);
         auto* lbl = place(new vf::Label(score.gesteld > 0 ? vraagjesKort(score) : QString(), this),
-                          {hoek.x() + kVakBreed - kTussen - 720, hoek.y() + kNaamHoog + 15, 690, 255},
+                          {hoek.x() + kVakBreed - kTussen - 690,
+                           hoek.y() + kNaamHoog + 2 * kPlaatjeHoog + kTussen + 15, 690, kScoreHoog - 30},
                           {QStringLiteral("Arial"), 9, true});
         lbl->setAlignment(Qt::AlignCenter);
         lbl->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(40, 150, 70); color: white; border-radius: 3px; }"));

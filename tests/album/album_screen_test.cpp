@@ -92,6 +92,24 @@ private slots:
         QCOMPARE(album.imgSchilderij[1]->accessibleDescription(), QStringLiteral("opgelost: 3 x 3, 5 x 5"));
     }
 
+    // The score of the questions lies beside the paintings, never over one, at every size.
+    void theQuestionsScoreCoversNoPainting()
+    {
+        AlbumSessie s;
+        frmAlbum& album = s.openen();
+        for (const QSize scherm : {QSize(1024, 600), QSize(1920, 1080), QSize(3840, 2160)}) {
+            album.window()->resize(scherm);
+            QCoreApplication::processEvents();
+            for (const vf::Label* score : album.lblVraagjes)
+                for (const AlbumPlaatje* img : album.imgSchilderij)
+                    QVERIFY2(!score->geometry().intersects(img->geometry()),
+                             qPrintable(QStringLiteral("%1x%2: the score at %3,%4 covers painting %5.%6")
+                                            .arg(scherm.width()).arg(scherm.height())
+                                            .arg(score->x()).arg(score->y())
+                                            .arg(img->schilder()).arg(img->schilderij())));
+        }
+    }
+
     void aPaintingOpensItsPainterOnIt()
     {
         AlbumSessie s;
