@@ -54,9 +54,9 @@ if [ "$table_only" = 0 ]; then
   for r in $(seq 1 "$runs"); do
     echo "== run $r of $runs"
     "$bench/x11/verfvonk_x11_bench" "${scherm[@]}" --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
-      --size 1920x1080 --idle "$idle" | tee "$out/x11-1080-$r.txt"
+      --size 1920x1080 --idle "$idle" --cache-home "$out/cache-x11-1080" | tee "$out/x11-1080-$r.txt"
     "$bench/x11/verfvonk_x11_bench" "${scherm[@]}" --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
-      --size 3840x2160 --idle "$idle" | tee "$out/x11-2160-$r.txt"
+      --size 3840x2160 --idle "$idle" --cache-home "$out/cache-x11-2160" | tee "$out/x11-2160-$r.txt"
     # A Wayland session that stops leaves its rows empty and says why under its table; the
     # X11 figures, which the budgets are judged on, stand without it.
     "$bench/x11/verfvonk_x11_bench" "${scherm[@]}" --wayland --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
@@ -189,7 +189,7 @@ table="$out/table.md"
   done
   row "screen switch, information -> menu (slowest of the run's five)" ms 0 "<= 150 ms / 250 ms at 4K" 150 "" switch_info_menu_ms switch_info_menu_ms 250
   row "screen switch, menu -> album (all 76 paintings)" ms 0 "<= 150 ms / 250 ms at 4K" 150 "" switch_menu_album_ms switch_menu_album_ms 250
-  row "idle menu, music off, CPU per 30 s" s 3 "<= 1.25 x baseline" x1.25 idle_cpu30_s idle_cpu30_s idle_cpu30_s
+  row "idle menu, music off, CPU per 30 s" s 3 "<= 1.25 x baseline" x1.25 "" idle_cpu30_s idle_cpu30_s
   row "idle menu, music playing, share of a core" % 2 "<= 3 %" 3 music_pct "" ""
   row "one scrolling help window, share of a core" % 2 "<= 2 % / 4 % at 4K" 2 "" help_pct help_pct 4
   row "five scrolling help windows, music on, share of a core" % 2 "<= 13 % / 23 % at 4K" 13 "" help5_pct help5_pct 23
