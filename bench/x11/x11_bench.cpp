@@ -262,7 +262,12 @@ public:
             std::string naam;
             std::getline(f, naam);
             const auto oud = sinds.find(tid);
-            perNaam[naam.empty() ? "(ended)" : naam] += double(ns - (oud == sinds.end() ? 0 : oud->second)) / 1e9;
+            // Threads without a name of their own carry the program's: the main one is told apart.
+            if (naam.empty())
+                naam = "(ended)";
+            else if (tid == pid_)
+                naam += " (main)";
+            perNaam[naam] += double(ns - (oud == sinds.end() ? 0 : oud->second)) / 1e9;
         }
         std::vector<std::pair<double, std::string>> rij;
         for (const auto& [naam, s] : perNaam)
@@ -1139,6 +1144,15 @@ int main(int argc, char** argv)
     // A compositor may still be delivering the sweep: the settings must not meet its tail.
     x.verwerk(0.5);
 
+    // Music off from here to the five help windows: the drags, switches and the idle menu
+    // are judged on what they cost themselves; the music has its own budget (a share of a
+    // core, which over the drags at a steady pace would be half of their figure).
+    {
+        const Punt k = werkbalk(menu, kMuziek);
+        x.klik(k.x, k.y);
+        x.verwerk(1.0);
+    }
+
     // The settings panel: n x n pieces (its eight choices are 3 x 3 to 10 x 10), then it closes.
     auto kiesMaat = [&](int n) {
         const Punt k = werkbalk(menu, kInstellen);
@@ -1326,11 +1340,8 @@ int main(int argc, char** argv)
         terugNaarMenu("the album");
     }
 
-    // --- Music off, for the idle measurements. -------------------------------------------
+    // The pointer parked on the menu's plain background for the idle measurements.
     {
-        const Punt k = werkbalk(menu, kMuziek);
-        x.klik(k.x, k.y);
-        // Park the pointer on the menu's plain background.
         const Punt rust = twips(menu, 11800, 300);
         x.beweeg(rust.x, rust.y);
         x.verwerk(2.0);
