@@ -91,14 +91,30 @@ void HelpVak::paintEvent(QPaintEvent* event)
     if (!teken_ || maat_.isEmpty()) {
         painter.fillRect(inner, Qt::black);
     } else {
-        painter.save();
-        painter.setClipRect(inner, Qt::IntersectClip);
-        painter.translate(inner.topLeft());
-        painter.scale(double(inner.width()) / maat_.width(), double(inner.height()) / maat_.height());
-        const QRect gebied =
-            painter.transform().inverted().mapRect(QRectF(event->rect() & inner)).toAlignedRect() & QRect(QPoint(), maat_);
-        teken_(painter, gebied);
-        painter.restore();
+        // Each changed stretch is drawn into a small image of a few rows first, unclipped, and
+        // then copied: drawn straight under the window's changed region, every glyph would be
+        // clipped against that whole region.
+        const double sx = double(maat_.width()) / inner.width();
+        const double sy = double(maat_.height()) / inner.height();
+        constexpr int kRijen = 64;
+        for (const QRect& r : event->region() & inner) {
+            const QRect gebied = QRectF((r.x() - inner.x()) * sx, (r.y() - inner.y()) * sy, r.width() * sx, r.height() * sy)
+                                     .toAlignedRect() &
+                                 QRect(QPoint(), maat_);
+            for (int y = gebied.top(); y <= gebied.bottom(); y += kRijen) {
+                const QRect deel(gebied.left(), y, gebied.width(), std::min(kRijen, gebied.bottom() + 1 - y));
+                if (kladblok_.width() < deel.width() || kladblok_.height() < deel.height())
+                    kladblok_ = QImage(deel.size().expandedTo(kladblok_.size()), QImage::Format_RGB32);
+                {
+                    QPainter klad(&kladblok_);
+                    klad.translate(-deel.topLeft());
+                    teken_(klad, deel);
+                }
+                painter.drawImage(QRectF(inner.x() + deel.x() / sx, inner.y() + deel.y() / sy, deel.width() / sx,
+                                         deel.height() / sy),
+                                  kladblok_, QRectF(0, 0, deel.width(), deel.height()));
+            }
+        }
     }
     if (!inner.contains(event->rect()))
         drawFrame(&painter);
@@ -279,7 +295,6 @@ void frmHelp::tekenVak(QPainter& painter, const QRect& gebied) const
     }
     painter.drawImage(gebied, verloopKolom_, QRect(0, gebied.top(), 1, gebied.height()));
     painter.save();
-    painter.setClipRect(gebied, Qt::IntersectClip);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setTransform(vakNaarBuffer(), true);
     painter.setFont(font_);

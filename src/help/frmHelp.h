@@ -22,10 +22,10 @@ namespace vf {
 class Image;
 }
 
-// The visible box. It keeps no image of its own: what it shows is drawn straight into the
-// window by `teken`, in the box's device pixels (`maat`), and only where it changed. A
-// picture of the whole box per window would double what each window holds, and several
-// windows may be open at once.
+// The visible box. It keeps no image of the whole box: what it shows is drawn by `teken`, in
+// the box's device pixels (`maat`), a few rows at a time and only where it changed. A picture
+// of the whole box per window would double what each window holds, and several windows may
+// be open at once.
 class HelpVak : public QFrame {
     Q_OBJECT
 public:
@@ -44,6 +44,7 @@ protected:
 private:
     Tekenaar teken_;
     QSize maat_;
+    QImage kladblok_;  // a few rows of the box, where each changed stretch is drawn first
 };
 
 class frmHelp : public vf::Form {
