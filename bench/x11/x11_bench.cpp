@@ -933,7 +933,8 @@ int main(int argc, char** argv)
             stop("no folder for the children's files");
         gGegevens = map;
     }
-    gCache = o.cache.empty() ? gGegevens + "/cache" : o.cache;
+    // Absolute: the program starts in its own folder, and a relative XDG folder counts for nothing.
+    gCache = std::filesystem::absolute(o.cache.empty() ? gGegevens + "/cache" : o.cache).string();
     std::filesystem::create_directories(gCache);
     // A first start decodes every small picture from its painting; a later one reads it back.
     size_t bewaard = 0;
