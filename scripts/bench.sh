@@ -54,9 +54,9 @@ if [ "$table_only" = 0 ]; then
   for r in $(seq 1 "$runs"); do
     echo "== run $r of $runs"
     "$bench/x11/verfvonk_x11_bench" "${scherm[@]}" --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
-      --size 1920x1080 --idle "$idle" | tee "$out/x11-1080-$r.txt"
+      --size 1920x1080 --idle "$idle" --cache-home "$out/cache-x11-1080" | tee "$out/x11-1080-$r.txt"
     "$bench/x11/verfvonk_x11_bench" "${scherm[@]}" --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
-      --size 3840x2160 --idle "$idle" | tee "$out/x11-2160-$r.txt"
+      --size 3840x2160 --idle "$idle" --cache-home "$out/cache-x11-2160" | tee "$out/x11-2160-$r.txt"
     # A Wayland session that stops leaves its rows empty and says why under its table; the
     # X11 figures, which the budgets are judged on, stand without it.
     "$bench/x11/verfvonk_x11_bench" "${scherm[@]}" --wayland --program "$program" --bare "$bench/x11/verfvonk_x11_bare" \
@@ -168,6 +168,12 @@ table="$out/table.md"
   echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
   row "start-up to start-up screen drawn, wall" ms 0 "<= 250 ms" 250 startup_ms startup_ms startup_ms
   row "start-up to start-up screen drawn, CPU" s 3 "<= 0.2 s" 0.2 startup_cpu_s startup_cpu_s startup_cpu_s
+  row "&nbsp;&nbsp;start-up wall beside the bare start-up screen" ms 0 "<= 1.3 x bare" x1.3 "" startup_vs_bare_ms startup_vs_bare_ms
+  row "&nbsp;&nbsp;start-up peak memory beside the bare start-up screen" MiB 1 "<= 1.3 x bare" x1.3 "" startup_vs_bare_mib startup_vs_bare_mib
+  row "CPU to build the menu, tick to its pictures done (X11 baseline: the fair menu)" s 3 "<= 0.25 s (1920x1080)" 0.25 "" menu_build_cpu_s menu_build_cpu_s 1000
+  row "idle menu's resident memory beside the fair menu (19 thumbnails, frame, preview)" MiB 1 "<= 1.3 x fair" x1.3 "" menu_vs_fair_mib menu_vs_fair_mib
+  row "menu's resident memory after its first round trip (menu, puzzle, information, menu)" MiB 1 "" "" "" menu_rss_trip1_mib menu_rss_trip1_mib
+  row "&nbsp;&nbsp;its growth from the first to the tenth round trip" MiB 1 "<= 2 MiB" 2 "" menu_rss_growth_mib menu_rss_growth_mib
   row "tick to menu drawn, 19 thumbnails" ms 1 "<= 250 ms" 250 menu_ms "" ""
   row "one hover, preview repainted (median)" ms 3 "<= 2 ms" 2 hover_ms "" ""
   row "10 x 10 puzzle load, click to first frame" ms 1 "<= 150 ms" 150 puzzle_load_ms "" ""
@@ -178,6 +184,8 @@ table="$out/table.md"
     ofs=""; [ "$n" = 10 ] && ofs=drag_cpu100_s
     row "CPU per 100 drag moves, $n x $n (X11: steps of <= 8 px, as a hand moves)" s 3 "<= 0.03 s (1920x1080)" 0.03 "$ofs" drag_cpu100_s_n$n drag_cpu100_s_n$n 1000
     row "&nbsp;&nbsp;for reference: Qt's floor, one child moved per move, $n x $n" s 3 "" "" "" drag_floor_cpu100_s_n$n drag_floor_cpu100_s_n$n
+    row "CPU per 100 drag moves, $n x $n, a move every 8 ms (125 Hz; X11 baseline: Qt's floor at that pace)" s 3 "<= 0.03 s (1920x1080)" 0.03 "" drag_tempo_cpu100_s_n$n drag_tempo_cpu100_s_n$n 1000
+    row "&nbsp;&nbsp;the same beside Qt's floor at that pace, $n x $n" s 3 "<= 0.6 x floor" x0.6 "" drag_tempo_vs_floor_n$n drag_tempo_vs_floor_n$n
     row "&nbsp;&nbsp;for reference: drags of 8 jumps (a pick-up and drop every 8 moves), $n x $n" s 3 "" "" "" drag_jumps_cpu100_s_n$n drag_jumps_cpu100_s_n$n
     row "&nbsp;&nbsp;for reference: Qt's floor, drags of 8 jumps, $n x $n" s 3 "" "" "" drag_jumps_floor_cpu100_s_n$n drag_jumps_floor_cpu100_s_n$n
   done
@@ -187,9 +195,9 @@ table="$out/table.md"
   for n in 3 5 10; do
     row "screen switch, puzzle $n x $n -> information" ms 0 "<= 150 ms / 250 ms at 4K" 150 "" switch_puzzle_info_n${n}_ms switch_puzzle_info_n${n}_ms 250
   done
-  row "screen switch, information -> menu (slowest of the run's five)" ms 0 "<= 150 ms / 250 ms at 4K" 150 "" switch_info_menu_ms switch_info_menu_ms 250
+  row "screen switch, information -> menu (slowest of the run's ten)" ms 0 "<= 150 ms / 250 ms at 4K" 150 "" switch_info_menu_ms switch_info_menu_ms 250
   row "screen switch, menu -> album (all 76 paintings)" ms 0 "<= 150 ms / 250 ms at 4K" 150 "" switch_menu_album_ms switch_menu_album_ms 250
-  row "idle menu, music off, CPU per 30 s" s 3 "<= 1.25 x baseline" x1.25 idle_cpu30_s idle_cpu30_s idle_cpu30_s
+  row "idle menu, music off, CPU per 30 s" s 3 "<= 1.25 x baseline" x1.25 "" idle_cpu30_s idle_cpu30_s
   row "idle menu, music playing, share of a core" % 2 "<= 3 %" 3 music_pct "" ""
   row "one scrolling help window, share of a core" % 2 "<= 2 % / 4 % at 4K" 2 "" help_pct help_pct 4
   row "five scrolling help windows, music on, share of a core" % 2 "<= 13 % / 23 % at 4K" 13 "" help5_pct help5_pct 23

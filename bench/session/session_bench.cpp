@@ -1,7 +1,7 @@
 // A whole session timed step by step, the way the program is put together (the real music
 // player included), on an offscreen 1920 x 1080 screen with the build's program folder:
 // start-up, the menu and a hover sweep, 10 x 10 puzzles loaded and one solved with drags,
-// the information, help and maker screens, the idle menu with and without music, the
+// the information, help and maker screens, the idle menu with music, the
 // closing screen. Every figure stands beside the fair baseline (bench/support/eerlijk.h: what
 // a competent Qt programmer writes without our tricks), measured in the same run through the
 // same event path and the same wait for the frame, and its budget (bench/support/budgets.h).
@@ -465,33 +465,12 @@ int main(int argc, char* argv[])
     if (muziek.MediaPlayer1().playState() == vf::music::MediaPlayer::kPlaying)
         stop(QStringLiteral("the music did not stop"));
     wachten(500);
-    // Over real seconds, read to the microsecond. The baseline is a bare window that wakes at
-    // the marquee's rate and sets its title, in this process while the menu's own tick rests.
-    double cpu = procesCpuSeconden();
-    QElapsedTimer stilKlok;
-    stilKlok.start();
-    wachten(stil * 1000);
-    const double stilUit = (procesCpuSeconden() - cpu) * 30.0 / (double(stilKlok.elapsed()) / 1000.0);
-    double stilKaal = 0;
-    {
-        menu.tmrTitel->stop();
-        KaalVenster kaal(menu.tmrTitel->interval());
-        kaal.show();
-        wachten(500);
-        cpu = procesCpuSeconden();
-        stilKlok.restart();
-        wachten(stil * 1000);
-        stilKaal = (procesCpuSeconden() - cpu) * 30.0 / (double(stilKlok.elapsed()) / 1000.0);
-        menu.tmrTitel->start();
-    }
-    tabel.push_back({QStringLiteral("idle menu, music off, CPU per 30 s (real %1 s)").arg(stil), stilUit, stilKaal,
-                     QStringLiteral("s"), stilKaal * budget::kStilFactor,
-                     QStringLiteral("<= %1 x baseline").arg(budget::kStilFactor), QStringLiteral("idle_cpu30_s")});
-
+    // The idle menu with the music off is measured where children play (the X11 benchmark):
+    // offscreen its cost is not the window system's, and no child meets that figure.
     SessieDriver::klik(menu.imgMuziek);
     wachten(1000);
     const bool speelt = muziek.MediaPlayer1().playState() == vf::music::MediaPlayer::kPlaying;
-    cpu = procesCpuSeconden();
+    double cpu = procesCpuSeconden();
     klok.restart();
     wachten(stil * 1000);
     const double stilAan = 100.0 * (procesCpuSeconden() - cpu) / (ms(klok) / 1000.0);

@@ -29,6 +29,29 @@ inline constexpr double kSleepZetMs = 4;
 // and drops weigh as in play. Dragging is most of a puzzle's life; a cheap laptop's fan
 // and battery should not notice it.
 inline constexpr double kSlepenCpu100S = 0.03;
+// The same drags as a mouse reports them: a move every 8 ms (125 Hz), whether or not the
+// last frame is drawn yet; the same CPU budget per 100 moves at every board size.
+inline constexpr double kMuisIntervalMs = 8;
+// CPU to build the main menu at 1920 x 1080: its tick to its 19 thumbnails and preview decoded
+// and drawn. On a two-core laptop it is the largest burst a child meets.
+inline constexpr double kMenuBouwCpuS = 0.25;
+// The menu left for a puzzle and found again this many times: its resident memory after the
+// last return within this much of that after the first. What a screen held goes when it goes.
+inline constexpr int kMenuRondes = 10;
+inline constexpr double kMenuGroeiMiB = 2;
+
+// Ratios to a floor measured in the same run, beside the absolute budgets, so that a figure
+// stays judged when the machine is slower or busier than ours:
+// start-up time and peak memory at most this many times the bare start-up screen's (the
+// same window, drawing and texts in plain Qt);
+inline constexpr double kOpstartFactor = 1.3;
+// the drags at 125 Hz at most this share of Qt's floor (one opaque child following the
+// pointer): ours move no widget and repaint only the strip the piece left and entered;
+inline constexpr double kSlepenVloerFactor = 0.6;
+// the idle menu's resident memory at most this many times a fair menu's, the same 19
+// thumbnails, frame and preview decoded at their drawn sizes.
+inline constexpr double kMenuGeheugenFactor = 1.3;
+
 // Peak resident memory (VmHWM) over a whole session: menu, puzzles, information, help and
 // maker screens. A school machine runs a browser beside it; at 4K every image the screens
 // hold has four times the pixels, and the budget twice the room.

@@ -7,6 +7,9 @@
 //   verfvonk_x11_bare --board PAINTING [N]  a maximised N x N drag puzzle of PAINTING (10)
 //   verfvonk_x11_bare --floor PAINTING [N]  the least a drag costs: one opaque child of an N x N
 //                                           piece's size follows the pointer over a still picture
+//   verfvonk_x11_bare --startup              the start-up screen: its window, drawing and texts
+//   verfvonk_x11_bare --menu PROGRAMFOLDER   the main menu's pictures at their drawn sizes, decoded
+//                                           2 s after the start
 
 #include <QApplication>
 #include <QEvent>
@@ -17,6 +20,7 @@
 #include <memory>
 
 #include "eerlijk.h"
+#include "kaal_schermen.h"
 
 namespace {
 // What a client-side decoration does on Wayland, where nobody else draws a window's title: a
@@ -69,6 +73,10 @@ int main(int argc, char* argv[])
     } else if (args.size() >= 3 && args[1] == QLatin1String("--floor")) {
         venster = std::make_unique<Vloer>(args[2], blokjes);
         venster->showMaximized();
+    } else if (args.size() >= 2 && args[1] == QLatin1String("--startup")) {
+        venster = kaleOpstart(QStringLiteral(VERFVONK_TULPWERK_SVG));
+    } else if (args.size() >= 3 && args[1] == QLatin1String("--menu")) {
+        venster = kaalMenu(args[2]);
     } else {
         venster = std::make_unique<KaalVenster>(600);
         // On Wayland a window draws its own title, at a cost that grows with the window:

@@ -7,7 +7,7 @@
 //   verfvonk_x11_bench --program build/release/verfvonk/verfvonk --bare build/dev/bench/x11/verfvonk_x11_bare
 //                      [--size 1920x1080] [--idle 30] [--idle-windows 3] [--help 10] [--drags 10]
 //                      [--step-px 8] [--jump-drags 25] [--moves-per-drag 8] [--sizes 5,3,10]
-//                      [--startup-only] [--data-home DIR]
+//                      [--startup-only] [--data-home DIR] [--cache-home DIR]
 //
 // It prints one table and, for scripts, one "RESULT key value" line per figure.
 //
@@ -128,6 +128,8 @@ void allesBeeindigen()
 // Where the programs measured keep what they remember of a child: a folder of the run's own,
 // so no earlier run's child, settings or unfinished puzzle changes what is measured.
 std::string gGegevens;
+// Where they keep what they read back at a later start (XDG_CACHE_HOME).
+std::string gCache;
 
 pid_t starten(const std::vector<std::string>& args, const std::string& display, const std::string& map = {},
               bool stil = true)
@@ -151,6 +153,8 @@ pid_t starten(const std::vector<std::string>& args, const std::string& display, 
         unsetenv("DBUS_SESSION_BUS_ADDRESS");
         if (!gGegevens.empty())
             setenv("XDG_DATA_HOME", gGegevens.c_str(), 1);
+        if (!gCache.empty())
+            setenv("XDG_CACHE_HOME", gCache.c_str(), 1);
         if (!map.empty() && chdir(map.c_str()) != 0)
             _exit(127);
         if (stil) {
@@ -250,6 +254,38 @@ public:
             som += ns;
         return double(som) / 1e9;
     }
+
+    // Each thread's CPU since `sinds` (an earlier draden()), by the thread's name, largest first.
+    std::string verdeling(const std::map<int, unsigned long long>& sinds)
+    {
+        seconden();
+        std::map<std::string, double> perNaam;
+        for (const auto& [tid, ns] : draden_) {
+            std::ifstream f("/proc/" + std::to_string(pid_) + "/task/" + std::to_string(tid) + "/comm");
+            std::string naam;
+            std::getline(f, naam);
+            const auto oud = sinds.find(tid);
+            // Threads without a name of their own carry the program's: the main one is told apart.
+            if (naam.empty())
+                naam = "(ended)";
+            else if (tid == pid_)
+                naam += " (main)";
+            perNaam[naam] += double(ns - (oud == sinds.end() ? 0 : oud->second)) / 1e9;
+        }
+        std::vector<std::pair<double, std::string>> rij;
+        for (const auto& [naam, s] : perNaam)
+            if (s >= 0.001)
+                rij.push_back({s, naam});
+        std::sort(rij.rbegin(), rij.rend());
+        std::string uit;
+        char b[96];
+        for (const auto& [s, naam] : rij) {
+            std::snprintf(b, sizeof b, "%s%s %.3f s", uit.empty() ? "" : ", ", naam.c_str(), s);
+            uit += b;
+        }
+        return uit;
+    }
+    const std::map<int, unsigned long long>& draden() const { return draden_; }
 
 private:
     pid_t pid_;
@@ -546,16 +582,20 @@ Punt duimpje(const Venster& menu, int i, int verschuif = 0)
 enum KnopIndex { kInfo = 0, kMuziek = 1, kHelp = 3, kInstellen = 4, kAlbum = 5 };
 Punt werkbalk(const Venster& menu, int knop) { return twips(menu, 240 + 720 * knop + 315, 7560 + 315); }
 
+// The ends of the drags: points of the board's middle, which every painting's shape covers.
+Punt sleepPunt(const Venster& venster, int i)
+{
+    const double mx = 6030, my = 4200;
+    const double fx = ((i * 37) % 11 - 5) / 5.0, fy = ((i * 53) % 13 - 6) / 6.0;
+    return twips(venster, mx + fx * 1800, my + fy * 2600, 12060, 8400);
+}
+
 // Drags over the middle of a maximised board window: `n` drags, every move waiting for its
 // frame (at most 0.2 s). With `sprongen` > 0 each drag is that many equal jumps; otherwise
 // the pointer goes in steps of at most `stapPx` pixels. Returns the number of moves.
 int slepen(X& x, const Venster& venster, int n, int sprongen, int stapPx = 8)
 {
-    const double mx = 6030, my = 4200;
-    auto punt = [&](int i) {
-        const double fx = ((i * 37) % 11 - 5) / 5.0, fy = ((i * 53) % 13 - 6) / 6.0;
-        return twips(venster, mx + fx * 1800, my + fy * 2600, 12060, 8400);
-    };
+    auto punt = [&](int i) { return sleepPunt(venster, i); };
     int zetten = 0, gemist = 0;
     for (int s = 0; s < n; ++s) {
         const Punt a = punt(2 * s), b = punt(2 * s + 1);
@@ -686,6 +726,7 @@ struct Opties {
     bool wayland = false;        // --wayland: the programs run under a compositor, drawn into the Xvfb
     std::string compositor = "weston";  // --wayland weston|mutter|kwin
     std::string gegevens;        // --data-home: the children the program remembers; else a fresh folder
+    std::string cache;           // --cache-home: what an earlier start kept; else a fresh folder (a first start)
     std::vector<std::string> omhulsel;  // --wrap: a profiler that starts the program
 };
 
@@ -741,6 +782,8 @@ Opties lees(int argc, char** argv)
             o.display = std::atoi(waarde().c_str());
         else if (a == "--data-home")
             o.gegevens = waarde();
+        else if (a == "--cache-home")
+            o.cache = waarde();
         else if (a == "--wrap") {
             std::istringstream woorden(waarde());
             for (std::string w; woorden >> w;)
@@ -750,7 +793,7 @@ Opties lees(int argc, char** argv)
             stop("unknown option " + a);
     }
     if (o.programma.empty() || o.bare.empty())
-        stop("usage: verfvonk_x11_bench --program PATH --bare PATH [--size WxH] [--idle S] [--idle-windows N] [--help-seconds S] [--drags N] [--step-px P] [--jump-drags N] [--moves-per-drag N] [--sizes 5,3,10] [--startup-only] [--wayland [weston|mutter|kwin]] [--data-home DIR]");
+        stop("usage: verfvonk_x11_bench --program PATH --bare PATH [--size WxH] [--idle S] [--idle-windows N] [--help-seconds S] [--drags N] [--step-px P] [--jump-drags N] [--moves-per-drag N] [--sizes 5,3,10] [--startup-only] [--wayland [weston|mutter|kwin]] [--data-home DIR] [--cache-home DIR]");
     // The program starts in its own folder: both paths must hold from there.
     for (std::string* pad : {&o.programma, &o.bare}) {
         char echt[4096];
@@ -773,6 +816,118 @@ bool bestaat(const std::string& pad)
     return stat(pad.c_str(), &st) == 0;
 }
 
+// --- Floors measured on the same server, and drags at a mouse's own pace. ----------------
+
+void beeindig(pid_t p)
+{
+    kill(p, SIGTERM);
+    waitpid(p, nullptr, 0);
+    gestart.erase(std::find(gestart.begin(), gestart.end(), p));
+}
+
+// Waits until the process has used less than 5 ms of CPU over 0.3 s (at most `tijd`), and
+// returns its CPU when that quiet began: what a burst of work cost, its tail included.
+double cpuTotStil(X& x, CpuMeter& meter, double tijd = 10)
+{
+    const double eind = nu() + tijd;
+    double vorige = meter.seconden();
+    while (nu() < eind) {
+        x.verwerk(0.3);
+        const double nu_ = meter.seconden();
+        if (nu_ - vorige < 0.005)
+            return vorige;
+        vorige = nu_;
+    }
+    return vorige;
+}
+
+// The bare start-up screen (verfvonk_x11_bare --startup), the floor of ours: from the fork to
+// its last drawing, and its peak memory then; the median of three starts.
+struct KaleOpstart {
+    double ms = -1, mib = -1;
+};
+KaleOpstart kaleOpstartMeten(X& x, const std::string& bare, const std::string& display)
+{
+    std::vector<double> ms, mib;
+    for (int i = 0; i < 3; ++i) {
+        x.kijkNaarScherm();
+        const double t0 = nu();
+        const pid_t p = starten({bare, "--startup"}, display);
+        x.wachtOpNieuw(p, {}, 10, [](const Venster& v) { return v.titel == "Verfvonk"; }, "bare start-up screen");
+        ms.push_back((x.wachtTotGetekend(0.5, 2.5, "the bare start-up screen") - t0) * 1000);
+        mib.push_back(statusMiB(p, "VmHWM:"));
+        beeindig(p);
+        x.verwerk(0.3);
+    }
+    return {mediaan(ms), mediaan(mib)};
+}
+
+// The fair menu (verfvonk_x11_bare --menu): the CPU from its empty window to its 19
+// thumbnails, frame and preview decoded and drawn, then its resident memory after the same
+// hover sweep as ours.
+struct KaalMenu {
+    double cpu = -1, mib = -1;
+};
+KaalMenu kaalMenuMeten(X& x, const std::string& bare, const std::string& programmaMap, const std::string& display,
+                       const std::function<bool(const Venster&)>& isScherm,
+                       const std::function<void(const Venster&)>& zweef)
+{
+    const double t0 = nu();
+    const pid_t p = starten({bare, "--menu", programmaMap}, display);
+    CpuMeter meter(p);
+    const Venster v = x.wachtOpNieuw(p, {}, 10, isScherm, "bare menu");
+    // Its pictures are decoded 2 s after the start.
+    x.verwerk(std::max(0.0, t0 + 1.7 - nu()));
+    const double c0 = meter.seconden();
+    x.verwerk(std::max(0.0, t0 + 2.1 - nu()));
+    KaalMenu k;
+    k.cpu = cpuTotStil(x, meter) - c0;
+    zweef(v);
+    x.verwerk(1.0);
+    k.mib = statusMiB(p, "VmRSS:");
+    beeindig(p);
+    return k;
+}
+
+// Drags as a mouse reports them: a move every `intervalS` seconds whether or not a frame is
+// ready, in steps of at most `stapPx` pixels, over the same points as slepen(). Returns the
+// number of moves.
+int slepenOpTempo(X& x, const Venster& venster, int n, double intervalS, int stapPx)
+{
+    auto punt = [&](int i) { return sleepPunt(venster, i); };
+    int zetten = 0;
+    const int getekend = x.getekend();
+    for (int s = 0; s < n; ++s) {
+        const Punt a = punt(2 * s), b = punt(2 * s + 1);
+        const int stappen = std::max(1, int(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / std::max(1, stapPx))));
+        x.beweeg(a.x, a.y);
+        x.verwerk(0.02);
+        x.knop(true);
+        double t = nu();
+        for (int stap = 1; stap <= stappen; ++stap) {
+            t += intervalS;
+            x.verwerkTot(t, nullptr);
+            x.beweeg(a.x + (b.x - a.x) * stap / stappen, a.y + (b.y - a.y) * stap / stappen);
+            ++zetten;
+        }
+        x.verwerkTot(t + intervalS, nullptr);
+        x.knop(false);
+        x.verwerk(0.05);
+    }
+    if (x.getekend() - getekend < zetten / 4)
+        stop("the drags at a steady pace drew nothing: no piece was picked up");
+    return zetten;
+}
+
+double tempoPerHonderd(X& x, CpuMeter& meter, const Venster& v, int sleeps, int stapPx)
+{
+    if (sleeps <= 0)
+        return -1.0;
+    const double voor = meter.seconden();
+    const int z = slepenOpTempo(x, v, sleeps, budget::kMuisIntervalMs / 1000.0, stapPx);
+    return (meter.seconden() - voor) * 100.0 / z;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -786,6 +941,14 @@ int main(int argc, char** argv)
             stop("no folder for the children's files");
         gGegevens = map;
     }
+    // Absolute: the program starts in its own folder, and a relative XDG folder counts for nothing.
+    gCache = std::filesystem::absolute(o.cache.empty() ? gGegevens + "/cache" : o.cache).string();
+    std::filesystem::create_directories(gCache);
+    // A first start decodes every small picture from its painting; a later one reads it back.
+    size_t bewaard = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::recursive_directory_iterator(gCache))
+        ++bewaard;
+    std::printf("NOTE files kept from earlier starts (XDG_CACHE_HOME %s): %zu\n", gCache.c_str(), bewaard);
     signal(SIGINT, [](int) { std::exit(130); });
     signal(SIGTERM, [](int) { std::exit(143); });
 
@@ -872,6 +1035,9 @@ int main(int argc, char** argv)
     std::vector<Regel> tabel;
     const std::string maat = std::to_string(o.breedte) + " x " + std::to_string(o.hoogte) + (o.wayland ? ", Wayland (" + o.compositor + ")" : std::string());
 
+    // The bare start-up screen first, alone on the server as ours will be: the floor of ours.
+    const KaleOpstart kaal = o.wayland ? KaleOpstart{} : kaleOpstartMeten(x, o.bare, display);
+
     // --- Start-up: the fork to the last drawing into the start-up screen. ---------------
     const std::string programma = o.programma;
     x.kijkNaarScherm();
@@ -899,6 +1065,14 @@ int main(int argc, char** argv)
                      "<= " + getal(budget::kOpstartMs, 0) + " ms", "startup_ms"});
     tabel.push_back({"start-up to start-up screen drawn, CPU", opstartCpu, -1, "s", budget::kOpstartCpuS,
                      "<= " + getal(budget::kOpstartCpuS, 2) + " s", "startup_cpu_s"});
+    const double opstartMiB = statusMiB(pid, "VmHWM:");
+    if (kaal.ms > 0) {
+        const std::string keer = "<= " + getal(budget::kOpstartFactor, 2) + " x bare";
+        tabel.push_back({"  start-up wall beside the bare start-up screen", opstartMs, kaal.ms, "ms",
+                         budget::kOpstartFactor, keer, "startup_vs_bare_ms", opstartMs / kaal.ms});
+        tabel.push_back({"  start-up peak memory beside the bare start-up screen", opstartMiB, kaal.mib, "MiB",
+                         budget::kOpstartFactor, keer, "startup_vs_bare_mib", opstartMiB / kaal.mib});
+    }
     if (o.alleenOpstart) {
         drukTabel(maat, tabel);
         std::fflush(stdout);
@@ -906,6 +1080,11 @@ int main(int argc, char** argv)
     }
 
     // --- The name, then the menu. -------------------------------------------------------
+    // The start-up screen's tick builds the menu 3 s after the start: its CPU counts from
+    // just before, to the end of the burst (pictures decoded in the background included).
+    x.verwerk(std::max(0.0, t0 + 2.6 - nu()));
+    const double cpuVoorMenu = cpu.seconden();
+    const auto dradenVoorMenu = cpu.draden();
     std::set<Window> bekend;
     Venster vraag;
     if (o.wayland) {
@@ -920,6 +1099,8 @@ int main(int argc, char** argv)
             pid, bekend, 10, [](const Venster& v) { return v.titel.find("NAAM") != std::string::npos; }, "name box");
         bekend.insert(vraag.id);
     }
+    const double menuBouwCpu = cpuTotStil(x, cpu) - cpuVoorMenu;
+    const std::string menuBouwDraden = cpu.verdeling(dradenVoorMenu);
     x.verwerk(0.3);
     x.kijkNaar(pagina);
     x.typ("Anneke");
@@ -994,6 +1175,15 @@ int main(int argc, char** argv)
     // A compositor may still be delivering the sweep: the settings must not meet its tail.
     x.verwerk(0.5);
 
+    // Music off from here to the five help windows: the drags, switches and the idle menu
+    // are judged on what they cost themselves; the music has its own budget (a share of a
+    // core, which over the drags at a steady pace would be half of their figure).
+    {
+        const Punt k = werkbalk(menu, kMuziek);
+        x.klik(k.x, k.y);
+        x.verwerk(1.0);
+    }
+
     // The settings panel: n x n pieces (its eight choices are 3 x 3 to 10 x 10), then it closes.
     auto kiesMaat = [&](int n) {
         const Punt k = werkbalk(menu, kInstellen);
@@ -1036,12 +1226,20 @@ int main(int argc, char** argv)
         puzzels.push_back({1, n, true});
     puzzels.push_back({8, 10, false});
     puzzels.push_back({16, 10, false});
+    // Further painters, until the menu has been left and found again kMenuRondes times: its
+    // memory after the first return and after the last must be the same.
+    for (const int schilder : {2, 5, 11, 13, 19, 4, 7, 9, 12, 14})
+        if (int(puzzels.size()) < budget::kMenuRondes)
+            puzzels.push_back({schilder, 10, false});
+    std::vector<double> menuNaRonde;
     struct PerMaat {
         int maat = 0;
         double cpu100 = -1, bare = -1, vloer = -1;  // as a hand drags
         double sprong = -1, vloerSprong = -1;       // drags of long jumps
         int zetten = 0, sprongZetten = 0;
         double naarPuzzelMs = -1, naarInfoMs = -1;
+        double tempo = -1, vloerTempo = -1;  // a move every 8 ms, drawn or not
+        std::string tempoDraden;             // where the CPU of those went, thread by thread
     };
     std::vector<PerMaat> perMaat;
     std::vector<double> naarMenuMs;
@@ -1056,7 +1254,8 @@ int main(int argc, char** argv)
         return (meter.seconden() - voor) * 100.0 / z;
     };
     // One bare program's drags on the same server: its own window, the same painting and size.
-    auto bareSlepen = [&](const char* soort, const std::string& schilderij, int n, int sprongSleeps, double* sprong) {
+    auto bareSlepen = [&](const char* soort, const std::string& schilderij, int n, int sprongSleeps, double* sprong,
+                          double* tempo = nullptr) {
         const pid_t bord = starten({o.bare, soort, schilderij, std::to_string(n)}, display);
         CpuMeter bordCpu(bord);
         const Venster bv = x.wachtOpNieuw(bord, {}, 10, [&](const Venster& v) { return isMenu(v); }, soort);
@@ -1065,6 +1264,8 @@ int main(int argc, char** argv)
         const double c = perHonderd(bordCpu, bv, o.sleeps, 0);
         if (sprong)
             *sprong = perHonderd(bordCpu, bv, sprongSleeps, o.stappen);
+        if (tempo)
+            *tempo = tempoPerHonderd(x, bordCpu, bv, o.sleeps, o.stapPx);
         foto(display, std::string("3-") + (soort + 2) + "-" + std::to_string(n));
         kill(bord, SIGTERM);
         waitpid(bord, nullptr, 0);
@@ -1095,6 +1296,9 @@ int main(int argc, char** argv)
             // (VERFVONK_X11_PROFILE_IDLE the idle menu).
             const pid_t profiel = profielStarten("VERFVONK_X11_PROFILE_DRAGS", pid);
             m.cpu100 = perHonderd(cpu, puzzel, o.sleeps, 0, &m.zetten);
+            const auto dradenVoorTempo = cpu.draden();
+            m.tempo = tempoPerHonderd(x, cpu, puzzel, o.sleeps, o.stapPx);
+            m.tempoDraden = cpu.verdeling(dradenVoorTempo);
             foto(display, "3-dragged-" + naam);
             profielStoppen(profiel);
             // On Wayland without the baselines, which would need their windows found.
@@ -1104,7 +1308,7 @@ int main(int argc, char** argv)
                 // for reference Qt's floor on this machine now, one opaque child moved per move.
                 const std::string schilderij = mapVan(programma) + "/Beeld/Botticelli-De geboorte van Venus.jpg";
                 m.bare = bareSlepen("--board", schilderij, pz.maat, 0, nullptr);
-                m.vloer = bareSlepen("--floor", schilderij, pz.maat, o.sprongSleeps, &m.vloerSprong);
+                m.vloer = bareSlepen("--floor", schilderij, pz.maat, o.sprongSleeps, &m.vloerSprong, &m.vloerTempo);
                 x.kijkNaar(puzzel);
                 x.verwerk(0.5);
             }
@@ -1133,6 +1337,7 @@ int main(int argc, char** argv)
         x.kijkNaar(menu);
         x.verwerk(0.5);
         geheugen.push_back("menu again: " + geheugenOpbouw(pid));
+        menuNaRonde.push_back(statusMiB(pid, "VmRSS:"));
     }
 
     // --- The maker screen. ---------------------------------------------------------------
@@ -1166,11 +1371,8 @@ int main(int argc, char** argv)
         terugNaarMenu("the album");
     }
 
-    // --- Music off, for the idle measurements. -------------------------------------------
+    // The pointer parked on the menu's plain background for the idle measurements.
     {
-        const Punt k = werkbalk(menu, kMuziek);
-        x.klik(k.x, k.y);
-        // Park the pointer on the menu's plain background.
         const Punt rust = twips(menu, 11800, 300);
         x.beweeg(rust.x, rust.y);
         x.verwerk(2.0);
@@ -1242,6 +1444,7 @@ int main(int argc, char** argv)
     profielStoppen(profiel);
     foto(display, "7-idle");
     geheugen.push_back("idle menu: " + geheugenOpbouw(pid));
+    const double stilMenuMiB = statusMiB(pid, "VmRSS:");
     const double stilOnze = mediaan(stilOnzeV);
     const double stilBare = mediaan(stilBareV);
 
@@ -1299,6 +1502,33 @@ int main(int argc, char** argv)
             stop("the program ended with five help windows open");
     }
 
+    // The fair menu on the same server, now that ours is done with.
+    KaalMenu kaalMenu;
+    if (!o.wayland)
+        kaalMenu = kaalMenuMeten(x, o.bare, mapVan(programma), display, isMenu, [&](const Venster& v) {
+            for (int r = 0; r < 2; ++r)
+                for (int i = 0; i < 19; ++i) {
+                    const Punt p = duimpje(v, i, r * 40);
+                    x.beweeg(p.x, p.y);
+                    x.verwerk(0.04);
+                }
+        });
+    tabel.push_back({"CPU to build the menu (tick to its pictures done)", menuBouwCpu, kaalMenu.cpu, "s",
+                     o.hoogte < 2160 ? budget::kMenuBouwCpuS : -1,
+                     o.hoogte < 2160 ? "<= " + getal(budget::kMenuBouwCpuS, 2) + " s" : "(1920 x 1080 only)",
+                     "menu_build_cpu_s"});
+    if (kaalMenu.mib > 0)
+        tabel.push_back({"idle menu's resident memory beside the fair menu", stilMenuMiB, kaalMenu.mib, "MiB",
+                         budget::kMenuGeheugenFactor, "<= " + getal(budget::kMenuGeheugenFactor, 2) + " x fair",
+                         "menu_vs_fair_mib", stilMenuMiB / kaalMenu.mib});
+    if (menuNaRonde.size() >= size_t(budget::kMenuRondes)) {
+        tabel.push_back({"menu's resident memory after 1 round trip", menuNaRonde.front(), -1, "MiB", -1, "",
+                         "menu_rss_trip1_mib"});
+        tabel.push_back({"  after " + std::to_string(budget::kMenuRondes) + " round trips: growth",
+                         menuNaRonde[size_t(budget::kMenuRondes) - 1] - menuNaRonde.front(), -1, "MiB",
+                         budget::kMenuGroeiMiB, "<= " + getal(budget::kMenuGroeiMiB, 0) + " MiB",
+                         "menu_rss_growth_mib"});
+    }
     tabel.push_back({"peak resident memory, whole session (VmHWM)", piek, -1, "MiB", budget::piekMiB(o.hoogte),
                      "<= " + getal(budget::piekMiB(o.hoogte), 0) + " MiB", "peak_mib"});
     // Every size's drags, each judged on its own: the budget holds for every board.
@@ -1312,6 +1542,18 @@ int main(int argc, char** argv)
                          drag1080 ? "<= " + getal(budget::kSlepenCpu100S, 2) + " s" : "(1920 x 1080 only)",
                          "drag_cpu100_s_n" + n});
         tabel.push_back({"  for reference: Qt's floor, " + bij, m.vloer, -1, "s", -1, "", "drag_floor_cpu100_s_n" + n});
+        if (m.tempo >= 0) {
+            const std::string tempo = "a move every " + getal(budget::kMuisIntervalMs, 0) + " ms";
+            tabel.push_back({"CPU per 100 drag moves, " + bij + ", " + tempo, m.tempo, m.vloerTempo, "s",
+                             drag1080 ? budget::kSlepenCpu100S : -1,
+                             drag1080 ? "<= " + getal(budget::kSlepenCpu100S, 2) + " s" : "(1920 x 1080 only)",
+                             "drag_tempo_cpu100_s_n" + n});
+            if (m.vloerTempo > 0)
+                tabel.push_back({"  the same beside Qt's floor at that pace", m.tempo, m.vloerTempo, "s",
+                                 budget::kSlepenVloerFactor,
+                                 "<= " + getal(budget::kSlepenVloerFactor, 2) + " x floor",
+                                 "drag_tempo_vs_floor_n" + n, m.tempo / m.vloerTempo});
+        }
         if (m.sprong >= 0) {
             const std::string sprongen = std::to_string(o.stappen) + " jumps";
             tabel.push_back({"  for reference: drags of " + sprongen + ", " + bij, m.sprong, -1, "s", -1, "",
@@ -1359,6 +1601,9 @@ int main(int argc, char** argv)
         std::printf("RESULT drag_moves_n%d %d\nRESULT drag_jump_moves_n%d %d\n", m.maat, m.zetten, m.maat, m.sprongZetten);
     for (const std::string& g : geheugen)
         std::printf("MEMORY %s\n", g.c_str());
+    std::printf("CPU to build the menu by thread: %s\n", menuBouwDraden.c_str());
+    for (const PerMaat& m : perMaat)
+        std::printf("CPU of the drags at a steady pace by thread, %d x %d: %s\n", m.maat, m.maat, m.tempoDraden.c_str());
     std::fflush(stdout);
     return 0;
 }

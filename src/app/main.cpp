@@ -13,6 +13,7 @@
 #include "music/fluidlib.h"
 #include "music/fluidplayer.h"
 #include "toolkit/geheugen.h"
+#include "toolkit/pictures.h"
 #include "toolkit/translations.h"
 
 int main(int argc, char* argv[])
@@ -34,6 +35,10 @@ int main(int argc, char* argv[])
     // Only the closing screen ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     vf::installDutchTranslations(app);
+    // The menu's and the album's small pictures, decoded once from the large paintings, are
+    // read back at later starts.
+    if (const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation); !cache.isEmpty())
+        vf::Pictures::instance().setDiskFolder(cache + QStringLiteral("/beelden"));
 
     // What only music and reading aloud need is opened a second in, while the start-up screen
     // stands drawn: neither that screen nor the menu after it then waits for it.

@@ -59,16 +59,16 @@ HelpVak::HelpVak(QWidget* parent) : QFrame(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void HelpVak::toon(const QImage& image, const QRegion& changed)
+void HelpVak::toon(QSize maat, const QRegion& changed)
 {
-    beeld_ = &image;
+    maat_ = maat;
     const QRect inner = contentsRect();
-    if (changed.isEmpty() || image.isNull()) {
+    if (changed.isEmpty() || maat.isEmpty()) {
         update(inner);
         return;
     }
-    const double sx = double(inner.width()) / image.width();
-    const double sy = double(inner.height()) / image.height();
+    const double sx = double(inner.width()) / maat.width();
+    const double sy = double(inner.height()) / maat.height();
     QRegion here;
     for (const QRect& r : changed)
         here += QRectF(inner.left() + r.left() * sx, inner.top() + r.top() * sy, r.width() * sx, r.height() * sy)
@@ -76,14 +76,48 @@ void HelpVak::toon(const QImage& image, const QRegion& changed)
     update(here & inner);
 }
 
+QImage HelpVak::beeld() const
+{
+    if (!teken_ || maat_.isEmpty())
+        return {};
+    QImage beeld(maat_, QImage::Format_RGB32);
+    QPainter painter(&beeld);
+    teken_(painter, beeld.rect());
+    return beeld;
+}
+
 void HelpVak::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect inner = contentsRect();
-    if (!beeld_ || beeld_->isNull())
+    if (!teken_ || maat_.isEmpty()) {
         painter.fillRect(inner, Qt::black);
-    else
-        painter.drawImage(QRectF(inner), *beeld_);
+    } else {
+        // Each changed stretch is drawn into a small image of a few rows first, unclipped, and
+        // then copied: drawn straight under the window's changed region, every glyph would be
+        // clipped against that whole region.
+        const double sx = double(maat_.width()) / inner.width();
+        const double sy = double(maat_.height()) / inner.height();
+        constexpr int kRijen = 64;
+        for (const QRect& r : event->region() & inner) {
+            const QRect gebied = QRectF((r.x() - inner.x()) * sx, (r.y() - inner.y()) * sy, r.width() * sx, r.height() * sy)
+                                     .toAlignedRect() &
+                                 QRect(QPoint(), maat_);
+            for (int y = gebied.top(); y <= gebied.bottom(); y += kRijen) {
+                const QRect deel(gebied.left(), y, gebied.width(), std::min(kRijen, gebied.bottom() + 1 - y));
+                if (kladblok_.width() < deel.width() || kladblok_.height() < deel.height())
+                    kladblok_ = QImage(deel.size().expandedTo(kladblok_.size()), QImage::Format_RGB32);
+                {
+                    QPainter klad(&kladblok_);
+                    klad.translate(-deel.topLeft());
+                    teken_(klad, deel);
+                }
+                painter.drawImage(QRectF(inner.x() + deel.x() / sx, inner.y() + deel.y() / sy, deel.width() / sx,
+                                         deel.height() / sy),
+                                  kladblok_, QRectF(0, 0, deel.width(), deel.height()));
+            }
+        }
+    }
     if (!inner.contains(event->rect()))
         drawFrame(&painter);
 }
@@ -95,6 +129,7 @@ frmHelp::frmHelp(vf::flow::Omgeving omgeving) : Form(Kind::ToolWindow, kVensterT
     font_ = vf::scaledFont(QStringLiteral("Arial"), kFontPunten, 1.0 / kTwipsPerVakPixel, true);
 
     picEinde = place(new HelpVak(this), {0, 0, 8415, 4215});
+    picEinde->setTekenaar([this](QPainter& painter, const QRect& gebied) { tekenVak(painter, gebied); });
 
     cmdEinde = place(new QPushButton(QStringLiteral("Sluiten"), this), {3720, 4320, 1215, 495},
                      {QStringLiteral("Arial"), 15.75});
@@ -214,27 +249,72 @@ void frmHelp::maakBuffers()
     const QSize inner = picEinde->contentsRect().size();
     const QSize size(std::max(1, static_cast<int>(std::lround(inner.width() * dpr))),
                      std::max(1, static_cast<int>(std::lround(inner.height() * dpr))));
-    if (picBuffer_.size() == size && verloop_.size() == static_cast<size_t>(size.height()))
+    if (bufferMaat_ == size && verloopKolom_.height() == size.height())
         return;
-    // The gradient's bands span the whole width, so one column of it gives every row's colour:
-    // no second full-size image is needed to put the gradient back.
-    QImage kolom(1, size.height(), QImage::Format_RGB32);
-    VerloopTekenen(kolom);
-    verloop_.resize(static_cast<size_t>(size.height()));
-    for (int y = 0; y < size.height(); ++y)
-        verloop_[static_cast<size_t>(y)] = kolom.pixel(0, y);
-    picBuffer_ = QImage(size, QImage::Format_RGB32);
-    picBuffer_.fill(Qt::black);
-    heelOpnieuw_ = true;
+    // The gradient's bands span the whole width, so one column of it gives every row's colour.
+    verloopKolom_ = QImage(1, size.height(), QImage::Format_RGB32);
+    VerloopTekenen(verloopKolom_);
+    bufferMaat_ = size;
+    zwart_ = true;
+    getekend_.clear();
 }
 
-void frmHelp::verloopTerug(const QRect& gebied)
+QImage frmHelp::picBuffer() const
 {
-    const QRect r = gebied & picBuffer_.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* regel = reinterpret_cast<QRgb*>(picBuffer_.scanLine(y));
-        std::fill(regel + r.left(), regel + r.right() + 1, verloop_[static_cast<size_t>(y)]);
+    QImage beeld(bufferMaat_.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QPainter painter(&beeld);
+    tekenVak(painter, beeld.rect());
+    return beeld;
+}
+
+std::vector<QRect> frmHelp::regelStroken(int boven) const
+{
+    std::vector<QRect> stroken;
+    const QTransform naarBuffer = vakNaarBuffer();
+    const QFontMetricsF metrics(font_);
+    // Room for antialiasing and a bold letter's overhang around a line's advance.
+    const int marge = static_cast<int>(std::ceil(2.0 * std::max(naarBuffer.m11(), naarBuffer.m22()))) + 1;
+    const QRect heel(QPoint(), bufferMaat_);
+    for (int i = 1; i <= AantalRegels(); ++i) {
+        const auto y = static_cast<float>(kFontPunten * i + 6.0 * i + boven);
+        // Lines outside the box would leave no mark.
+        if (y + metrics.height() <= 0 || y >= kVakHoogte || Regels_[i - 1].isEmpty())
+            continue;
+        const double links = kVakBreedte / 2.0 - breedtes_[i - 1] / 2.0;
+        stroken.push_back(naarBuffer.mapRect(QRectF(links, y, breedtes_[i - 1], metrics.height()))
+                              .toAlignedRect()
+                              .adjusted(-marge, -marge, marge, marge) &
+                          heel);
     }
+    return stroken;
+}
+
+void frmHelp::tekenVak(QPainter& painter, const QRect& gebied) const
+{
+    if (zwart_ || verloopKolom_.isNull()) {
+        painter.fillRect(gebied, Qt::black);
+        return;
+    }
+    painter.drawImage(gebied, verloopKolom_, QRect(0, gebied.top(), 1, gebied.height()));
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setTransform(vakNaarBuffer(), true);
+    painter.setFont(font_);
+    const QFontMetricsF metrics(font_);
+    const QRectF inVak = vakNaarBuffer().inverted().mapRect(QRectF(gebied));
+    for (int i = 1; i <= AantalRegels(); ++i) {
+        const auto y = static_cast<float>(kFontPunten * i + 6.0 * i + getoondBoven_);
+        if (y + metrics.height() <= inVak.top() || y >= inVak.bottom() || y >= kVakHoogte)
+            continue;
+        const QString& regel = Regels_[i - 1];
+        if (regel.isEmpty())
+            continue;
+        painter.setPen(regelKleur(y));
+        const QPointF plek(kVakBreedte / 2.0 - breedtes_[i - 1] / 2.0, y + metrics.ascent());
+        painter.drawText(plek, regel);
+        leesWoordTekenen(painter, i - 1, plek, metrics);
+    }
+    painter.restore();
 }
 
 QPoint frmHelp::plaatsOpScherm(const QRect& vrij, QSize buiten, int volgnummer)
@@ -250,7 +330,7 @@ QPoint frmHelp::plaatsOpScherm(const QRect& vrij, QSize buiten, int volgnummer)
 
 QTransform frmHelp::vakNaarBuffer() const
 {
-    return QTransform::fromScale(picBuffer_.width() / double(kVakBreedte), picBuffer_.height() / double(kVakHoogte));
+    return QTransform::fromScale(bufferMaat_.width() / double(kVakBreedte), bufferMaat_.height() / double(kVakHoogte));
 }
 
 void frmHelp::laadStap()
@@ -262,8 +342,8 @@ void frmHelp::laadStap()
         verplaatsVenster(plaatsOpScherm(vrij, outerSize(), volgnummer_));
 
     maakBuffers();
-    picBuffer_.fill(Qt::black);
-    heelOpnieuw_ = true;
+    zwart_ = true;
+    getekend_.clear();
 
     const vf::help::HelpTekst tekst = vf::help::leesHelpTekst(omgeving_.paths.helpText());
     gevonden_ = tekst.gevonden;
@@ -281,9 +361,8 @@ void frmHelp::laadStap()
     if (Regels_.isEmpty()) {
         // Nothing will ever scroll past: show the gradient and let the player close at once.
         tmrVeld->stop();
-        verloopTerug(picBuffer_.rect());
-        heelOpnieuw_ = false;
-        picEinde->toon(picBuffer_);
+        zwart_ = false;
+        picEinde->toon(bufferMaat_);
         cmdEinde->show();
     } else if (!gevonden_) {
         // Nothing to read either: no need to wait for the end of the pass.
@@ -311,64 +390,32 @@ void frmHelp::VerloopTekenen(QImage& surface) const
 void frmHelp::tmrVeld_Timer()
 {
     maakBuffers();
-    // Only the text moves: the gradient comes back where the last tick wrote, the lines are
-    // written at their new height and colour, and only those strips are shown again.
+    // Only the text moves: the box is painted again where the last tick showed lines and
+    // where they stand now, each line at its new height and colour.
     QRegion veranderd;
-    if (heelOpnieuw_) {
-        verloopTerug(picBuffer_.rect());
-        veranderd = picBuffer_.rect();
-        heelOpnieuw_ = false;
+    const std::vector<QRect> nieuw = regelStroken(TekstBoven_);
+    if (zwart_) {
+        veranderd = QRect(QPoint(), bufferMaat_);
+        zwart_ = false;
     } else {
-        for (const QRect& r : getekend_) {
-            verloopTerug(r);
+        for (const QRect& r : getekend_)
             veranderd += r;
-        }
+        for (const QRect& r : nieuw)
+            veranderd += r;
     }
-    getekend_.clear();
+    getekend_ = nieuw;
+    getoondBoven_ = TekstBoven_;
 
     const int n = AantalRegels();
-    bool passVoorbij = false;
-    {
-        QPainter painter(&picBuffer_);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        const QTransform naarBuffer = vakNaarBuffer();
-        painter.setTransform(naarBuffer);
-        painter.setFont(font_);
-        const QFontMetricsF metrics(font_);
-        // Room for antialiasing and a bold letter's overhang around a line's advance.
-        const int marge = static_cast<int>(std::ceil(2.0 * std::max(naarBuffer.m11(), naarBuffer.m22()))) + 1;
-        for (int i = 1; i <= n; ++i) {
-            const auto y = static_cast<float>(kFontPunten * i + 6.0 * i + TekstBoven_);
-            if (i == n && y < kEindeBoven)
-                passVoorbij = true;
-            // Lines outside the box would leave no mark; the colour rule does not depend on them.
-            if (y + metrics.height() <= 0 || y >= kVakHoogte)
-                continue;
-            const QString& regel = Regels_[i - 1];
-            if (regel.isEmpty())
-                continue;
-            painter.setPen(regelKleur(y));
-            const double links = kVakBreedte / 2.0 - breedtes_[i - 1] / 2.0;
-            const QPointF plek(links, y + metrics.ascent());
-            painter.drawText(plek, regel);
-            leesWoordTekenen(painter, i - 1, plek, metrics);
-            const QRect strook = naarBuffer.mapRect(QRectF(links, y, breedtes_[i - 1], metrics.height()))
-                                     .toAlignedRect()
-                                     .adjusted(-marge, -marge, marge, marge) &
-                                 picBuffer_.rect();
-            getekend_.push_back(strook);
-            veranderd += strook;
-        }
-    }
-
+    const bool passVoorbij = n > 0 && kFontPunten * n + 6.0 * n + TekstBoven_ < kEindeBoven;
     if (passVoorbij) {
         tmrVeld->stop();
         laadStap();
         cmdEinde->show();
-        veranderd = picBuffer_.rect();
+        veranderd = QRect(QPoint(), bufferMaat_);
     }
 
-    picEinde->toon(picBuffer_, veranderd);
+    picEinde->toon(bufferMaat_, veranderd);
     TekstBoven_ = volgendeTekstBoven();
 }
 

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -21,23 +22,29 @@ namespace vf {
 class Image;
 }
 
-// The visible box: shows the finished image it is given, nothing else. It reads the image
-// where it lies rather than keeping a copy, so the next tick draws into the same pixels
-// instead of copying them all first.
+// The visible box. It keeps no image of the whole box: what it shows is drawn by `teken`, in
+// the box's device pixels (`maat`), a few rows at a time and only where it changed. A picture
+// of the whole box per window would double what each window holds, and several windows may
+// be open at once.
 class HelpVak : public QFrame {
     Q_OBJECT
 public:
+    using Tekenaar = std::function<void(QPainter&, const QRect&)>;
     explicit HelpVak(QWidget* parent);
-    // Shows `image`, which must outlive the box; only `changed` (in the image's pixels) is
-    // painted again, everything when it is empty.
-    void toon(const QImage& image, const QRegion& changed = {});
-    QImage beeld() const { return beeld_ ? *beeld_ : QImage(); }
+    void setTekenaar(Tekenaar teken) { teken_ = std::move(teken); }
+    // Shows the box drawn at `maat` device pixels; only `changed` (in those pixels) is painted
+    // again, everything when it is empty.
+    void toon(QSize maat, const QRegion& changed = {});
+    // What the box shows, drawn into an image of its device size.
+    QImage beeld() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const QImage* beeld_ = nullptr;
+    Tekenaar teken_;
+    QSize maat_;
+    QImage kladblok_;  // a few rows of the box, where each changed stretch is drawn first
 };
 
 class frmHelp : public vf::Form {
@@ -73,8 +80,8 @@ public:
     const QStringList& Regels() const { return Regels_; }
     int AantalRegels() const { return static_cast<int>(Regels_.size()); }
     int TekstBoven() const { return TekstBoven_; }
-    // The composition buffer, at the box's device pixels.
-    const QImage& picBuffer() const { return picBuffer_; }
+    // What the box shows, at its device pixels.
+    QImage picBuffer() const;
 
     // What "Lees voor" reads: the help text from the first line in the box on.
     QString voorleesTekst();
@@ -95,8 +102,10 @@ private:
     void VerloopTekenen(QImage& surface) const;
     void cmdEinde_Click();
     void maakBuffers();
-    // Puts the gradient back in a rectangle of the buffer.
-    void verloopTerug(const QRect& gebied);
+    // Draws the box as the last tick left it into `gebied` (device pixels of the box).
+    void tekenVak(QPainter& painter, const QRect& gebied) const;
+    // Where the lines stand with the text's top at `boven`, in device pixels of the box.
+    std::vector<QRect> regelStroken(int boven) const;
     QTransform vakNaarBuffer() const;
     void woordVoorgelezen(int begin, int lengte);
     int volgendeTekstBoven() const;
@@ -105,16 +114,17 @@ private:
     vf::flow::Omgeving omgeving_;
     QStringList Regels_;
     std::vector<double> breedtes_;  // each line's width in box pixels, measured once per pass
-    // Where the last tick drew text into the buffer: only there does the gradient come back,
-    // the rest of the buffer still holds it.
+    // Where the last tick showed text: only there, and where the lines go next, is the box
+    // painted again; the rest still shows the gradient.
     std::vector<QRect> getekend_;
-    bool heelOpnieuw_ = true;  // the buffer does not hold the gradient: compose it whole
+    bool zwart_ = true;  // the box is black, as before a pass's first tick
+    int getoondBoven_ = kVakHoogte;  // the text's top when the box was last drawn
     bool gevonden_ = true;
     int volgnummer_ = 0;
     int TekstBoven_ = kVakHoogte;
     QFont font_;
-    std::vector<QRgb> verloop_;  // the gradient's colour of each row of the buffer
-    QImage picBuffer_;
+    QSize bufferMaat_;     // the box in device pixels
+    QImage verloopKolom_;  // one column of the gradient, a pixel per device row of the box
     // Reading aloud: the first line read and where each line starts in the text read.
     int leesEerste_ = 0;
     std::vector<int> leesBegin_;

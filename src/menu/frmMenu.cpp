@@ -412,41 +412,22 @@ void frmMenu::voorladen()
 {
     if (!isVisible() || imgKlein[0]->picturePath().isEmpty())
         return;
-    // The grid is decoded on every core before it is drawn; the large previews follow in
-    // the background, so pointing at any painter shows it at once.
-    QList<vf::Pictures::Request> duimpjes;
-    QList<vf::Pictures::Request> voorbeelden;
+    // Only what is shown is decoded, on every core before it is drawn: the grid, the frame
+    // and the one preview. Another painter's preview is decoded when it is pointed at (a
+    // decode at its size, the time of a frame or two), and the last few stay at hand.
+    QList<vf::Pictures::Request> getoond;
     // Each at the size its own shape takes in the control, so pointing is a copy.
     for (vf::Image* img : imgKlein)
-        duimpjes.append({img->picturePath(), img->pictureSize()});
-    duimpjes.append({imgGroot->picturePath(), imgGroot->pictureSize()});
-    duimpjes.append({imgKader->picturePath(), imgKader->pictureSize()});
-    const auto& cat = omgeving_.catalogus;
-    for (int k = 1; k <= kAantalDuimpjes; ++k) {
-        const int j = vf::catalogue::Catalogus::HoofdSchilderij(k).value_or(1);
-        const QString pad = QString::fromStdString(cat.SchilderijBestand(k, j).value_or(""));
-        voorbeelden.append({pad, imgGroot->pictureSize(pad)});
-    }
+        getoond.append({img->picturePath(), img->pictureSize()});
+    getoond.append({imgGroot->picturePath(), imgGroot->pictureSize()});
+    getoond.append({imgKader->picturePath(), imgKader->pictureSize()});
     auto& pictures = vf::Pictures::instance();
-    auto bytes = [](const vf::Pictures::Request& r) { return qsizetype(r.pixelSize.width()) * r.pixelSize.height() * 4; };
-    qsizetype nodig = 0;
-    for (const auto* list : {&duimpjes, &voorbeelden})
-        for (const auto& r : *list)
-            nodig += bytes(r);
+    qsizetype nodig = qsizetype(imgGroot->pictureSize().width()) * imgGroot->pictureSize().height() * 4 *
+                      kVoorbeeldenBewaard;
+    for (const auto& r : getoond)
+        nodig += qsizetype(r.pixelSize.width()) * r.pixelSize.height() * 4;
     pictures.reserve(nodig);
-    pictures.preload(duimpjes, vf::Pictures::Wait::Yes);
-    // As many previews as the room holds besides the grid: all of them up to a large full HD
-    // screen; on a 4K screen the rest decode when pointed at, and the last ones pointed at stay.
-    qsizetype vrij = pictures.room();
-    for (const auto& r : duimpjes)
-        vrij -= bytes(r);
-    QList<vf::Pictures::Request> passen;
-    for (const auto& r : voorbeelden)
-        if (!pictures.isCached(r.path, r.pixelSize) && bytes(r) <= vrij) {
-            passen.append(r);
-            vrij -= bytes(r);
-        }
-    pictures.preload(passen, vf::Pictures::Wait::No);
+    pictures.preload(getoond, vf::Pictures::Wait::Yes);
 }
 
 void frmMenu::hideEvent(QHideEvent* event)
@@ -465,6 +446,7 @@ void frmMenu::hideEvent(QHideEvent* event)
         if (pad != imgGroot->picturePath())
             pictures.release(pad, imgGroot->pictureSize(pad));
     }
+    recenteVoorbeelden_.clear();
     verborgen_ = true;
 }
 
@@ -506,9 +488,21 @@ void frmMenu::ToonVoorbeeld()
 {
     const int j = vf::catalogue::Catalogus::HoofdSchilderij(gKeuze).value_or(1);
     const QString path = QString::fromStdString(omgeving_.catalogus.SchilderijBestand(gKeuze, j).value_or(""));
-    // The same painter again gives the same screen; the cache makes even a change instant.
-    if (path != imgGroot->picturePath())
-        imgGroot->setPicture(path, u8(vf::catalogue::Catalogus::SchilderijTitel(gKeuze, j)));
+    // The same painter again gives the same screen; the cache makes a change back instant.
+    if (path == imgGroot->picturePath())
+        return;
+    const QString vorige = imgGroot->picturePath();
+    const QSize vorigeMaat = imgGroot->pictureSize();
+    imgGroot->setPicture(path, u8(vf::catalogue::Catalogus::SchilderijTitel(gKeuze, j)));
+    // The last few previews pointed at stay decoded; older ones go, so a sweep over the grid
+    // does not leave every painter's preview behind.
+    std::erase_if(recenteVoorbeelden_, [&](const auto& r) { return r.first == path; });
+    if (!vorige.isEmpty())
+        recenteVoorbeelden_.insert(recenteVoorbeelden_.begin(), {vorige, vorigeMaat});
+    while (recenteVoorbeelden_.size() > size_t(kVoorbeeldenBewaard) - 1) {
+        vf::Pictures::instance().release(recenteVoorbeelden_.back().first, recenteVoorbeelden_.back().second);
+        recenteVoorbeelden_.pop_back();
+    }
 }
 
 void frmMenu::ToonSchilderNaam()

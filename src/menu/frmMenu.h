@@ -139,6 +139,9 @@ private:
     QString Looptekst;
     bool titelAchter_ = false;  // the marquee turned while hidden; the caption follows on show
     bool verborgen_ = false;  // hidden since the last show: the previews were let go
+    // Previews kept decoded besides the one shown, the last pointed at first.
+    static constexpr int kVoorbeeldenBewaard = 4;
+    std::vector<std::pair<QString, QSize>> recenteVoorbeelden_;
     int toetsDuimpje_ = -1;  // the thumbnail pointed at last, where the arrows go on from
     int aangetikt_ = -1;     // the thumbnail a finger tapped last: a second tap starts it
     bool tikOpgevangen_ = false;  // the tap's press only showed the preview: its release starts nothing

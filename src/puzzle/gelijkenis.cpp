@@ -214,6 +214,8 @@ std::vector<int> lijkendeStukjes(const QString& pad, const QString& titel, int b
     const QSize cel = cellen(getekend);
     const QSize grootte(blokjes * cel.width(), blokjes * cel.height());
     QImage beeld = pad.isEmpty() ? QImage() : vf::Pictures::instance().load(pad, grootte);
+    // Looked at once, at a size nothing shows: it need not stay among the pictures at hand.
+    vf::Pictures::instance().release(pad, grootte);
     if (beeld.isNull())
         beeld = vf::placeholderImage(grootte, titel, 1.0);
     return lijkendeStukjes(beeld, blokjes, getekend);

@@ -1,8 +1,12 @@
 #include "pictures.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QPointer>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -69,6 +73,28 @@ void Pictures::stopBackground()
     pending_ = 0;
     background_.clear();
     background_.waitForDone();
+}
+
+void Pictures::setDiskFolder(const QString& folder)
+{
+    diskFolder_ = folder;
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+}
+
+QString Pictures::diskPath(const QString& path, QSize pixelSize) const
+{
+    if (diskFolder_.isEmpty() || pixelSize.isEmpty() || qint64(pixelSize.width()) * pixelSize.height() > kDiskPixels)
+        return {};
+    const QFileInfo source(path);
+    if (!source.isFile())
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(source.absoluteFilePath().toUtf8());
+    hash.addData(QByteArray::number(source.size()) + ' ' +
+                 QByteArray::number(source.lastModified().toMSecsSinceEpoch()) + ' ' +
+                 QByteArray::number(pixelSize.width()) + 'x' + QByteArray::number(pixelSize.height()));
+    return diskFolder_ + QLatin1Char('/') + QString::fromLatin1(hash.result().toHex()) + QStringLiteral(".png");
 }
 
 void Pictures::clear()
@@ -163,9 +189,30 @@ struct Decoded {
     QString error;
 };
 
-// Safe on any thread: touches nothing shared.
-Decoded decode(const QString& path, QSize pixelSize)
+QImage drawable(QImage image)
 {
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
+    return image;
+}
+
+// Safe on any thread: touches nothing shared. `kept` is where the picture is kept on disk
+// (empty: nowhere). A painting's decode costs about the same at any size, since every byte
+// of it must be unpacked: a small picture read back from disk costs a tenth of that.
+Decoded decode(const QString& path, QSize pixelSize, const QString& kept = {})
+{
+    if (!kept.isEmpty()) {
+        QImageReader keptReader(kept, "png");
+        if (keptReader.size() == pixelSize) {
+            QImage image = keptReader.read();
+            QImageReader reader(path);
+            reader.setAutoTransform(true);
+            const QSize shown = shownSize(reader);
+            if (image.size() == pixelSize && shown.isValid())
+                return {drawable(image), shown, {}};
+        }
+    }
     if (!jpegIsWhole(path))
         return {QImage(), QSize(), QStringLiteral("het bestand is onvolledig")};
     QImageReader reader(path);
@@ -183,11 +230,16 @@ Decoded decode(const QString& path, QSize pixelSize)
     QImage& image = result.image;
     if (!pixelSize.isEmpty() && image.size() != pixelSize)
         image = image.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
-        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                              : QImage::Format_RGB32);
+    image = drawable(image);
     if (!result.sourceSize.isValid())
         result.sourceSize = image.size();
+    if (!kept.isEmpty()) {
+        // Written whole or not at all, quickly packed (level 1); a folder that takes nothing
+        // only costs the next start.
+        QSaveFile file(kept);
+        if (file.open(QIODevice::WriteOnly) && image.save(&file, "png", 80))
+            file.commit();
+    }
     return result;
 }
 }  // namespace
@@ -206,7 +258,7 @@ QImage Pictures::load(const QString& path, QSize pixelSize)
     if (const QImage* hit = cache_.object(cacheKey(path, pixelSize)))
         return *hit;
 
-    Decoded decoded = decode(path, pixelSize);
+    Decoded decoded = decode(path, pixelSize, diskPath(path, pixelSize));
     ++decodes_;
     if (decoded.image.isNull()) {
         reportFailure(path, decoded.error);
@@ -226,6 +278,9 @@ void Pictures::preload(const QList<Request>& requests, Wait wait, int threads)
     if (todo.isEmpty())
         return;
     decodes_ += static_cast<int>(todo.size());
+    QStringList kept;
+    for (const Request& r : todo)
+        kept << diskPath(r.path, r.pixelSize);
 
     if (wait == Wait::Yes) {
         // Every core decodes one picture at a time; this thread takes its share too.
@@ -233,7 +288,7 @@ void Pictures::preload(const QList<Request>& requests, Wait wait, int threads)
         std::atomic<qsizetype> next{0};
         auto work = [&] {
             for (qsizetype i; (i = next.fetch_add(1)) < todo.size();)
-                results[i] = decode(todo[i].path, todo[i].pixelSize);
+                results[i] = decode(todo[i].path, todo[i].pixelSize, kept[i]);
         };
         QThreadPool& pool = *QThreadPool::globalInstance();
         const int most = threads > 0 ? std::min(threads, pool.maxThreadCount()) : pool.maxThreadCount();
@@ -262,9 +317,9 @@ void Pictures::preload(const QList<Request>& requests, Wait wait, int threads)
     Pictures* self = this;  // the one instance, which waits for this work before it goes
     const int generation = generation_;
     pending_ += static_cast<int>(todo.size());
-    for (const Request& r : todo) {
-        background_.start([self, r, generation] {
-            Decoded decoded = decode(r.path, r.pixelSize);
+    for (qsizetype i = 0; i < todo.size(); ++i) {
+        background_.start([self, r = todo[i], onDisk = kept[i], generation] {
+            Decoded decoded = decode(r.path, r.pixelSize, onDisk);
             QMetaObject::invokeMethod(
                 self, [self, r, decoded, generation] {
                     if (generation != self->generation_)

@@ -59,6 +59,15 @@ public:
     // Number of decodes done so far; the benchmarks and tests read it.
     int decodeCount() const { return decodes_; }
 
+    // Small pictures (a thumbnail, an album's picture) decoded once are kept in `folder` as
+    // well, so that a later start reads them instead of decoding a large painting again;
+    // empty (the default) keeps nothing on disk. A kept picture is found again only while its
+    // source file keeps its size and time; one that cannot be read is decoded again.
+    void setDiskFolder(const QString& folder);
+    // Where the picture at `pixelSize` is kept on disk; empty when it is not kept there.
+    QString diskPath(const QString& path, QSize pixelSize) const;
+    static constexpr qint64 kDiskPixels = 512 * 512;
+
 signals:
     void missing(const QString& path);
 
@@ -69,6 +78,7 @@ private:
     void store(const QString& path, QSize pixelSize, const QImage& image, QSize sourceSize);
 
     QCache<QString, QImage> cache_;
+    QString diskFolder_;
     QHash<QString, QSize> sizes_;
     QSet<QString> failed_;
     QThreadPool background_;

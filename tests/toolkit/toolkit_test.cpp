@@ -1,7 +1,10 @@
 // The toolkit layer: fitting the twips area into windows of every size, picture decoding
 // with its cache and placeholder, the asset paths and the hand cursor.
 
+#include <QDateTime>
 #include <QDir>
+#include <QImageReader>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QBuffer>
 #include <QRandomGenerator>
@@ -44,6 +47,7 @@ private slots:
     void controlsFollowTheWindow();
     void unloadingStopsEveryTimerOfTheForm();
     void picturesDecodeAtTheirSizeOnce();
+    void smallPicturesAreReadBackFromDisk();
     void brokenPictureShowsPlaceholderAndIsReportedOnce_data();
     void brokenPictureShowsPlaceholderAndIsReportedOnce();
     void pathsUseTheirOwnBaseFolders();
@@ -209,6 +213,61 @@ void ToolkitTest::imageShowsEveryShapeUndistorted()
         QVERIFY(shot.pixelColor(free) != QColor(Qt::black));
         QVERIFY(shot.pixelColor(0, 0) != QColor(Qt::black));
     }
+}
+
+void ToolkitTest::smallPicturesAreReadBackFromDisk()
+{
+    Sessie sessie(false);
+    const QString path = sessie.beeld(QStringLiteral("bewaard.jpg"));
+    QImage source(1600, 1200, QImage::Format_RGB32);
+    source.fill(Qt::darkGreen);
+    QVERIFY(source.save(path, "JPG"));
+    QTemporaryDir folder;
+    auto& pictures = vf::Pictures::instance();
+    pictures.setDiskFolder(folder.path());
+    const auto restore = qScopeGuard([&] {
+        pictures.setDiskFolder({});
+        pictures.clear();
+    });
+    const QSize small(160, 120);
+    const QImage first = pictures.load(path, small);
+    const QString kept = pictures.diskPath(path, small);
+    QVERIFY(!kept.isEmpty());
+    QCOMPARE(QImageReader(kept).size(), small);
+    // A large picture is decoded from the painting each time it is shown.
+    QVERIFY(pictures.diskPath(path, QSize(1200, 900)).isEmpty());
+
+    // A later start reads the small picture back instead of decoding the painting: what lies
+    // on disk is what comes back.
+    QImage marked(small, QImage::Format_RGB32);
+    marked.fill(Qt::blue);
+    QVERIFY(marked.save(kept, "png"));
+    pictures.clear();
+    QCOMPARE(pictures.load(path, small).pixelColor(80, 60), QColor(Qt::blue));
+    QCOMPARE(pictures.sourceSize(path), QSize(1600, 1200));
+
+    // A kept file that is damaged, or of another size, is decoded again and written anew.
+    for (const QByteArray& damaged : {QByteArray("kapot"), QByteArray()}) {
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+        pictures.clear();
+        QCOMPARE(pictures.load(path, small), first);
+        QCOMPARE(QImageReader(kept).size(), small);
+    }
+
+    // A painting that changed is never shown from what was kept of the old one.
+    source.fill(Qt::darkRed);
+    QVERIFY(source.save(path, "JPG"));
+    QFile changed(path);
+    QVERIFY(changed.open(QIODevice::ReadWrite));
+    QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    changed.close();
+    QVERIFY(pictures.diskPath(path, small) != kept);
+    pictures.clear();
+    const QColor now = pictures.load(path, small).pixelColor(80, 60);
+    QVERIFY2(now.red() > 100 && now.green() < 60, qPrintable(now.name()));
 }
 
 void ToolkitTest::controlsFollowTheWindow()
