@@ -126,7 +126,7 @@ echo "== Debian $(cat "$root/etc/debian_version") root in $root ($([ $first = ye
 rm -rf "$root/src"
 mkdir -p "$root/src/main"
 git ls-files -z --cached --others --exclude-standard | (cd "$top" && tar --null -T - -cf -) | tar -xf - -C "$root/src/main"
-cp -r "$top/../shared" "$root/src/shared"
+cp -rL "$top/../shared" "$root/src/shared"   # the pack may be reached through a link
 logs=$work/logs
 rm -rf "$logs" && mkdir -p "$logs"
 
