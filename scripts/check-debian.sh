@@ -129,6 +129,8 @@ git ls-files -z --cached --others --exclude-standard | (cd "$top" && tar --null 
 cp -rL "$top/../shared" "$root/src/shared"   # the pack may be reached through a link
 logs=$work/logs
 rm -rf "$logs" && mkdir -p "$logs"
+# The root's own user, as a newcomer's account: no data of the program before the tests run.
+rm -rf "$root"/root/.local/share/Verfvonk "$root"/root/.config/Verfvonk "$root"/root/.cache/Verfvonk
 
 step "test command (bash scripts/test.sh)" "$logs/test.log" in_root "$root" bash -c \
   'cd /src/main && dpkg-query -W -f="Qt \${Version}\n" qt6-base-dev 2>/dev/null; gcc --version | head -1; bash scripts/test.sh'
@@ -149,6 +151,15 @@ busy=()
 step "fuzz targets, ${fuzz_seconds} s each (bash fuzz/run.sh $fuzz_seconds)" "$logs/fuzz.log" in_root "$root" bash -c \
   "cd /src/main && bash fuzz/run.sh $fuzz_seconds"
 grep -E '^== |stat::number_of_executed_units|^SUMMARY' "$logs/fuzz.log" | sed 's/^/   /' || true
+
+# The tests write only into their temporary folders, never into the user's data.
+user_folders() {
+  local found
+  found=$(find "$root/root" -path "$root/root/.cache/ccache" -prune -o -iname '*verfvonk*' -print)
+  [ -z "$found" ] || { echo "the tests wrote into the user's folders:"; echo "$found"; return 1; }
+  echo "nothing of the program in $root/root"
+}
+step "the user's own folders untouched" "$logs/user-folders.log" user_folders
 
 package() {
   in_root "$root" bash -c 'cd /src/main && cmake --workflow --preset package' || return 1
