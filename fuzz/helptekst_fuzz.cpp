@@ -5,7 +5,10 @@
 //  - valid UTF-8 (a leading byte order mark dropped) is decoded as UTF-8, anything else as
 //    Windows-1252, one character per byte, so no byte of the file is lost;
 //  - the lines hold no line ending, end at CR LF, CR or LF, and put together give the
-//    whole text, or its first lines when the limit cut it short.
+//    whole text, or its first lines when the limit cut it short;
+//  - read from a file, a text with more than two control characters (zero included) that are
+//    more than one in a hundred characters is damaged and gives no lines; any other text
+//    gives its lines without those characters.
 #include <QFile>
 #include <QLoggingCategory>
 #include <QStringList>
@@ -83,6 +86,13 @@ QString VerwachteTekst(const QByteArray& bytes) {
     return tekst;
 }
 
+// Control characters as the reader counts them: C0 and C1, zero included, but not the
+// characters that space a text (tab, line ending, page break).
+bool IsStuurteken(char16_t u) {
+    if (u == u'\t' || u == u'\n' || u == u'\r' || u == u'\f' || u == u'\v') return false;
+    return u < 0x20 || (u >= 0x7F && u < 0xA0);
+}
+
 // Every line; a break at the very end adds none.
 QStringList VerwachteRegels(const QString& tekst) {
     QString eenvormig = tekst;
@@ -135,7 +145,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bestand->seek(0);
     VERWACHT(bestand->write(bytes) == bytes.size() && bestand->flush());
     const vf::help::HelpTekst gelezen = vf::help::leesHelpTekst(bestand->fileName());
-    VERWACHT(gelezen.gevonden);
-    ControleerRegels(gelezen.regels, gelezen.afgekapt, VerwachteRegels(verwacht), vf::help::kMaxRegels);
+    qsizetype stuur = 0;
+    QString zonder;
+    for (const QChar c : verwacht) {
+        if (IsStuurteken(c.unicode())) {
+            ++stuur;
+        } else {
+            zonder.append(c);
+        }
+    }
+    const bool beschadigd = stuur > 2 && stuur * 100 > verwacht.size();
+    VERWACHT(vf::help::isBeschadigd(tekst) == beschadigd);
+    VERWACHT(gelezen.beschadigd == beschadigd);
+    VERWACHT(gelezen.gevonden == !beschadigd);
+    if (beschadigd) {
+        VERWACHT(gelezen.regels.isEmpty() && !gelezen.afgekapt);
+    } else {
+        ControleerRegels(gelezen.regels, gelezen.afgekapt, VerwachteRegels(zonder), vf::help::kMaxRegels);
+    }
     return 0;
 }

@@ -43,19 +43,27 @@ QString decodeer(const QByteArray& bytes)
     return vanCp1252(bytes);
 }
 
+namespace {
+bool isStuurteken(char16_t u)
+{
+    const bool ruimte = u == u'\t' || u == u'\n' || u == u'\r' || u == u'\f' || u == u'\v';
+    return (u < 0x20 && !ruimte) || (u >= 0x7F && u < 0xA0);
+}
+}  // namespace
+
 bool isBeschadigd(const QString& text)
 {
-    qsizetype besturing = 0;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == 0)
-            return true;
-        const bool ruimte = u == u'\t' || u == u'\n' || u == u'\r' || u == u'\f' || u == u'\v';
-        if ((u < 0x20 && !ruimte) || (u >= 0x7F && u < 0xA0))
-            ++besturing;
-    }
-    // Random bytes hold about one control character in seven; a text, next to none.
+    const auto besturing = std::count_if(text.begin(), text.end(), [](QChar c) { return isStuurteken(c.unicode()); });
+    // Random bytes hold about one control character in seven, a picture or a text saved as
+    // UTF-16 more; a text, next to none.
     return besturing > 2 && besturing * 100 > text.size();
+}
+
+QString zonderStuurtekens(const QString& text)
+{
+    QString schoon = text;
+    schoon.removeIf([](QChar c) { return isStuurteken(c.unicode()); });
+    return schoon;
 }
 
 QStringList splitsRegels(const QString& text, int maxRegels, bool* afgekapt)
@@ -105,14 +113,16 @@ HelpTekst leesHelpTekst(const QString& path)
         if (lastEnd >= 0)
             bytes.truncate(lastEnd + 1);
     }
-    const QString text = decodeer(bytes);
-    if (isBeschadigd(text)) {
+    const QString gelezen = decodeer(bytes);
+    if (isBeschadigd(gelezen)) {
         // Shown or read aloud it would be gibberish, like a picture that does not decode.
         qCWarning(lcVerfvonk).noquote() << "helptekst beschadigd, geen tekst:" << path;
         result.beschadigd = true;
         return result;
     }
     result.gevonden = true;
+    // The few stray bytes of a text otherwise written would show as boxes or be read aloud.
+    const QString text = zonderStuurtekens(gelezen);
     bool teVeelRegels = false;
     result.regels = splitsRegels(text, kMaxRegels, &teVeelRegels);
     result.afgekapt = teGroot || teVeelRegels;

@@ -17,12 +17,16 @@ struct HelpTekst {
     QStringList regels;
     bool gevonden = false;     // false: missing, unreadable or damaged
     bool beschadigd = false;   // there, but not a text: it holds bytes that no text has
+                               // (a few stray ones are left out of the lines instead)
     bool afgekapt = false;     // lines or bytes beyond the limits were left out
 };
 
-// Whether the decoded `text` is not a text at all but some other file: a zero character, or
-// more control characters than a stray one or two in a written text.
+// Whether the decoded `text` is not a text at all but some other file: more than two control
+// characters (zero included), and more than one in a hundred characters. A written text with
+// a few stray ones (a number pasted in as bytes, a cut-off escape) is still a text.
 bool isBeschadigd(const QString& text);
+// `text` without its control characters (zero included); tabs, line and page breaks stay.
+QString zonderStuurtekens(const QString& text);
 
 // The bytes as text: UTF-8 when valid (a leading byte order mark is dropped), else Windows-1252.
 QString decodeer(const QByteArray& bytes);

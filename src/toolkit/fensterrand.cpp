@@ -24,7 +24,7 @@ xcb_atom_t atoom(xcb_connection_t* verbinding, const char* naam)
 {
     const auto cookie = xcb_intern_atom(verbinding, 0, static_cast<std::uint16_t>(std::char_traits<char>::length(naam)), naam);
     xcb_intern_atom_reply_t* antwoord = xcb_intern_atom_reply(verbinding, cookie, nullptr);
-    const xcb_atom_t atom = antwoord ? antwoord->atom : XCB_ATOM_NONE;
+    const xcb_atom_t atom = antwoord ? antwoord->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     free(antwoord);
     return atom;
 }

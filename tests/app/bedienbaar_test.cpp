@@ -425,7 +425,7 @@ void BedienbaarTest::keyboardAloneThroughEveryScreenAfterTheMakerScreen()
         k.toets(Qt::Key_Return);
         if (!QTest::qWaitFor(open, 2000))
             fouten << QStringLiteral("%1: Enter did not open it").arg(QLatin1String(waar));
-        QTest::qWaitForWindowActive(QApplication::activeWindow());
+        (void)QTest::qWaitForWindowActive(QApplication::activeWindow());
     };
 
     for (int ronde = 0; ronde < 3 && fouten.isEmpty(); ++ronde) {
@@ -439,7 +439,7 @@ void BedienbaarTest::keyboardAloneThroughEveryScreenAfterTheMakerScreen()
         opent(&frmMenu::imgInfo, "maker screen", [&] { return schermen.gebruik() && schermen.gebruik()->isVisible(); });
         if (fouten.isEmpty() && k.tabNaar(schermen.gebruik()->cmdSluit, "maker screen"))
             k.toets(Qt::Key_Return);
-        QTest::qWaitFor([&] { return menu() && menu()->isVisible(); }, 2000);
+        (void)QTest::qWaitFor([&] { return menu() && menu()->isVisible(); }, 2000);
         terugInMenu("maker screen");
         opent(&frmMenu::imgAlbum, "album", [&] { return schermen.album() && schermen.album()->isVisible(); });
         terugInMenu("album");
@@ -449,7 +449,7 @@ void BedienbaarTest::keyboardAloneThroughEveryScreenAfterTheMakerScreen()
         };
         opent(&frmMenu::imgHelp, "help", helpOpen);
         // The window system gives the new window the keyboard in its own time.
-        QTest::qWaitFor([] { return QApplication::activeWindow() && QApplication::activeWindow()->inherits("frmHelp"); }, 5000);
+        (void)QTest::qWaitFor([] { return QApplication::activeWindow() && QApplication::activeWindow()->inherits("frmHelp"); }, 5000);
         k.toets(Qt::Key_Escape);
         if (!QTest::qWaitFor([&] { return !helpOpen(); }, 2000))
             fouten << QStringLiteral("help: Escape did not close it");

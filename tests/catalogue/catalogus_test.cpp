@@ -483,9 +483,11 @@ TEST(Tijdvak, EveryPaintingHasItsKind)
     EXPECT_FALSE(vf::catalogue::SchilderijSoort(Catalogus::kAantalSchilders + 1, 1));
     // Eras: Van Eyck with the renaissance, Mondriaan alone.
     EXPECT_EQ(vf::catalogue::SchilderTijdvak(16)->tijdperk(), vf::catalogue::SchilderTijdvak(1)->tijdperk());
-    for (int k = 1; k <= Catalogus::kAantalSchilders; ++k)
-        if (k != 10)
+    for (int k = 1; k <= Catalogus::kAantalSchilders; ++k) {
+        if (k != 10) {
             EXPECT_NE(vf::catalogue::SchilderTijdvak(k)->tijdperk(), vf::catalogue::SchilderTijdvak(10)->tijdperk()) << k;
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include <csignal>
 #include <sched.h>
@@ -140,7 +141,7 @@ private slots:
 
     void aChildIsReadBackAsWritten()
     {
-        Kind k = kind(QStringLiteral("Zoë 李 محمد"), QDateTime(QDate(2026, 12, 17), QTime(10, 0), Qt::UTC));
+        Kind k = kind(QStringLiteral("Zoë 李 محمد"), QDateTime(QDate(2026, 12, 17), QTime(10, 0), QTimeZone::utc()));
         k.instellingen = {10, 2, true, 3, true, false, true, false};
         k.leren.gesteld = 4;
         k.leren.kaarten[QStringLiteral("Vermeer-Het melkmeisje.jpg")] = {3, 3, 2, 0};
@@ -279,7 +280,7 @@ private slots:
     {
         QTemporaryDir dir;
         Kinderen kinderen(dir.path());
-        const QDateTime begin(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC);
+        const QDateTime begin(QDate(2026, 1, 1), QTime(8, 0), QTimeZone::utc());
         for (int i = 0; i < 15; ++i)
             kinderen.bewaar(kind(QStringLiteral("Kind %1").arg(i), begin.addDays(i)), Kinderen::Wanneer::Nu);
         kinderen.wachtTotBewaard();

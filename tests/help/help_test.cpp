@@ -301,21 +301,59 @@ void HelpTest::passEndsOnItsTick()
 
 void HelpTest::damagedOrText_data()
 {
+    // Whether the file is a text, and the lines the reader then gives: control characters
+    // beyond a few, and more than one in a hundred, make it some other file; fewer are left out.
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("beschadigd");
-    const QByteArray zin = "Klik op een schilderij om te beginnen.\r\n";
-    QTest::newRow("shipped help text") << gedeeldeHelpTekst() << false;
-    QTest::newRow("a stray escape and form feed") << zin.repeated(3) + "\x1b\x0c" + zin << false;
-    QTest::newRow("Windows-1252 quotes") << QByteArray("\x93ja\x94 \x80 5\r\n").repeated(20) << false;
-    QTest::newRow("one zero byte") << zin + '\0' + zin << true;
-    QTest::newRow("control characters throughout") << QByteArray("ab\x01\x02\x03" "cd\x04\x05").repeated(50) << true;
+    QTest::addColumn<QStringList>("regels");
+    const QByteArray zin = "Klik op een schilderij om te beginnen.\r\n";  // 40 bytes
+    const QString z = QStringLiteral("Klik op een schilderij om te beginnen.");
+    QTest::newRow("shipped help text") << gedeeldeHelpTekst() << false << QStringList();
+    QTest::newRow("a stray escape and form feed") << zin.repeated(3) + "\x1b\x0c" + zin << false
+                                                   << QStringList{z, z, z, QStringLiteral("\f") + z};
+    QTest::newRow("Windows-1252 quotes") << QByteArray("\x93ja\x94 \x80 5\r\n").repeated(20) << false
+                                          << QStringList(20, QStringLiteral("\u201Cja\u201D \u20AC 5"));
+    QTest::newRow("one zero byte in a sentence") << zin + '\0' + zin << false << QStringList{z, z};
+    // A length written as 8 bytes into the middle of a long text, as an editor or a tool gone
+    // wrong may leave it: 7 stray bytes in 4000.
+    QTest::newRow("a binary number amid 4000 bytes")
+        << zin.repeated(50) + QByteArray("\xd2\x12\0\0\0\0\0\0", 8) + zin.repeated(50) << false
+        << QStringList(50, z) + QStringList{QStringLiteral("\u00D2") + z} + QStringList(49, z);
+    QTest::newRow("two stray in ten: too few to judge") << QByteArray("ab\x01" "cd\x02" "efgh") << false
+                                                         << QStringList{"abcdefgh"};
+    QTest::newRow("three in eleven") << QByteArray("ab\x01" "cd\x02" "ef\x03" "gh") << true << QStringList();
+    QTest::newRow("three in three hundred: one in a hundred")
+        << QByteArray(100, 'v') + '\x01' + QByteArray(99, 'v') + '\x02' + QByteArray(98, 'v') + '\x03' << false
+        << QStringList{QString(297, QLatin1Char('v'))};
+    QTest::newRow("four in three hundred")
+        << QByteArray(100, 'v') + "\x01\x04" + QByteArray(98, 'v') + '\x02' + QByteArray(98, 'v') + '\x03' << true
+        << QStringList();
+    QTest::newRow("control characters throughout") << QByteArray("ab\x01\x02\x03" "cd\x04\x05").repeated(50) << true
+                                                    << QStringList();
+    QTest::newRow("a picture's first bytes") << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") << true
+                                              << QStringList();
+    QByteArray utf16;
+    for (const char c : zin.repeated(5)) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    QTest::newRow("a text saved as UTF-16") << utf16 << true << QStringList();
 }
 
 void HelpTest::damagedOrText()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, beschadigd);
+    QFETCH(QStringList, regels);
     QCOMPARE(vf::help::isBeschadigd(vf::help::decodeer(bytes)), beschadigd);
+    schrijfHelp(bytes);
+    const vf::help::HelpTekst tekst = vf::help::leesHelpTekst(sessie->schermen->paths().helpText());
+    QCOMPARE(tekst.gevonden, !beschadigd);
+    QCOMPARE(tekst.beschadigd, beschadigd);
+    if (!regels.isEmpty() || beschadigd)
+        QCOMPARE(tekst.regels, regels);
+    for (const QString& regel : tekst.regels)
+        QVERIFY(std::none_of(regel.begin(), regel.end(), [](QChar c) { return c.unicode() < 0x09; }));
 }
 
 void HelpTest::textWithoutHelpFileOrLines_data()

@@ -152,8 +152,9 @@ TEST_F(SpelTest, DropLandsWhereTheFloatingPiecesCentreIs) {
         ASSERT_TRUE(spel_->oppakken(1));
         spel_->neerleggenOp(g.links, g.boven, 280, 280);
         EXPECT_EQ(spel_->bord().vakje(g.vakje), stukje);
-        if (g.vakje != 1)
+        if (g.vakje != 1) {
             EXPECT_EQ(spel_->bord().vakje(1), daar);
+        }
         EXPECT_FALSE(spel_->Slepen());
     }
 }

@@ -19,12 +19,12 @@ class Programmamap {
 public:
     struct Inhoud {
         // The build's program folder; linked in only when it holds the paintings.
-        QString echteMap;
+        QString echteMap{};
         // Size of the generated paintings and pictures.
         QSize grootte{240, 180};
         // What painting j of painter k shows; a null picture writes none. Unset:
         // proefSchilderij(k, grootte).
-        std::function<QImage(int k, int j)> schilderij;
+        std::function<QImage(int k, int j)> schilderij{};
         bool versiering = true;  // Beeld/kader.gif and Beeld/schilder.gif
         bool help = true;        // Data/Help.txt of 40 lines
         bool deuntjes = true;    // the eight tunes of Geluid, tiny
