@@ -18,6 +18,7 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <vector>
 #include <QScreen>
 
 #include "toolkit/form.h"
@@ -353,8 +354,10 @@ public:
         constexpr int kPerRij = 3;
         auto* knoppen = new QGridLayout;
         const QFontMetrics maat(dialog.font());
+        std::vector<NaamKnop*> naamKnoppen;
         for (int i = 0; i < namen.size(); ++i) {
             auto* knop = new NaamKnop(namen[i], &dialog);
+            naamKnoppen.push_back(knop);
             knop->setMinimumHeight(maat.height() * 5 / 2);
             QFont groot = knop->font();
             groot.setPointSizeF(groot.pointSizeF() * 1.3);
@@ -371,7 +374,7 @@ public:
         const QScreen* scherm = parent ? parent->screen() : QGuiApplication::primaryScreen();
         const int schermBreed = scherm ? scherm->availableGeometry().width() : 1024;
         constexpr int kLetters = 24;
-        for (NaamKnop* knop : dialog.findChildren<NaamKnop*>())
+        for (NaamKnop* knop : naamKnoppen)
             knop->setHoogstensBreed(
                 std::min(schermBreed * 8 / 10 / kPerRij, knop->fontMetrics().averageCharWidth() * kLetters));
         dialog.setMaximumWidth(schermBreed);

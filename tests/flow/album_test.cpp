@@ -43,7 +43,7 @@ void schrijf(const QString& pad, const QByteArray& bytes)
 // A child who answered 120 questions and solved every painting: a file of about 35 KB.
 Kind grootAlbum(const QString& naam)
 {
-    Kind k = kind(naam, QDateTime(QDate(2026, 12, 17), QTime(10, 0), Qt::UTC));
+    Kind k = kind(naam, QDateTime(QDate(2026, 12, 17), QTime(10, 0), QTimeZone::utc()));
     k.leren.gesteld = 120;
     for (int i = 0; i < 76; ++i) {
         const QString schilderij = QStringLiteral("Schilder %1-Een schilderij met een lange titel.jpg").arg(i);
@@ -249,7 +249,7 @@ private slots:
         QFETCH(bool, oudeNaam);
         QFETCH(QString, getypt);
         QTemporaryDir dir;
-        Kind zoe = kind(bewaard, QDateTime(QDate(2026, 12, 17), QTime(10, 0), Qt::UTC));
+        Kind zoe = kind(bewaard, QDateTime(QDate(2026, 12, 17), QTime(10, 0), QTimeZone::utc()));
         zoe.instellingen.blokjes = 8;
         if (oudeNaam) {
             // Named as before: a hash of the name case-folded, without spaces, as typed.
