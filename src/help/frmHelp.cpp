@@ -433,6 +433,11 @@ void frmHelp::cmdEinde_Click()
         if (auto* help = qobject_cast<frmHelp*>(w); help && help != this && help->isVisible() && !help->isUnloading())
             if (!volgende || help->volgnummer_ > volgende->volgnummer_)
                 volgende = help;
+    // Asked while this window still has the keyboard: a window manager hands it on within one
+    // program, but may refuse it as stolen once this window is gone.
+    QWidget* doel = volgende ? volgende->window() : parentWidget() ? parentWidget()->window() : nullptr;
+    if (hadToetsenbord && doel && doel != window())
+        doel->activateWindow();
     Unload();
     if (!hadToetsenbord)
         return;
