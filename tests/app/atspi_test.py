@@ -179,14 +179,32 @@ def volgende():
     if stappen:
         toets(*stappen.pop(0))
         return True
-    pyatspi.Registry.stop()
     return False
 
 
 pyatspi.Registry.registerEventListener(luister, "object:state-changed:focused", "object:property-change:accessible-name",
                                        "object:announcement")
+def alles_gehoord():
+    focussen = [n for soort, n in gehoord if soort == "focus"]
+    veranderd = [n for soort, n in gehoord if soort == "naam"]
+    return (any(n.startswith("rij 1, kolom 2, ") for n in focussen) and
+            all(any(n.startswith(plek) for n in veranderd) for plek in ("rij 1, kolom 2, ", "rij 2, kolom 2, ")))
+
+
+# The keys go out in order and the reader's events come when they come: listen until all
+# that is awaited was heard, however busy the machine, or a minute has passed.
+einde_luisteren = time.time() + 60
+
+
+def genoeg():
+    if (not stappen and alles_gehoord()) or time.time() > einde_luisteren:
+        pyatspi.Registry.stop()
+        return False
+    return True
+
+
 GLib.timeout_add(800, volgende)
-GLib.timeout_add(8000, lambda: pyatspi.Registry.stop())
+GLib.timeout_add(200, genoeg)
 pyatspi.Registry.start()
 
 focussen = [n for soort, n in gehoord if soort == "focus"]
@@ -201,7 +219,10 @@ for plek in ("rij 1, kolom 2, ", "rij 2, kolom 2, "):
 # lies under the middle of its reading button is that button, not the title beside it.
 stap = "information screen"
 toets("Escape")
-time.sleep(1)
+vraag = wacht(lambda: next((o for o, _ in boom(app) if o.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and
+                            zichtbaar(o)), None), 60)
+if not vraag:
+    fout("Escape on the board asks nothing")
 toets("Return")
 LEES = ("Lees voor", "Voorlezen kan niet op deze computer")
 lees = wacht(lambda: next((o for o, _ in boom(app) if o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name in LEES and zichtbaar(o)), None))
