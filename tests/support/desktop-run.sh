@@ -15,7 +15,8 @@
 # The command's exit code is this script's. DESKTOP_RUN_DISPLAY, when set, names a file that
 # receives the X display's name, for tools that drive the seat (xdotool) or take screenshots;
 # DESKTOP_RUN_COMPOSITOR_PID one that receives the Wayland compositor's process id. The
-# command itself finds the X display whose keyboard is the seat in DESKTOP_RUN_SEAT.
+# command itself finds the X display whose keyboard is the seat in DESKTOP_RUN_SEAT, and the
+# desktop's name (x11, wayland, gnome, kde) in DESKTOP_RUN_DESKTOP.
 set -euo pipefail
 
 platform=${1:-}
@@ -52,6 +53,8 @@ read -r -t 60 -u "$nummer" display || true
 [ -n "$display" ] || { echo "desktop-run: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 [ -n "${DESKTOP_RUN_DISPLAY:-}" ] && echo ":$display" >"$DESKTOP_RUN_DISPLAY"
 export DESKTOP_RUN_SEAT=":$display"
+# Which desktop this is, for a test that must know a compositor's own ways.
+export DESKTOP_RUN_DESKTOP=$platform
 
 if [ "$platform" = x11 ]; then
   DISPLAY=":$display" openbox --sm-disable >"$work/openbox.log" 2>&1 &

@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QScreen>
+#include <QLibraryInfo>
 #include <QTest>
+#include <QVersionNumber>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -362,6 +364,11 @@ void VenstersTest::helpWindowKeepsOnlyItsCloseButton()
 
 void VenstersTest::minimisedOrRestoredScreenFillsTheScreenAgain()
 {
+    // Qt 6.4's Wayland client can abort in libwayland ("wl_proxy_unref: Assertion") when kwin
+    // minimises a window: a race in Qt's own event thread, mended in later Qt releases.
+    if (qEnvironmentVariable("DESKTOP_RUN_DESKTOP") == QLatin1String("kde") &&
+        QLibraryInfo::version() < QVersionNumber(6, 5))
+        QSKIP("Qt before 6.5 may abort in its Wayland client when kwin minimises a window");
     vf::Form form(vf::Form::Kind::Maximised, vf::kScreenArea);
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
