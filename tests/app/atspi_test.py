@@ -57,7 +57,12 @@ def programma():
 def wacht(vind, seconden=15):
     eind = time.time() + seconden
     while time.time() < eind:
-        gevonden = vind()
+        try:
+            gevonden = vind()
+        except GLib.GError:
+            # A busy program answers the bus late, or a window went while it was walked:
+            # not found yet.
+            gevonden = None
         if gevonden:
             return gevonden
         time.sleep(0.2)
